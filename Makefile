@@ -23,6 +23,7 @@ run: build
 
 test: build
 	cd web && npx vitest run
+	cd web && npx vitest run --config vitest.e2e.config.ts
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
