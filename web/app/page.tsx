@@ -1,10 +1,16 @@
+import { PdfProcessor } from '@/components/workspace/PdfProcessor';
+import { LocaleProvider } from '@/lib/i18n/LocaleProvider';
+import { ThemeProvider } from '@/lib/i18n/theme';
 import PageReady from './page-ready';
 
+// The start page: the workspace in merge mode with the English interface.
 export default function Home() {
   return (
-    <main className="flex min-h-screen items-center justify-center bg-white text-slate-900">
-      <h1 className="text-3xl font-semibold">Orvane PDF</h1>
+    <LocaleProvider locale="en">
+      <ThemeProvider>
+        <PdfProcessor initialMode="merge" />
+      </ThemeProvider>
       <PageReady />
-    </main>
+    </LocaleProvider>
   );
 }
