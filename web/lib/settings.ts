@@ -1,29 +1,20 @@
 /**
- * Build settings of the web application. They are fixed when the pages are
- * built: every exported page carries the same values.
+ * Build settings of the web application, in the shapes the workspace reads.
+ * The values live, validated, in ./build-settings.
  */
+import { buildSettings } from './build-settings';
 
-/** Scheme and host of the public site, no path and no trailing "/". */
-export const siteOrigin = 'https://orvane.example';
-
-/** The public site's base: the origin followed by "/pdf". */
-export const siteBaseUrl = `${siteOrigin}/pdf`;
-
-/** Scheme and host of the download server, no trailing "/". */
-export const downloadBaseUrl = 'https://downloads.orvane.example';
-
-/** Mail address of the support team (feedback links). */
-export const supportEmail = 'support@orvane.example';
+export { siteOrigin, siteBaseUrl, downloadBaseUrl, supportEmail } from './build-settings';
 
 /** Optional installer addresses; an empty text counts as unset. */
 export const installerUrlSettings = {
-  windowsSetupExe: process.env.NEXT_PUBLIC_WINDOWS_DOWNLOAD_URL ?? '',
-  windowsMsi: process.env.NEXT_PUBLIC_WINDOWS_MSI_DOWNLOAD_URL ?? '',
-  macOSDmg: process.env.NEXT_PUBLIC_MACOS_DOWNLOAD_URL ?? '',
+  windowsSetupExe: buildSettings.windowsDownloadUrl ?? '',
+  windowsMsi: buildSettings.windowsMsiDownloadUrl ?? '',
+  macOSDmg: buildSettings.macosDownloadUrl ?? '',
 };
 
 /** Analytics: events are handled only when a measurement id is set. */
 export const analyticsSettings = {
-  measurementId: process.env.NEXT_PUBLIC_GA_MEASUREMENT_ID ?? '',
-  debug: process.env.NEXT_PUBLIC_ANALYTICS_DEBUG === 'true',
+  measurementId: buildSettings.gaMeasurementId ?? '',
+  debug: buildSettings.analyticsDebug === 'true',
 };
