@@ -1,4 +1,4 @@
-import { layoutRoute } from '@/components/site/frame/routes';
+import { layoutRoute } from '@/components/site/frame/LocaleRootLayout';
 
 const route = layoutRoute('ro');
 export const metadata = route.metadata;

@@ -4,6 +4,7 @@ import { GeistSans } from 'geist/font/sans';
 import { LocaleProvider } from '@/lib/i18n';
 import PageReady from '@/app/page-ready';
 import { groupInfo, type LocaleGroup } from './groups';
+import { layoutMetadata } from './metadata';
 import { CookieBanner, GaPageViewTracker, SiteFooterSlot, SiteHeaderSlot, WebVitalsReporter } from './InertMembers';
 import { BreadcrumbSchema, SiteSchema } from './Schemas';
 
@@ -42,4 +43,9 @@ export function createLocaleLayout(group: LocaleGroup) {
   return function GroupLayout({ children }: { children: ReactNode }) {
     return <LocaleRootLayout group={group}>{children}</LocaleRootLayout>;
   };
+}
+
+/** Metadata defaults and layout component of one locale group's root layout. */
+export function layoutRoute(group: LocaleGroup) {
+  return { metadata: layoutMetadata(group), Layout: createLocaleLayout(group) };
 }

@@ -1,7 +1,7 @@
 // The nine locale groups of the site. The root group (keyed "es") carries the
 // Spanish paths at the site root but runs with the English interface.
 import { siteBaseUrl } from '@/lib/build-settings';
-import type { Locale } from '@/lib/i18n';
+import { operationRoute, routeOperationOrder, type Locale, type OperationMode } from '@/lib/i18n';
 
 export type LocaleGroup = Locale;
 
@@ -33,5 +33,13 @@ export function groupInfo(group: LocaleGroup): GroupInfo {
   };
 }
 
-/** Groups that also carry the download page. */
-export const downloadGroups: readonly LocaleGroup[] = ['es', 'en'];
+/** The last path segment of each operation path of a locale, and its operation. */
+export function operationSlugs(group: LocaleGroup): Map<string, OperationMode> {
+  const locale = groupInfo(group).pathLocale;
+  return new Map(
+    routeOperationOrder.map((mode) => {
+      const path = operationRoute(locale, mode);
+      return [path.slice(path.lastIndexOf('/') + 1), mode];
+    }),
+  );
+}

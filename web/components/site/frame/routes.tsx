@@ -2,35 +2,18 @@
 // wrapper naming its group.
 import type { Metadata } from 'next';
 import { notFound } from 'next/navigation';
-import { messageCatalogs, operationRoute as operationPath, routeOperationOrder, type OperationMode } from '@/lib/i18n';
-import { groupInfo, type LocaleGroup } from './groups';
+import { messageCatalogs, type OperationMode } from '@/lib/i18n';
+import { groupInfo, operationSlugs, type LocaleGroup } from './groups';
 import { HowToSchema } from './HowToSchema';
 import {
   downloadMetadata,
   faqMetadata,
   homeMetadata,
-  layoutMetadata,
   operationMetadata,
 } from './metadata';
 import { PdfProcessor } from './WorkspaceStandIn';
-import { createLocaleLayout } from './LocaleRootLayout';
 
 type OperationParams = { params: Promise<{ operation: string }> };
-
-/** The last path segment of each operation path of a locale, and its operation. */
-export function operationSlugs(group: LocaleGroup): Map<string, OperationMode> {
-  const locale = groupInfo(group).pathLocale;
-  return new Map(
-    routeOperationOrder.map((mode) => {
-      const path = operationPath(locale, mode);
-      return [path.slice(path.lastIndexOf('/') + 1), mode];
-    }),
-  );
-}
-
-export function layoutRoute(group: LocaleGroup) {
-  return { metadata: layoutMetadata(group), Layout: createLocaleLayout(group) };
-}
 
 export function homeRoute(group: LocaleGroup) {
   function HomePage() {
