@@ -53,17 +53,17 @@ export function validateBuildSettings(settings: BuildSettings): string[] {
   return problems;
 }
 
-const siteOrigin = 'https://orvanepdf.com';
+const siteOrigin = 'https://orvane.example';
 
 // The NEXT_PUBLIC_* names are read literally so that the bundler inlines them.
 export const buildSettings: Readonly<BuildSettings> = Object.freeze({
   siteOrigin,
   siteBaseUrl: `${siteOrigin}/pdf`,
-  downloadBaseUrl: 'https://downloads.orvanepdf.com',
+  downloadBaseUrl: 'https://downloads.orvane.example',
   windowsDownloadUrl: optional(process.env.NEXT_PUBLIC_WINDOWS_DOWNLOAD_URL),
   windowsMsiDownloadUrl: optional(process.env.NEXT_PUBLIC_WINDOWS_MSI_DOWNLOAD_URL),
   macosDownloadUrl: optional(process.env.NEXT_PUBLIC_MACOS_DOWNLOAD_URL),
-  supportEmail: 'support@orvanepdf.com',
+  supportEmail: 'support@orvane.example',
   gaMeasurementId: optional(process.env.NEXT_PUBLIC_GA_MEASUREMENT_ID),
   analyticsDebug: optional(process.env.NEXT_PUBLIC_ANALYTICS_DEBUG),
 });

@@ -6,6 +6,7 @@ import { localeFromPath } from './active-locale';
 import { defaultLocale, type Locale } from './config';
 import { getMessageCatalog, messageCatalogs } from './catalogs';
 import type { MessageCatalog } from './catalogs/types';
+import { ThemeProvider } from './theme';
 
 export const LocaleContext = createContext<Locale>(defaultLocale);
 export const MessageCatalogContext = createContext<MessageCatalog>(messageCatalogs[defaultLocale]);
@@ -21,7 +22,9 @@ export function LocaleProvider({ locale, children }: LocaleProviderProps) {
   const catalog = useMemo(() => getMessageCatalog(active) ?? messageCatalogs[defaultLocale], [active]);
   return (
     <LocaleContext.Provider value={active}>
-      <MessageCatalogContext.Provider value={catalog}>{children}</MessageCatalogContext.Provider>
+      <MessageCatalogContext.Provider value={catalog}>
+        <ThemeProvider>{children}</ThemeProvider>
+      </MessageCatalogContext.Provider>
     </LocaleContext.Provider>
   );
 }
