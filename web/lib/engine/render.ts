@@ -3,8 +3,8 @@
 // pdf.js is loaded on first use; nothing here touches window, document or
 // Worker at import, so the module can be imported while pages pre-render.
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
-import type { EngineInput, PageSize } from './types';
-import { isBlobInput, loadInput, normalizeAngle, readInputBytes } from './pdfDocument';
+import type { EngineInput } from './types';
+import { isBlobInput, readInputBytes } from './pdfDocument';
 import { DecliningFilterFactory } from './workerDomShim';
 
 export type PdfJsModule = typeof import('pdfjs-dist');
@@ -246,20 +246,4 @@ export async function renderPageThumbnail(
   } catch {
     return placeholderThumbnail;
   }
-}
-
-/**
- * A page's size in points as displayed: its media box (own or inherited),
- * turned by its rotation. The page number is clamped into the document.
- * Failures (an unreadable file, a document without pages) pass through.
- */
-export async function getPageDisplaySize(input: EngineInput, page: number): Promise<PageSize> {
-  const doc = await loadInput(input, { allowEncrypted: true });
-  const count = doc.getPageCount();
-  const index = Math.min(Math.max(page - 1, 0), Math.max(count - 1, 0));
-  const pdfPage = doc.getPage(index);
-  const box = pdfPage.getMediaBox();
-  const rotation = normalizeAngle(pdfPage.getRotation().angle || 0);
-  if (rotation === 90 || rotation === 270) return { width: box.height, height: box.width };
-  return { width: box.width, height: box.height };
 }
