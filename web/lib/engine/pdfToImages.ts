@@ -39,6 +39,14 @@ function exportBaseName(input: EngineInput, options: OperationOptions): string {
   return sanitizeBaseName(typeof name === 'string' ? stripFileExtension(name) : DEFAULT_BASE_NAME);
 }
 
+/**
+ * Whole pixels that hold a viewport length: rounding noise is dropped first, so
+ * 792 pt at 300 dpi (3300.0000000000005) gives 3300, not 3301.
+ */
+export function pixelsToHold(length: number): number {
+  return Math.ceil(Math.round(length * 1e6) / 1e6);
+}
+
 function makePageCanvas(width: number, height: number): OffscreenCanvas | HTMLCanvasElement {
   if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(width, height);
   if (typeof document !== 'undefined' && typeof document.createElement === 'function') {
@@ -82,7 +90,7 @@ export async function renderPdfToImages(
       await yieldToEventLoop();
       const page = await document.getPage(p);
       const viewport = page.getViewport({ scale });
-      const canvas = makePageCanvas(Math.ceil(viewport.width), Math.ceil(viewport.height));
+      const canvas = makePageCanvas(pixelsToHold(viewport.width), pixelsToHold(viewport.height));
       const context = canvas.getContext('2d', { alpha: false }) as CanvasRenderingContext2D | null;
       if (!context) throw new Error('Canvas support required for PDF processing');
       context.fillStyle = '#ffffff';
