@@ -3,7 +3,7 @@
 // the canvas's, the encoder's or the ZIP library's message reaches the caller.
 import type { EngineInput, ExportedImage, ImageExportResult, OperationOptions } from './types';
 import { isBlobInput, yieldToEventLoop } from './pdfDocument';
-import { canvasToBlob, openPdfJsDocumentOnce } from './render';
+import { canvasToBlob, openPdfJsDocumentOnce, pixelsToHold } from './render';
 
 export const DEFAULT_RENDER_DPI = 144;
 export const DEFAULT_BASE_NAME = 'orvane';
@@ -37,14 +37,6 @@ function exportBaseName(input: EngineInput, options: OperationOptions): string {
   }
   const name = isBlobInput(input) ? (input as Partial<File>).name : undefined;
   return sanitizeBaseName(typeof name === 'string' ? stripFileExtension(name) : DEFAULT_BASE_NAME);
-}
-
-/**
- * Whole pixels that hold a viewport length: rounding noise is dropped first, so
- * 792 pt at 300 dpi (3300.0000000000005) gives 3300, not 3301.
- */
-export function pixelsToHold(length: number): number {
-  return Math.ceil(Math.round(length * 1e6) / 1e6);
 }
 
 function makePageCanvas(width: number, height: number): OffscreenCanvas | HTMLCanvasElement {

@@ -54,14 +54,16 @@ function inWorker(): boolean {
 }
 
 /**
- * Starts loading a renderer document from an input. The caller owns the task
- * and destroys it when done; its bytes are copied, so the input stays usable.
+ * Starts loading a renderer document from an input, which stays usable. The
+ * caller owns the task and destroys it when done.
  */
-export async function startPdfJsDocument(input: EngineInput): Promise<PDFDocumentLoadingTask> {
+async function startPdfJsDocument(input: EngineInput): Promise<PDFDocumentLoadingTask> {
   const pdfjs = await loadPdfJs();
   const worker = await getRendererWorker();
-  // pdf.js hands the buffer to its worker (detaching it): give it a copy.
-  const data = (await readInputBytes(input)).slice();
+  // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a
+  // fresh read, raw bytes belong to the caller and are copied.
+  const bytes = await readInputBytes(input);
+  const data = isBlobInput(input) ? bytes : bytes.slice();
   const origin = globalThis.location.origin;
   const worker_ = inWorker();
   return pdfjs.getDocument({
@@ -119,21 +121,8 @@ export function openPdfJsDocument(input: EngineInput): Promise<PDFDocumentProxy>
   const document = openPdfJsDocumentOnce(input);
   document.catch(() => undefined);
   pdfJsDocumentCache.set(input, document);
-  releaseOnCollect?.register(input, document, input);
+  releaseOnCollect?.register(input, document);
   return document;
-}
-
-/**
- * Frees everything kept for a file that has left the workspace: its renderer
- * document and its thumbnails. A later request opens the file anew.
- */
-export async function releasePdfJsDocument(file: Blob): Promise<void> {
-  thumbnailCache.delete(file);
-  const document = pdfJsDocumentCache.get(file);
-  if (!document) return;
-  pdfJsDocumentCache.delete(file);
-  releaseOnCollect?.unregister(file);
-  await destroyDocument(document);
 }
 
 export interface CanvasEntry {
@@ -167,6 +156,20 @@ export const canvasFactory = {
     entry.context = null;
   },
 };
+
+// Viewport lengths carry floating-point noise (792 pt at 300 dpi is
+// 3300.0000000000005): settle them before they become whole pixels.
+const settle = (length: number): number => Math.round(length * 1e6) / 1e6;
+
+/** Whole pixels that hold a viewport length (rounded up). */
+export function pixelsToHold(length: number): number {
+  return Math.ceil(settle(length));
+}
+
+/** Whole pixels of a canvas sized to a viewport length (the fraction cut off). */
+export function pixelsCut(length: number): number {
+  return Math.floor(settle(length));
+}
 
 /** Encodes a canvas as an image blob of the given type. */
 export function canvasToBlob(
@@ -216,16 +219,18 @@ export async function renderPageThumbnail(
     thumbnails = new Map();
     thumbnailCache.set(cacheOwner, thumbnails);
   }
-  const key = thumbnailKey(page, width);
+  const w = Math.max(1, Math.round(width));
+  const key = thumbnailKey(page, w);
   const cached = thumbnails.get(key);
   if (cached) return cached;
 
+  let document: PDFDocumentProxy | null = null;
   try {
-    const document = await openPdfJsDocument(input);
+    document = await openPdfJsDocument(input);
     const pdfPage = await document.getPage(page);
     const displayed = pdfPage.getViewport({ scale: 1 });
-    const viewport = pdfPage.getViewport({ scale: Math.max(1, Math.round(width)) / displayed.width });
-    const entry = canvasFactory.create(Math.floor(viewport.width), Math.floor(viewport.height));
+    const viewport = pdfPage.getViewport({ scale: w / displayed.width });
+    const entry = canvasFactory.create(pixelsCut(viewport.width), pixelsCut(viewport.height));
     const { canvas, context } = entry;
     if (!canvas || !context) throw new Error('Canvas not supported');
     context.fillStyle = '#ffffff';
@@ -245,5 +250,8 @@ export async function renderPageThumbnail(
     return dataUrl;
   } catch {
     return placeholderThumbnail;
+  } finally {
+    // Only a file's document is kept; one opened from raw bytes is freed at once.
+    if (document && !isBlobInput(input)) await document.destroy().catch(() => undefined);
   }
 }

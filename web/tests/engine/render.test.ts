@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { pageImageName, pixelsToHold, sanitizeBaseName, stripFileExtension } from '@/lib/engine/pdfToImages';
-import { thumbnailKey } from '@/lib/engine/render';
+import { pageImageName, sanitizeBaseName, stripFileExtension } from '@/lib/engine/pdfToImages';
+import { pixelsCut, pixelsToHold, thumbnailKey } from '@/lib/engine/render';
 import { NO_OFFSCREEN_CANVAS, installWorkerDomShim } from '@/lib/engine/workerDomShim';
 
 describe('image file names', () => {
@@ -52,6 +52,13 @@ describe('sizes and keys', () => {
     [0.5, 1],
   ])('%d pixels of viewport need %i canvas pixels', (length, expected) => {
     expect(pixelsToHold(length)).toBe(expected);
+  });
+
+  test.each([
+    [119.48, 119],
+    [0.3 * 3 * 100, 90],
+  ])('a %d pixel thumbnail length is cut to %i', (length, expected) => {
+    expect(pixelsCut(length)).toBe(expected);
   });
 
   test.each([
