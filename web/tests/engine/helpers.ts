@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { PDFDocument, PDFName, PDFNumber, StandardFonts } from 'pdf-lib';
 
 export const FIXTURES = join(__dirname, '..', 'fixtures');
-export const fixture = (name: string): Uint8Array => new Uint8Array(readFileSync(join(FIXTURES, name)));
+export const fixture = (name: string): Uint8Array<ArrayBuffer> => new Uint8Array(readFileSync(join(FIXTURES, name)));
 
 export interface MakePdfOptions {
   height?: number;
@@ -118,7 +118,11 @@ export async function captureConsole<T>(
 }
 
 /** A solid-colour RGBA PNG of the given size, written with node's zlib. */
-export function makePng(width: number, height: number, rgba: [number, number, number, number] = [200, 30, 30, 255]): Uint8Array {
+export function makePng(
+  width: number,
+  height: number,
+  rgba: [number, number, number, number] = [200, 30, 30, 255],
+): Uint8Array<ArrayBuffer> {
   const { crc32, deflateSync } = require('node:zlib') as typeof import('node:zlib');
   const chunk = (type: string, data: Buffer) => {
     const length = Buffer.alloc(4);
