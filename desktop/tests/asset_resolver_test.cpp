@@ -119,7 +119,7 @@ TEST(MimeRule, SniffThenExtensionTable) {
     const struct { std::vector<std::uint8_t> bytes; std::string_view path, type; } cases[] = {
         {b("<!DOCTYPE html><html>"), "page.svg", "image/svg+xml"},
         {b("\x89PNG\r\n\x1a\n...."), "x.bin", "image/png"},
-        {b("RIFF\x10\0\0\0WEBPVP8 "), "s.webp", "image/webp"},
+        {b(std::string_view("RIFF\x10\0\0\0WEBPVP8 ", 16)), "s.webp", "image/webp"},
         {b(std::string_view("\0\0\1\0\1\0", 6)), "favicon.ico", "image/vnd.microsoft.icon"},
         {b("wOF2...."), "f.woff2", "application/font-woff"},
         {b(std::string_view("\0\1\0\0\0\x10", 6)), "f.ttf", "application/font-sfnt"},

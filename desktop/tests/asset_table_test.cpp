@@ -110,7 +110,7 @@ TEST(AssetTable, ScriptHashesSortedOnePerScriptWithDuplicates) {
         EXPECT_TRUE(h.starts_with("'sha256-") && h.ends_with("='")) << h;
     }
     // SHA-256 of the empty input, base64.
-    EXPECT_EQ(packer::script_hash({}), "'sha256-47DEQpj8HBSaa+TZoIK5iOsRTKKRbZFkzo7iHj1ULqs='");
+    EXPECT_EQ(packer::script_hash({}), "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='");
 }
 
 TEST(AssetTable, EmptyMapFindsNothing) {

@@ -60,7 +60,7 @@ TEST(SipHash, MatchesReference13With128BitOutput) {
 
 TEST(SipHash, MatchesReference13With64BitOutput) {
     // SipHash-1-3-64 under the all-zero key.
-    EXPECT_EQ(siphash64(1, 3, 0, 0, "", 0), 0x2c530c1562a7fbd1ULL);
+    EXPECT_EQ(siphash64(1, 3, 0, 0, "", 0), 0xd1fba762150c532cULL);
 }
 
 TEST(SipHash, KeyAndEveryByteMatter) {
