@@ -32,7 +32,7 @@ export async function buildImagePdf(specs: ImageSpec[]): Promise<Uint8Array> {
   for (const spec of specs) {
     const { dict, data } = spec.build(context);
     const stream = PDFRawStream.of(
-      context.obj({ Type: 'XObject', Subtype: 'Image', Name: spec.name, ...dict } as never) as PDFDict,
+      context.obj({ Type: 'XObject', Subtype: 'Image', Name: spec.name, ...dict } as never) as unknown as PDFDict,
       data,
     );
     const ref = context.register(stream);
