@@ -161,3 +161,24 @@ export function applyDocumentMetadata(doc: PDFDocument, metadata: DocumentMetada
   if (metadata.subject) doc.setSubject(metadata.subject);
   if (metadata.keywords) doc.setKeywords([metadata.keywords]);
 }
+
+/**
+ * Decodes a blob through an image element and a temporary object URL (page
+ * thread only). Fails with the error event's error or "Failed to load image".
+ */
+export function loadImageElement(blob: Blob): Promise<HTMLImageElement> {
+  return new Promise((resolve, reject) => {
+    const url = URL.createObjectURL(blob);
+    const image = new Image();
+    image.onload = () => {
+      URL.revokeObjectURL(url);
+      resolve(image);
+    };
+    image.onerror = (event) => {
+      URL.revokeObjectURL(url);
+      const error = (event as ErrorEvent | undefined)?.error;
+      reject(error instanceof Error ? error : new Error('Failed to load image'));
+    };
+    image.src = url;
+  });
+}
