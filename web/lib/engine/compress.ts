@@ -685,8 +685,9 @@ function newCanvas(width: number, height: number): AnyCanvas {
 const browserJpegCodec: JpegCodec = {
   async decodeJpeg(bytes) {
     const blob = new Blob([bytes as BlobPart], { type: 'image/jpeg' });
+    // A PDF viewer shows the samples as stored: no colour profile inside the JPEG applied.
     if (typeof createImageBitmap === 'function') {
-      const bitmap = await createImageBitmap(blob);
+      const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none' });
       return { kind: 'decoded', width: bitmap.width, height: bitmap.height, source: bitmap, release: () => bitmap.close() };
     }
     if (hasDocument()) {
