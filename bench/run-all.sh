@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every benchmark (bench/*/run.sh) one after the other.
+# Runs every benchmark; each prints its figures against a peer measured in the same run.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-for script in "$here"/*/run.sh; do
-  echo "== $(basename "$(dirname "$script")")"
-  bash "$script"
+cd "$(dirname "$0")/../web"
+for bench in ../bench/*.bench.ts; do
+  echo "== ${bench#../}"
+  npx vite-node "$bench"
 done

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { PDFDocument, PDFName, PDFNumber, StandardFonts } from 'pdf-lib';
 
 export const FIXTURES = join(__dirname, '..', 'fixtures');
-export const fixture = (name: string): Uint8Array => new Uint8Array(readFileSync(join(FIXTURES, name)));
+export const fixture = (name: string): Uint8Array<ArrayBuffer> => new Uint8Array(readFileSync(join(FIXTURES, name)));
 
 export interface MakePdfOptions {
   height?: number;
@@ -114,5 +114,83 @@ export async function captureConsole<T>(
     return { lines, error: error as Error };
   } finally {
     console[level] = original;
+  }
+}
+
+/** A solid-colour RGBA PNG of the given size, written with node's zlib. */
+export function makePng(
+  width: number,
+  height: number,
+  rgba: [number, number, number, number] = [200, 30, 30, 255],
+): Uint8Array<ArrayBuffer> {
+  const { crc32, deflateSync } = require('node:zlib') as typeof import('node:zlib');
+  const chunk = (type: string, data: Buffer) => {
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(body) >>> 0);
+    return Buffer.concat([length, body, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 6, 0, 0, 0], 8); // 8-bit RGBA, no interlace
+  const row = Buffer.concat([Buffer.from([0]), Buffer.alloc(width * 4).fill(Buffer.from(rgba))]);
+  const raw = Buffer.concat(Array.from({ length: height }, () => row));
+  return new Uint8Array(
+    Buffer.concat([
+      Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+      chunk('IHDR', header),
+      chunk('IDAT', deflateSync(raw)),
+      chunk('IEND', Buffer.alloc(0)),
+    ]),
+  );
+}
+
+export interface ImagePlacement {
+  /** The final transformation of each drawn image: width, height, x, y in points. */
+  images: { width: number; height: number; x: number; y: number }[];
+  /** Fill colours set with rg, as [r, g, b]. */
+  fills: number[][];
+}
+
+/**
+ * Reads each page's content with qpdf (uncompressed, no object streams) and
+ * composes the cm operators in front of every image Do.
+ */
+export function imagePlacements(bytes: Uint8Array): ImagePlacement[] {
+  const dir = mkdtempSync(join(tmpdir(), 'engine-qdf-'));
+  try {
+    writeFileSync(join(dir, 'in.pdf'), bytes);
+    execFileSync('qpdf', ['--qdf', '--object-streams=disable', join(dir, 'in.pdf'), join(dir, 'out.pdf')]);
+    const text = readFileSync(join(dir, 'out.pdf'), 'latin1');
+    const pages = text.split(/%% Page \d+\n/).slice(1);
+    return pages.map((page) => {
+      const contents = page.split(/%% Contents for page \d+\n/).slice(1).join('\n');
+      const images: ImagePlacement['images'] = [];
+      const fills: number[][] = [];
+      let stack: number[][] = [];
+      let m = [1, 0, 0, 1, 0, 0];
+      const tokens = contents.split(/\s+/);
+      for (let i = 0; i < tokens.length; i++) {
+        const t = tokens[i];
+        if (t === 'q') stack.push(m);
+        else if (t === 'Q') m = stack.pop() ?? [1, 0, 0, 1, 0, 0];
+        else if (t === 'cm') {
+          const [a, b, c, d, e, f] = tokens.slice(i - 6, i).map(Number);
+          m = [
+            a * m[0] + b * m[2], a * m[1] + b * m[3],
+            c * m[0] + d * m[2], c * m[1] + d * m[3],
+            e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5],
+          ];
+        } else if (t === 'rg') fills.push(tokens.slice(i - 3, i).map(Number));
+        else if (t === 'Do') images.push({ width: m[0], height: m[3], x: m[4], y: m[5] });
+      }
+      stack = [];
+      return { images, fills };
+    });
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
   }
 }

@@ -14,7 +14,7 @@ import { normalizeRotation } from '@/lib/engine/pdfDocument';
 import { cropPages } from '@/lib/engine/crop';
 import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
-const asFile = (bytes: Uint8Array, name = 'in.pdf') => new File([bytes], name, { type: 'application/pdf' });
+const asFile = (bytes: Uint8Array, name = 'in.pdf') => new File([bytes as Uint8Array<ArrayBuffer>], name, { type: 'application/pdf' });
 const emptyPdf = async () => (await PDFDocument.create()).save({ addDefaultPage: false });
 
 describe('mergePdfs', () => {
@@ -193,7 +193,7 @@ describe('failures: prefix, cause and console line', () => {
     expect(lines[0][0]).toBe(line);
   });
 
-  const operations = [
+  const operations: { op: string; run: (input: Uint8Array) => Promise<unknown>; prefix: string }[] = [
     { op: 'merge', run: (input: Uint8Array) => mergePdfs([input, input]), prefix: 'Failed to merge PDFs: ' },
     { op: 'split', run: (input: Uint8Array) => splitPdf(input), prefix: 'Failed to split PDF: ' },
     { op: 'extract', run: (input: Uint8Array) => extractPages(input, [1]), prefix: 'Failed to extract pages: ' },

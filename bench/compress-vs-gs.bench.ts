@@ -3,7 +3,7 @@
 // options), Ghostscript's /ebook preset and qpdf's Flate recompression, all
 // measured in this one run. Prints a Markdown table.
 //
-// Run from web/ after `npm run build:harness`:  npx vite-node ../bench/compress/run.ts
+// Run from web/: npx vite-node ../bench/compress-vs-gs.bench.ts (builds the harness export when needed).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -19,12 +19,14 @@ import {
   rgb,
 } from 'pdf-lib';
 import type { Page } from 'playwright-core';
-import { launchBrowser } from '../../web/e2e/support/browser';
-import { serveExport } from '../../web/e2e/support/server';
-import { HARNESS_OUT_DIR, openEngineHarness, processInHarness, runInHarness } from '../../web/e2e/support/engineHarness';
-import type { CompressionResult } from '../../web/lib/engine/types';
+import setupHarness from '../web/e2e/support/harness-setup';
+import { launchBrowser } from '../web/e2e/support/browser';
+import { serveExport } from '../web/e2e/support/server';
+import { HARNESS_OUT_DIR, openEngineHarness, processInHarness, runInHarness } from '../web/e2e/support/engineHarness';
+import type { CompressionResult } from '../web/lib/engine/types';
+import { median } from './fixtures';
 
-const RUNS = 3;
+const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const log = (text: string) => process.stderr.write(`${text}\n`);
 /** The workspace's default compress options. */
 const DEFAULT_OPTIONS = {
@@ -141,11 +143,6 @@ async function buildPdf(page: Page, pictures: Placed[], textPages = 0): Promise<
 
 const A4: [number, number] = [595, 842];
 
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
 function timeTool(command: string, args: string[], output: string): { ms: number; size: number } {
   const times: number[] = [];
   for (let i = 0; i < RUNS; i++) {
@@ -161,6 +158,7 @@ function kb(bytes: number): string {
 }
 
 async function main(): Promise<void> {
+  setupHarness();
   const work = mkdtempSync(join(tmpdir(), 'orvane-bench-compress-'));
   const server = await serveExport(HARNESS_OUT_DIR);
   const browser = await launchBrowser();
