@@ -16,7 +16,7 @@ import {
   PDFStream,
   type PDFObject,
 } from 'pdf-lib';
-import { loadInput, readInputBytes, savePdf, withFailurePrefix } from './pdfDocument';
+import { loadImageElement, loadInput, readInputBytes, savePdf, withFailurePrefix } from './pdfDocument';
 import type { CompressionResult, EngineInput, OperationOptions } from './types';
 
 /** What `applyCompressionCleanup` is asked to do. */
@@ -652,24 +652,6 @@ function hasOffscreenCanvas(): boolean {
 export function platformJpegCodec(): JpegCodec | null {
   if (!hasDocument() && !hasOffscreenCanvas()) return null;
   return browserJpegCodec;
-}
-
-/** Decodes a blob through a temporary object URL and an image element. */
-export function loadImageElement(blob: Blob): Promise<HTMLImageElement> {
-  return new Promise((resolve, reject) => {
-    const url = URL.createObjectURL(blob);
-    const image = new Image();
-    image.onload = () => {
-      URL.revokeObjectURL(url);
-      resolve(image);
-    };
-    image.onerror = (event) => {
-      URL.revokeObjectURL(url);
-      const error = (event as ErrorEvent | undefined)?.error;
-      reject(error instanceof Error ? error : new Error('Failed to load image'));
-    };
-    image.src = url;
-  });
 }
 
 type AnyCanvas = OffscreenCanvas | HTMLCanvasElement;

@@ -30,6 +30,12 @@ const jpegRgb = (width: number, height: number, extra: Record<string, unknown> =
   data: solidJpeg(width, height, [30, 140, 220]),
 });
 
+/** The 700 × 60 four-component (CMYK) JPEG fixture under the given colour space. */
+const cmykJpeg = (colorSpace: string): ImageBuilder => () => ({
+  dict: { Width: 700, Height: 60, ColorSpace: colorSpace, BitsPerComponent: 8, Filter: 'DCTDecode' },
+  data: fixture('cmyk-700x60.jpg'),
+});
+
 const flate = (
   width: number,
   height: number,
@@ -165,24 +171,8 @@ describe('image re-encoding: which images qualify', () => {
       }),
       expected: 'kept',
     },
-    {
-      name: 'CMYK JPEG at 72 dpi',
-      dpi: 72,
-      build: () => ({
-        dict: { Width: 700, Height: 60, ColorSpace: 'DeviceCMYK', BitsPerComponent: 8, Filter: 'DCTDecode' },
-        data: fixture('cmyk-700x60.jpg'),
-      }),
-      expected: 'kept',
-    },
-    {
-      name: 'four-component JPEG data declared DeviceRGB',
-      dpi: 72,
-      build: () => ({
-        dict: { Width: 700, Height: 60, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' },
-        data: fixture('cmyk-700x60.jpg'),
-      }),
-      expected: 'kept',
-    },
+    { name: 'CMYK JPEG at 72 dpi', dpi: 72, build: cmykJpeg('DeviceCMYK'), expected: 'kept' },
+    { name: 'four-component JPEG data declared DeviceRGB', dpi: 72, build: cmykJpeg('DeviceRGB'), expected: 'kept' },
     {
       name: 'an RGB image serving as another image\'s /SMask',
       dpi: 150,
