@@ -192,8 +192,15 @@ const N = {
 
 type ImageFilter = 'flate' | 'jpeg';
 
+/**
+ * A successful re-encode. The entry keeps the stored (compressed) data, not
+ * the decoded samples, so the cache never holds every inflated image at once;
+ * a hit is confirmed against samples decoded again from it.
+ */
 interface CacheEntry {
-  samples: Uint8Array;
+  stored: Uint8Array;
+  filter: ImageFilter;
+  predictor: number;
   width: number;
   height: number;
   colorSpace: string;
@@ -235,12 +242,14 @@ export async function recompressImages(
 
     let samples: Uint8Array;
     let layout: RawImageLayout | undefined;
+    let predictor = 1;
     if (filter === 'flate') {
-      const predictor = flatePredictor(dict.get(N.DecodeParms));
-      if (predictor === null || (predictor >= 2 && predictor <= 9)) continue;
-      const inflated = await inflateZlib(object.contents);
-      if (!inflated) continue;
-      samples = predictor >= 10 ? unfilterPngPredictor(inflated, w, h, 3) : inflated;
+      const found = flatePredictor(dict.get(N.DecodeParms));
+      if (found === null || (found >= 2 && found <= 9)) continue;
+      predictor = found;
+      const decoded = await imageSamples('flate', object.contents, predictor, w, h);
+      if (!decoded) continue;
+      samples = decoded;
       layout = { width: w, height: h, colorSpace: 'DeviceRGB' };
     } else {
       if (hasColorTransform(dict.get(N.DecodeParms))) continue;
@@ -249,9 +258,9 @@ export async function recompressImages(
       samples = object.contents;
     }
 
-    const colorSpace = String(dict.get(N.ColorSpace) ?? 'DeviceRGB');
+    const shape = { stored: object.contents, filter, predictor, width: w, height: h, colorSpace: String(dict.get(N.ColorSpace) ?? 'DeviceRGB') };
     const key = hashBytes(samples);
-    const cached = findCached(cache.get(key), samples, w, h, colorSpace);
+    const cached = await findCached(cache.get(key), shape, samples);
     if (cached) {
       replaceImage(doc, ref, dict, cached);
       if (filter === 'flate') count += 1;
@@ -262,7 +271,7 @@ export async function recompressImages(
     if (!result) continue;
     replaceImage(doc, ref, dict, result);
     const entries = cache.get(key) ?? [];
-    entries.push({ samples, width: w, height: h, colorSpace, result });
+    entries.push({ ...shape, result });
     cache.set(key, entries);
     if (filter === 'flate') count += 1;
   }
@@ -361,22 +370,37 @@ function refKey(ref: PDFRef): string {
   return `${ref.objectNumber} ${ref.generationNumber}`;
 }
 
-function findCached(
-  entries: CacheEntry[] | undefined,
-  samples: Uint8Array,
+/** Stored data decoded to samples: Flate inflated and unfiltered; JPEG data as they are. */
+async function imageSamples(
+  filter: ImageFilter,
+  stored: Uint8Array,
+  predictor: number,
   width: number,
   height: number,
-  colorSpace: string,
-): ReencodedImage | null {
+): Promise<Uint8Array | null> {
+  if (filter === 'jpeg') return stored;
+  const inflated = await inflateZlib(stored);
+  if (!inflated) return null;
+  return predictor >= 10 ? unfilterPngPredictor(inflated, width, height, 3) : inflated;
+}
+
+/**
+ * The cached re-encode of an image with the same size, colour space and
+ * samples: the same stored data decode alike; otherwise the entry's samples
+ * are decoded again and compared byte for byte.
+ */
+async function findCached(
+  entries: CacheEntry[] | undefined,
+  image: Omit<CacheEntry, 'result'>,
+  samples: Uint8Array,
+): Promise<ReencodedImage | null> {
   for (const entry of entries ?? []) {
-    if (
-      entry.width === width &&
-      entry.height === height &&
-      entry.colorSpace === colorSpace &&
-      bytesEqual(entry.samples, samples)
-    ) {
+    if (entry.width !== image.width || entry.height !== image.height || entry.colorSpace !== image.colorSpace) continue;
+    if (entry.filter === image.filter && entry.predictor === image.predictor && bytesEqual(entry.stored, image.stored)) {
       return entry.result;
     }
+    const entrySamples = await imageSamples(entry.filter, entry.stored, entry.predictor, entry.width, entry.height);
+    if (entrySamples && bytesEqual(entrySamples, samples)) return entry.result;
   }
   return null;
 }

@@ -1,5 +1,6 @@
 import { describe, expect, test, vi } from 'vitest';
 import { readFileSync } from 'node:fs';
+import { deflateSync } from 'node:zlib';
 import { PDFArray, PDFDict, PDFDocument, PDFHexString, PDFName, type PDFContext } from 'pdf-lib';
 import {
   compressPdf,
@@ -284,6 +285,19 @@ describe('identical-image cache', () => {
     expect([images.get('tall')!.width, images.get('tall')!.height]).toEqual([20, 60]);
     expect([images.get('wide-again')!.width, images.get('wide-again')!.height]).toEqual([60, 20]);
     expect(result.universalOptimizedCount).toBe(3);
+  });
+
+  test('the same samples stored with different compression are encoded once', async () => {
+    const samples = gradientSamples(40, 30, 3);
+    const stored = (level: number): ImageBuilder => () => ({
+      dict: { Width: 40, Height: 30, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'FlateDecode' },
+      data: new Uint8Array(deflateSync(samples, { level })),
+    });
+    expect(Buffer.from(stored(1)(null as never).data).equals(Buffer.from(stored(9)(null as never).data))).toBe(false);
+    const codec = nodeJpegCodec();
+    const result = await compressWith(await buildImagePdf([{ name: 'fast', build: stored(1) }, { name: 'best', build: stored(9) }]), 150, codec);
+    expect(codec.encodes).toHaveLength(1);
+    expect(result.universalOptimizedCount).toBe(2);
   });
 
   test('a hash collision is confirmed byte for byte', async () => {
