@@ -2,8 +2,8 @@
 // clean-up steps (document information and XMP, page annotations, images
 // re-encoded as JPEG at a target resolution). Image re-encoding is the only
 // lossy step, so it only touches images whose JPEG replacement shows exactly
-// what the original showed: 8-bit, three-channel RGB, unmasked-by-key, without
-// a /Decode array and not serving as another image's mask.
+// what the original showed: 8-bit, three-channel RGB, without a colour-key
+// mask or a /Decode array, and not serving as another image's mask.
 import {
   PDFArray,
   PDFBool,

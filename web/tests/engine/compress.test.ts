@@ -188,6 +188,18 @@ describe('image re-encoding: which images qualify', () => {
       counted: true,
       inspect: 'rgb-mask',
     },
+    {
+      name: 'image whose soft mask has /Matte (sizes must stay equal)',
+      dpi: 72,
+      build: (context) =>
+        flate(900, 10, {
+          ColorSpace: 'DeviceRGB',
+          SMask: context.register(
+            context.flateStream(solidSamples(900, 10, [255]), { Type: 'XObject', Subtype: 'Image', Width: 900, Height: 10, ColorSpace: 'DeviceGray', BitsPerComponent: 8, Matte: [0, 0, 0] }),
+          ),
+        }, gradientSamples(900, 10, 3))(context),
+      expected: 'kept',
+    },
     { name: 'JPEG with /ColorTransform 0', dpi: 72, build: jpegRgb(700, 60, { DecodeParms: { ColorTransform: 0 } }), expected: 'kept' },
     { name: 'JPEG with a /Decode array', dpi: 72, build: jpegRgb(700, 60, { Decode: [1, 0, 1, 0, 1, 0] }), expected: 'kept' },
     {
