@@ -193,7 +193,7 @@ export function CropEditor({ file, pageNumber, cropMargins: given, onCropChangeA
                     src={preview}
                     alt={texts.manual.pagePreview(pageNumber)}
                     draggable={false}
-                    className="pointer-events-none h-full w-full object-contain"
+                    className="pointer-events-none absolute inset-0 h-full w-full object-contain"
                   />
                 )}
                 {shownBox && (
