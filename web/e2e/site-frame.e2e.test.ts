@@ -129,4 +129,16 @@ describe('client navigation', () => {
     expect(await page.evaluate(() => location.pathname)).toBe('/en/split/');
     await page.context().close();
   });
+
+  test('a path without its trailing "/" lands on the folder and loads its data file', async () => {
+    const page = await open('/en/merge/');
+    const requested: string[] = [];
+    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+    await page.evaluate(() => (window as unknown as { next: { router: { push(href: string): void } } }).next.router.push('/en/faq'));
+    await page.waitForFunction(() => location.pathname === '/en/faq/');
+    await page.waitForFunction(() => document.querySelector('h1')?.textContent === 'Frequently Asked Questions');
+    expect(requested).toContain('/en/faq/index.txt');
+    expect(requested).not.toContain('/en/faq/index.html');
+    await page.context().close();
+  });
 });
