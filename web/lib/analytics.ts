@@ -1,4 +1,4 @@
-import { analyticsSettings } from './settings';
+import { buildSettings } from './build-settings';
 
 export type AnalyticsParams = Record<string, unknown>;
 
@@ -47,7 +47,10 @@ export function createTrackEvent(settings: AnalyticsSettings) {
 }
 
 /** Inert in this build: no measurement id is set, so it returns at once. */
-export const trackEvent = createTrackEvent(analyticsSettings);
+export const trackEvent = createTrackEvent({
+  measurementId: buildSettings.gaMeasurementId ?? '',
+  debug: buildSettings.analyticsDebug === 'true',
+});
 
 /**
  * The result dialog's feedback answer goes straight to the tag function when

@@ -2,11 +2,10 @@
 // and written into all five page boxes.
 import {
   applyDocumentMetadata,
-  loadInput,
+  loadPagesForEditing,
   normalizeAngle,
   readPageRotation,
   savePdf,
-  toPageIndices,
   withFailurePrefix,
 } from './pdfDocument';
 import type { CropMargins, EngineInput, OperationOptions } from './types';
@@ -59,12 +58,8 @@ export async function cropPages(
       bottom: marginValue(margins.bottom),
       left: marginValue(margins.left),
     };
-    const doc = await loadInput(input, { updateMetadata: options.preserveMetadata !== false });
-    const indices = toPageIndices(pages, doc.getPageCount(), { unique: true });
-    if (indices.length === 0) throw new Error('No valid page numbers provided');
-    const all = doc.getPages();
-    for (const index of indices) {
-      const page = all[index];
+    const { doc, pages: chosen } = await loadPagesForEditing(input, pages, options);
+    for (const { page, number } of chosen) {
       const { x, y, width: W, height: H } = page.getMediaBox();
       const rotation = readPageRotation(page);
       const s = normalizeAngle(rotation);
@@ -73,7 +68,7 @@ export async function cropPages(
       const h = H - logical.top - logical.bottom;
       if (w <= 0 || h <= 0) {
         throw new Error(
-          `Crop margins exceed page bounds on page ${index + 1}. ` +
+          `Crop margins exceed page bounds on page ${number}. ` +
             `Details: mediaBox=(${rounded(W)}x${rounded(H)}), ` +
             `rotation=${String(rotation)}, normalized=${String(s)}, ` +
             `visual=(T:${rounded(visual.top)},R:${rounded(visual.right)},B:${rounded(visual.bottom)},L:${rounded(visual.left)}), ` +

@@ -1,6 +1,6 @@
 // Images to PDF: one page per image, in the order given.
 import { PDFDocument, rgb, type RGB } from 'pdf-lib';
-import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
+import { errorMessage, isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
 import type { EngineInput, OperationOptions } from './types';
 
 export interface NormalizedImage {
@@ -122,10 +122,20 @@ export async function normalizeImageInput(image: EngineInput): Promise<Normalize
   return { bytes: await convertToPng(new Blob([bytes as BlobPart])), format: 'png' };
 }
 
+/** Builds one PDF with a page per image. Failures carry their own cause, unwrapped. */
 export async function createPdfFromImages(
   images: readonly EngineInput[],
   options: OperationOptions = {},
 ): Promise<Uint8Array> {
+  try {
+    return await buildPdfFromImages(images, options);
+  } catch (error) {
+    // The PDF library throws some causes as plain texts: hand them on as errors.
+    throw error instanceof Error ? error : new Error(errorMessage(error));
+  }
+}
+
+async function buildPdfFromImages(images: readonly EngineInput[], options: OperationOptions): Promise<Uint8Array> {
   if (!images || images.length === 0) throw new Error('No images provided');
   const doc = await PDFDocument.create();
   const margin = resolveMargin(options.pageMarginPoints);

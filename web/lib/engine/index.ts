@@ -1,18 +1,7 @@
 // The engine facade: the only door from the workspace into the engine. Every
 // operation runs in the engine worker; a failed worker run is retried with the
 // same engine function on the page's main thread (PDF to images excepted).
-import { compressPdf } from './compress'; // compression lives in compress.ts
-import { cropPages } from './crop';
-import { createPdfFromImages } from './imagesToPdf';
-import {
-  extractPages,
-  getPageCount,
-  getPageDisplaySize,
-  mergePdfs,
-  reorderPages,
-  rotatePages,
-  splitPdf,
-} from './pageOperations';
+import { PdfEngine } from './pdfEngine';
 import { placeholderThumbnail, renderPageThumbnail } from './render'; // rendering lives in render.ts
 import type {
   CompressionResult,
@@ -60,19 +49,19 @@ const toPdfBlobs = (parts: Uint8Array[]): Blob[] => parts.map(toPdfBlob);
 
 export function runCompress(file: EngineInput, options: OperationOptions): Promise<CompressionResult> {
   return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, () =>
-    compressPdf(file, options),
+    PdfEngine.compressPdf(file, options),
   );
 }
 
 export function runMerge(files: EngineInput[], options: OperationOptions): Promise<Blob> {
   return runWithFallback('merge', files, options, 'Worker merge failed, falling back to main thread', toPdfBlob, () =>
-    mergePdfs(files, options),
+    PdfEngine.mergePdfs(files, options),
   );
 }
 
 export function runSplit(file: EngineInput, options: OperationOptions): Promise<Blob[]> {
   return runWithFallback('split', [file], options, 'Worker split failed, falling back to main thread', toPdfBlobs, () =>
-    splitPdf(file, options),
+    PdfEngine.splitPdf(file, options),
   );
 }
 
@@ -83,7 +72,7 @@ export function runExtract(file: EngineInput, pages: number[], options: Operatio
     { ...options, pagesToExtract: pages },
     'Worker extract failed, falling back to main thread',
     toPdfBlob,
-    () => extractPages(file, pages, options),
+    () => PdfEngine.extractPages(file, pages, options),
   );
 }
 
@@ -94,7 +83,7 @@ export function runCrop(file: EngineInput, pages: number[], options: OperationOp
     { ...options, pagesToCrop: pages },
     'Worker crop failed, falling back to main thread',
     toPdfBlob,
-    () => cropPages(file, pages, options),
+    () => PdfEngine.cropPages(file, pages, options),
   );
 }
 
@@ -105,7 +94,7 @@ export function runRotate(file: EngineInput, pages: number[], options: Operation
     { ...options, pagesToRotate: pages },
     'Worker rotate failed, falling back to main thread',
     toPdfBlob,
-    () => rotatePages(file, pages, options.rotationDegrees ?? 90, options),
+    () => PdfEngine.rotatePages(file, pages, options.rotationDegrees ?? 90, options),
   );
 }
 
@@ -116,13 +105,13 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
     { ...options, pageOrder: order },
     'Worker reorder failed, falling back to main thread',
     toPdfBlob,
-    () => reorderPages(file, order, options),
+    () => PdfEngine.reorderPages(file, order, options),
   );
 }
 
 export function runImagesToPdf(files: EngineInput[], options: OperationOptions): Promise<Blob> {
   return runWithFallback('imagesToPdf', files, options, 'Worker imagesToPdf failed, falling back to main thread', toPdfBlob, () =>
-    createPdfFromImages(files, options),
+    PdfEngine.createPdfFromImages(files, options),
   );
 }
 
@@ -182,7 +171,7 @@ export async function countPages(file: EngineInput): Promise<number> {
   try {
     return await pdfWorkerClient.run<number>('pageCount', [file]);
   } catch {
-    return getPageCount(file);
+    return PdfEngine.getPageCount(file);
   }
 }
 
@@ -197,5 +186,5 @@ export async function getThumbnail(file: EngineInput, page: number, width = 160)
 
 /** The 1-based page's size in points as displayed; fails when the file cannot be loaded. */
 export function getPageSizeFor(file: EngineInput, page: number): Promise<PageSize> {
-  return getPageDisplaySize(file, page);
+  return PdfEngine.getPageDisplaySize(file, page);
 }

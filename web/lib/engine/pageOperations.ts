@@ -3,6 +3,7 @@ import { PDFDocument, degrees as toDegrees, rgb } from 'pdf-lib';
 import {
   applyDocumentMetadata,
   loadInput,
+  loadPagesForEditing,
   normalizeAngle,
   normalizeRotation,
   readInputBytes,
@@ -130,12 +131,8 @@ export async function rotatePages(
 ): Promise<Uint8Array> {
   return withFailurePrefix('Failed to rotate pages: ', 'Error rotating pages:', async () => {
     if (!pages || pages.length === 0) throw new Error('No pages to rotate');
-    const doc = await loadInput(input, { updateMetadata: options.preserveMetadata !== false });
-    const indices = toPageIndices(pages, doc.getPageCount(), { unique: true });
-    if (indices.length === 0) throw new Error('No valid page numbers provided');
-    const all = doc.getPages();
-    for (const index of indices) {
-      const page = all[index];
+    const { doc, pages: chosen } = await loadPagesForEditing(input, pages, options);
+    for (const { page } of chosen) {
       const next = normalizeRotation(readPageRotation(page) + degrees);
       // Written as the page's own /Rotate, so an inherited value stays for the others.
       page.setRotation(toDegrees(next));

@@ -153,6 +153,24 @@ export function readPageRotation(page: PDFPage): number {
   return typeof angle === 'number' && Number.isFinite(angle) ? angle : 0;
 }
 
+/**
+ * Loads a document that is edited in place and saved again (rotate, crop):
+ * stamping on load only when `preserveMetadata` is not false. Answers the
+ * chosen pages with their 1-based numbers, each once in the given order, or fails with
+ * "No valid page numbers provided" when none is in the document.
+ */
+export async function loadPagesForEditing(
+  input: EngineInput,
+  pages: readonly number[],
+  options: { preserveMetadata?: boolean },
+): Promise<{ doc: PDFDocument; pages: { page: PDFPage; number: number }[] }> {
+  const doc = await loadInput(input, { updateMetadata: options.preserveMetadata !== false });
+  const indices = toPageIndices(pages, doc.getPageCount(), { unique: true });
+  if (indices.length === 0) throw new Error('No valid page numbers provided');
+  const all = doc.getPages();
+  return { doc, pages: indices.map((index) => ({ page: all[index], number: index + 1 })) };
+}
+
 /** Writes title, author, subject and keywords, each only when not empty. */
 export function applyDocumentMetadata(doc: PDFDocument, metadata: DocumentMetadata | null | undefined): void {
   if (!metadata) return;

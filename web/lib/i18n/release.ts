@@ -1,4 +1,4 @@
-import { downloadBaseUrl, installerUrlSettings } from '../settings';
+import { buildSettings, downloadBaseUrl } from '../build-settings';
 
 export const releaseVersion = '1.0.3';
 
@@ -46,4 +46,8 @@ export function buildReleaseInfo(
   };
 }
 
-export const ReleaseInfo: ReleaseRecord = buildReleaseInfo(downloadBaseUrl, installerUrlSettings);
+export const ReleaseInfo: ReleaseRecord = buildReleaseInfo(downloadBaseUrl, {
+  windowsSetupExe: buildSettings.windowsDownloadUrl,
+  windowsMsi: buildSettings.windowsMsiDownloadUrl,
+  macOSDmg: buildSettings.macosDownloadUrl,
+});

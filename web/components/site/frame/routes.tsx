@@ -11,7 +11,7 @@ import {
   homeMetadata,
   operationMetadata,
 } from './metadata';
-import { PdfProcessor } from './WorkspaceStandIn';
+import { PdfProcessor } from '@/components/workspace/PdfProcessor';
 
 type OperationParams = { params: Promise<{ operation: string }> };
 
