@@ -73,7 +73,7 @@ describe('active locale', () => {
     ]) {
       await visit(page, path);
       expect(await page.getAttribute('html', 'lang'), path).toBe(lang);
-      expect(await page.textContent('h1'), path).toBe(heading);
+      expect(await page.evaluate(() => document.body.innerText), path).toContain(heading);
     }
     await page.context().close();
   });
@@ -122,11 +122,11 @@ describe('client navigation', () => {
     const requested: string[] = [];
     page.on('request', (request) => requested.push(new URL(request.url()).pathname));
     await page.evaluate(() => (window as unknown as { next: { router: { push(href: string): void } } }).next.router.push('/en/split/'));
-    await page.waitForFunction(() => document.querySelector('h1')?.textContent === 'Split PDF');
+    await page.waitForFunction(() => location.pathname === '/en/split/');
+    await page.waitForFunction(() => document.querySelector('[data-testid="operation-switch"] [aria-pressed="true"]')?.textContent === 'Split PDF');
     expect(requested).toContain('/en/split/index.txt');
     expect(requested).not.toContain('/en/split/index.html');
     expect(requested).not.toContain('/en/split/');
-    expect(await page.evaluate(() => location.pathname)).toBe('/en/split/');
     await page.context().close();
   });
 
@@ -139,6 +139,20 @@ describe('client navigation', () => {
     await page.waitForFunction(() => document.querySelector('h1')?.textContent === 'Frequently Asked Questions');
     expect(requested).toContain('/en/faq/index.txt');
     expect(requested).not.toContain('/en/faq/index.html');
+    await page.context().close();
+  });
+
+  test.each([
+    ['/en/compress/', 'de', '/de/komprimieren/', 'de'],
+    ['/comprimir/', 'pt', '/pt/', 'pt'],
+    ['/de/teilen/', 'it', '/it/dividi/', 'it'],
+  ])('the language select on %s leads to the %s target', async (path, code, target, lang) => {
+    const page = await open(path);
+    expect(await page.inputValue('#header-locale-select')).toBe(path === '/de/teilen/' ? 'de' : 'en');
+    await page.selectOption('#header-locale-select', code);
+    await page.waitForFunction((wanted) => location.pathname === wanted, target);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    expect(await page.getAttribute('html', 'lang')).toBe(lang);
     await page.context().close();
   });
 });
