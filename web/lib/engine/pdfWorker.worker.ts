@@ -5,34 +5,11 @@
 import { collectTransferables, dispatchWorkerRequest } from './pdfEngine';
 import { errorMessage } from './pdfDocument';
 import type { WorkerRequest, WorkerResponse } from './types';
+import { installWorkerDomShim } from './workerDomShim';
 
 declare const self: DedicatedWorkerGlobalScope;
 
-/**
- * Gives the worker the little of window and document that the renderer needs:
- * `window` names the worker scope; `document.createElement('canvas')` makes a
- * small OffscreenCanvas; other elements are inert.
- */
-function workerDomShim(scope: DedicatedWorkerGlobalScope & Record<string, unknown>): void {
-  if (typeof scope.window === 'undefined') scope.window = scope;
-  if (typeof scope.document === 'undefined') {
-    const inert = () => ({ getContext: () => null, style: {} });
-    scope.document = {
-      createElement(tag: string) {
-        if (String(tag).toLowerCase() === 'canvas') {
-          if (typeof OffscreenCanvas === 'undefined') throw new Error('OffscreenCanvas not supported in this worker');
-          return new OffscreenCanvas(1, 1);
-        }
-        return inert();
-      },
-      head: { appendChild() {} },
-      body: { appendChild() {} },
-      baseURI: scope.location.href,
-    };
-  }
-}
-
-workerDomShim(self as DedicatedWorkerGlobalScope & Record<string, unknown>);
+installWorkerDomShim(self as unknown as Record<string, unknown>);
 
 self.onmessage = (event: MessageEvent<WorkerRequest>) => {
   void handleRequest(event.data);
