@@ -38,14 +38,17 @@ const dialogText = (page: Page) => page.locator('[role=dialog]').innerText();
 describe('workspace in the browser', () => {
   test('the start page merges two files in queue order under the typed title', async () => {
     const page = await open('/');
+    // The style sheet is in force: the header is its 56 pixels high and the footer 28.
+    expect(await page.evaluate(() => document.querySelector('#pdf-processor header')?.getBoundingClientRect().height)).toBe(56);
+    expect(await page.evaluate(() => document.querySelector('#pdf-processor footer')?.getBoundingClientRect().height)).toBe(28);
     await page.setInputFiles('[data-testid=file-input]', [TEN_PAGES, SIX_PAGES]);
     await page.waitForSelector('text=16');
     await page.fill('#merge-metadata-title', 'Q3 Report.pdf');
     const [merged] = await downloads(page, 1, () => page.click('[data-testid=run-button]'));
     expect(merged.name).toBe('Q3 Reportpdf.pdf');
-    const document = await PDFDocument.load(merged.bytes);
-    expect(document.getPageCount()).toBe(16);
-    expect(document.getTitle()).toBe('Q3 Report.pdf');
+    const output = await PDFDocument.load(merged.bytes);
+    expect(output.getPageCount()).toBe(16);
+    expect(output.getTitle()).toBe('Q3 Report.pdf');
     await page.waitForSelector('[role=dialog][data-status=success]');
     expect(await dialogText(page)).toContain('Merge complete');
     expect(await dialogText(page)).toContain('2 files processed');

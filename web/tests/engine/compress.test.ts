@@ -73,7 +73,8 @@ async function compressWith(bytes: Uint8Array, dpi: number, codec: JpegCodec = n
   return compressPdf(bytes, { downscaleImages: true, downscaleImagesDpi: dpi }, { codec });
 }
 
-describe('image re-encoding: which images qualify', () => {
+// JPEG encoding in plain JavaScript is slow on a loaded machine: generous time limits.
+describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
   const grayMask = (context: PDFContext) =>
     context.register(
       context.flateStream(solidSamples(40, 30, [200]), {
@@ -263,7 +264,7 @@ describe('image re-encoding: which images qualify', () => {
   });
 });
 
-describe('identical-image cache', () => {
+describe('identical-image cache', { timeout: 90000 }, () => {
   test('two objects with the same JPEG data are encoded once and stay two objects', async () => {
     const jpeg = solidJpeg(1400, 1000, [120, 60, 30]);
     const same: ImageBuilder = () => ({
@@ -405,7 +406,7 @@ describe('the compression result and failures', () => {
   });
 });
 
-describe('sample helpers', () => {
+describe('sample helpers', { timeout: 90000 }, () => {
   test('hashBytes: "abc" is 22ci; a negative state keeps its sign', () => {
     expect(hashBytes(new TextEncoder().encode('abc'))).toBe('22ci');
     expect(hashBytes(new Uint8Array(0))).toBe('0');

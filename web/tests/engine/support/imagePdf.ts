@@ -20,19 +20,19 @@ import {
 
 export type ImageBuilder = (context: PDFContext) => { dict: Record<string, unknown>; data: Uint8Array };
 
-export interface ImageSpec {
+export interface PageImage {
   name: string;
   build: ImageBuilder;
 }
 
 /** One page per image, each drawn over the whole page; answers the saved bytes. */
-export async function buildImagePdf(specs: ImageSpec[]): Promise<Uint8Array> {
+export async function buildImagePdf(images: PageImage[]): Promise<Uint8Array> {
   const doc = await PDFDocument.create();
   const context = doc.context;
-  for (const spec of specs) {
-    const { dict, data } = spec.build(context);
+  for (const image of images) {
+    const { dict, data } = image.build(context);
     const stream = PDFRawStream.of(
-      context.obj({ Type: 'XObject', Subtype: 'Image', Name: spec.name, ...dict } as never) as unknown as PDFDict,
+      context.obj({ Type: 'XObject', Subtype: 'Image', Name: image.name, ...dict } as never) as unknown as PDFDict,
       data,
     );
     const ref = context.register(stream);

@@ -1,7 +1,7 @@
 // A JPEG codec for Node, where no canvas exists: jpeg-js decodes and encodes,
 // scaling is nearest-neighbour. It records what it was asked to encode.
 import jpeg from 'jpeg-js';
-import type { CodecPicture, JpegCodec } from '@/lib/engine/compress';
+import { readJpegInfo, type CodecPicture, type JpegCodec } from '@/lib/engine/compress';
 
 export interface RecordingCodec extends JpegCodec {
   encodes: { fromWidth: number; fromHeight: number; width: number; height: number }[];
@@ -11,17 +11,23 @@ export function nodeJpegCodec(): RecordingCodec {
   const encodes: RecordingCodec['encodes'] = [];
   return {
     encodes,
+    // The frame header gives the size; pixels are decoded only when encoding needs them.
     async decodeJpeg(bytes) {
-      const image = jpeg.decode(bytes, { useTArray: true, formatAsRGBA: true });
-      return { kind: 'rgba', width: image.width, height: image.height, data: new Uint8ClampedArray(image.data) };
+      const info = readJpegInfo(bytes);
+      if (!info) return null;
+      return { kind: 'decoded', width: info.width, height: info.height, source: bytes };
     },
     async encodeJpeg(picture, width, height, quality) {
-      if (picture.kind !== 'rgba') throw new Error('the Node codec draws RGBA pictures only');
       encodes.push({ fromWidth: picture.width, fromHeight: picture.height, width, height });
-      const data = scaleNearest(picture, width, height);
+      const data = scaleNearest(picture.kind === 'rgba' ? picture : decodeRgba(picture.source as Uint8Array), width, height);
       return new Uint8Array(jpeg.encode({ data, width, height }, Math.round(quality * 100)).data);
     },
   };
+}
+
+function decodeRgba(bytes: Uint8Array): Extract<CodecPicture, { kind: 'rgba' }> {
+  const image = jpeg.decode(bytes, { useTArray: true, formatAsRGBA: true });
+  return { kind: 'rgba', width: image.width, height: image.height, data: new Uint8ClampedArray(image.data) };
 }
 
 function scaleNearest(picture: Extract<CodecPicture, { kind: 'rgba' }>, width: number, height: number): Uint8Array {
@@ -45,8 +51,13 @@ export function meanRgb(bytes: Uint8Array): [number, number, number] {
   return [sum[0] / n, sum[1] / n, sum[2] / n];
 }
 
-/** A JPEG of the given size filled with one colour. */
+const solidCache = new Map<string, Uint8Array>();
+
+/** A JPEG of the given size filled with one colour (made once per size and colour). */
 export function solidJpeg(width: number, height: number, rgb: [number, number, number], quality = 80): Uint8Array {
+  const key = `${width}x${height}:${rgb.join(',')}:${quality}`;
+  const cached = solidCache.get(key);
+  if (cached) return cached;
   const data = new Uint8Array(width * height * 4);
   for (let i = 0; i < data.length; i += 4) {
     data[i] = rgb[0];
@@ -54,5 +65,7 @@ export function solidJpeg(width: number, height: number, rgb: [number, number, n
     data[i + 2] = rgb[2];
     data[i + 3] = 255;
   }
-  return new Uint8Array(jpeg.encode({ data, width, height }, quality).data);
+  const bytes = new Uint8Array(jpeg.encode({ data, width, height }, quality).data);
+  solidCache.set(key, bytes);
+  return bytes;
 }
