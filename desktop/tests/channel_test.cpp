@@ -1,0 +1,381 @@
+#include "shell/channel.h"
+
+#include <gtest/gtest.h>
+
+#include "channel_test_support.h"
+
+namespace orvane {
+namespace {
+
+using testing::body_text;
+using testing::kTestKey;
+using testing::WiredChannel;
+
+TEST(ChannelIds, ParseUnsignedThirtyTwoBitDecimals) {
+    const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
+        {"5", 5u},          {"+5", 5u},        {"007", 7u},       {"0", 0u},
+        {"4294967295", 4294967295u},           {"-5", std::nullopt}, {"5.0", std::nullopt},
+        {"4294967296", std::nullopt},          {"99999999999999999999", std::nullopt},
+        {"", std::nullopt}, {"+", std::nullopt}, {"++5", std::nullopt}, {" 5", std::nullopt},
+        {"5 ", std::nullopt}, {"0x10", std::nullopt}, {"1e3", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parse_u32(text), expected) << '"' << text << '"';
+}
+
+TEST(ChannelKeys, CompareWholeKeys) {
+    EXPECT_TRUE(keys_equal(kTestKey, kTestKey));
+    EXPECT_FALSE(keys_equal(kTestKey, ""));
+    EXPECT_FALSE(keys_equal(kTestKey, std::string(kTestKey).substr(0, 19)));
+    EXPECT_FALSE(keys_equal(kTestKey, std::string(kTestKey) + "x"));
+    std::string last_differs = kTestKey;
+    last_differs.back() = 'X';
+    EXPECT_FALSE(keys_equal(kTestKey, last_differs));
+    std::string first_differs = kTestKey;
+    first_differs.front() = 'X';
+    EXPECT_FALSE(keys_equal(kTestKey, first_differs));
+}
+
+// One header changed (or removed, when the value is unset) from a valid request.
+struct HeaderCase {
+    std::string name;
+    std::string header;
+    std::optional<std::string> value;
+    std::string failure;  // empty: the request is read
+};
+
+TEST(SchemeRequestReading, ChecksEveryHeaderInOrder) {
+    const std::string bad_bytes = std::string("orvane://local\x01host");
+    const std::vector<HeaderCase> cases = {
+        {"valid", "X-Unused", "1", ""},
+        {"no Origin", "Origin", std::nullopt, "missing Origin header"},
+        {"Origin with control byte", "Origin", bad_bytes, "Origin header value must be a string"},
+        {"Origin not a URL", "Origin", "localhost", "Origin header is not a valid URL"},
+        {"opaque Origin", "Origin", "null", "Origin header is not a valid URL"},
+        {"remote Origin is read", "Origin", "https://example.com", ""},
+        {"no key", "Orvane-Invoke-Key", std::nullopt, "Orvane-Invoke-Key header is missing"},
+        {"key with non-ASCII", "Orvane-Invoke-Key", "k\xC3\xA9y", "Orvane-Invoke-Key header value must be a string"},
+        {"no callback", "Orvane-Callback", std::nullopt, "Orvane-Callback header is missing"},
+        {"negative callback", "Orvane-Callback", "-5", "Orvane-Callback header value must be a numeric string"},
+        {"fractional callback", "Orvane-Callback", "5.0", "Orvane-Callback header value must be a numeric string"},
+        {"overflowing callback", "Orvane-Callback", "4294967296",
+         "Orvane-Callback header value must be a numeric string"},
+        {"plus callback", "Orvane-Callback", "+5", ""},
+        {"callback with newline", "Orvane-Callback", "5\n", "Orvane-Callback header value must be a string"},
+        {"no error id", "Orvane-Error", std::nullopt, "Orvane-Error header is missing"},
+        {"bad error id", "Orvane-Error", "x", "Orvane-Error header value must be a numeric string"},
+        {"plain text body", "Content-Type", "text/plain", "content type text/plain is not implemented"},
+        {"media type with charset", "Content-Type", "application/json; charset=utf-8", ""},
+        {"upper-case media type", "Content-Type", "Application/JSON", ""},
+        {"not a media type", "Content-Type", "json", "unknown content type"},
+        {"broken parameter", "Content-Type", "application/json; charset", "unknown content type"},
+        {"unterminated quoted parameter", "Content-Type", "application/json; a=\"b", "unknown content type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SchemeRequest request = WiredChannel::post("plugin:app|name");
+        if (c.value) {
+            request.headers.set(c.header, *c.value);
+        } else {
+            request = WiredChannel::without_header(request, c.header);
+        }
+        auto read = read_scheme_request(request);
+        if (c.failure.empty()) {
+            ASSERT_TRUE(std::holds_alternative<PageRequest>(read)) << std::get<std::string>(read);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(read));
+            EXPECT_EQ(std::get<std::string>(read), c.failure);
+        }
+    }
+}
+
+TEST(SchemeRequestReading, ReadsNameIdsAndPayload) {
+    SchemeRequest request = WiredChannel::post("plugin:window|title", R"({"label":"main"})");
+    request.headers.set("Orvane-Callback", "+4294967295");
+    auto page = std::get<PageRequest>(read_scheme_request(request));
+    EXPECT_EQ(page.cmd, "plugin:window|title");
+    EXPECT_EQ(page.callback, 4294967295u);
+    EXPECT_EQ(page.error, 22u);
+    EXPECT_EQ(std::get<Json>(page.payload), Json({{"label", "main"}}));
+    EXPECT_EQ(page.origin_url, "orvane://localhost");
+
+    // An empty JSON body is an empty object.
+    page = std::get<PageRequest>(read_scheme_request(WiredChannel::post("a", "")));
+    EXPECT_EQ(std::get<Json>(page.payload), Json::object());
+
+    // Without a usable content type the body is raw bytes.
+    for (std::optional<std::string> type : {std::optional<std::string>(), std::optional<std::string>("x\x7fy")}) {
+        SchemeRequest raw = WiredChannel::without_header(WiredChannel::post("a", std::string("\0\xff", 2)),
+                                                         "Content-Type");
+        if (type) raw.headers.set("Content-Type", *type);
+        page = std::get<PageRequest>(read_scheme_request(raw));
+        EXPECT_EQ(std::get<Bytes>(page.payload), (Bytes{0x00, 0xff}));
+    }
+
+    // The name is percent-decoded, invalid UTF-8 replaced, query ignored.
+    SchemeRequest odd = WiredChannel::post("x");
+    odd.url = "ipc://localhost/a%7Cb%FF%zz?q=1";
+    EXPECT_EQ(std::get<PageRequest>(read_scheme_request(odd)).cmd, "a|b\xEF\xBF\xBD%zz");
+}
+
+TEST(SchemeRequestReading, RejectsBrokenJson) {
+    auto read = read_scheme_request(WiredChannel::post("a", "{\"a\":"));
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_NE(std::get<std::string>(read).find("parse error"), std::string::npos);
+
+    std::string deep(5000, '[');
+    read = read_scheme_request(WiredChannel::post("a", deep + std::string(5000, ']')));
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), "JSON value nests too deeply");
+}
+
+TEST(SchemeTransport, AnswersMethodsAndFailuresWithCorsHeaders) {
+    WiredChannel w;
+    SchemeRequest options = WiredChannel::post("a");
+    options.method = "OPTIONS";
+    auto r = w.send(options);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_TRUE(r->body.empty());
+    EXPECT_EQ(r->headers.get("Access-Control-Allow-Headers"), "*");
+
+    SchemeRequest get = WiredChannel::post("a");
+    get.method = "GET";
+    r = w.send(get);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 405);
+    EXPECT_EQ(r->content_type, "text/plain");
+    EXPECT_EQ(body_text(*r), "only POST and OPTIONS are allowed");
+
+    r = w.send(WiredChannel::post("plugin:app|name"), /*webview_alive=*/false);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(body_text(*r), "failed to acquire webview reference");
+
+    SchemeRequest no_origin = WiredChannel::without_header(WiredChannel::post("plugin:app|name"), "Origin");
+    r = w.send(no_origin);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(body_text(*r), "missing Origin header");
+
+    for (const auto& answer : {w.send(options), w.send(get), w.send(no_origin), w.send(WiredChannel::post("a"))}) {
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->headers.get("Access-Control-Allow-Origin"), "*");
+        EXPECT_EQ(answer->headers.get("Access-Control-Expose-Headers"), kResultHeader);
+    }
+}
+
+struct DispatchCase {
+    std::string name;
+    std::string cmd;
+    std::string origin = testing::kAppOrigin;
+    std::string key = kTestKey;
+    std::optional<std::string> result;  // "ok" or "error"; unset: no answer at all
+    Json body = nullptr;
+};
+
+TEST(ChannelDispatch, Outcomes) {
+    const std::vector<DispatchCase> cases = {
+        {"allowed command", "plugin:window|title", testing::kAppOrigin, kTestKey, "ok", "Orvane PDF"},
+        {"allowed app command", "plugin:app|version", testing::kAppOrigin, kTestKey, "ok", "1.0.3"},
+        {"declared but not allowed", "plugin:window|close", testing::kAppOrigin, kTestKey, "error",
+         "Command plugin:window|close not allowed by ACL"},
+        {"set_title not allowed", "plugin:window|set_title", testing::kAppOrigin, kTestKey, "error",
+         "Command plugin:window|set_title not allowed by ACL"},
+        {"tray group not registered", "plugin:tray|new", testing::kAppOrigin, kTestKey, "error",
+         "plugin tray not found"},
+        {"group without command", "plugin:window", testing::kAppOrigin, kTestKey, "error",
+         "Command plugin:window not allowed by ACL"},
+        {"unknown group", "plugin:shell|open", testing::kAppOrigin, kTestKey, "error",
+         "Command plugin:shell|open not allowed by ACL"},
+        {"allowed but no meaning here", "plugin:window|activity_name", testing::kAppOrigin, kTestKey, "error",
+         "Command activity_name not found"},
+        {"menu declines", "plugin:menu|new", testing::kAppOrigin, kTestKey, "error", "Command new not found"},
+        {"application command", "greet", testing::kAppOrigin, kTestKey, "error", "Command greet not found"},
+        {"remote application command", "greet", "https://example.com", kTestKey, "error",
+         "Command greet not allowed by ACL"},
+        {"remote page", "plugin:window|title", "https://example.com", kTestKey, "error",
+         "Command plugin:window|title not allowed by ACL"},
+        {"other host on the app scheme", "plugin:window|title", "orvane://example.com", kTestKey, "error",
+         "Command plugin:window|title not allowed by ACL"},
+        {"app origin, upper case", "plugin:window|title", "ORVANE://LOCALHOST", kTestKey, "ok", "Orvane PDF"},
+        {"wrong key", "plugin:window|title", testing::kAppOrigin, "rB]0nXW{Q5iT!.qg&Zm#", std::nullopt},
+        {"empty key", "plugin:window|title", testing::kAppOrigin, "", std::nullopt},
+        {"wrong key, unknown command", "greet", "https://example.com", "x", std::nullopt},
+        {"channel fetch without id", "plugin:__orvane_channel__|fetch", testing::kAppOrigin, kTestKey, "error",
+         "missing channel id header"},
+        {"channel fetch from remote page passes the check", "plugin:__orvane_channel__|fetch", "https://example.com",
+         kTestKey, "error", "missing channel id header"},
+        {"other channel command", "plugin:__orvane_channel__|other", testing::kAppOrigin, kTestKey, "error",
+         "Command plugin:__orvane_channel__|other not allowed by ACL"},
+        {"bad arguments", "plugin:path|join", testing::kAppOrigin, kTestKey, "error",
+         "invalid argument `paths` for command join: expected a list of strings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WiredChannel w;
+        SchemeRequest request = WiredChannel::post(c.cmd);
+        request.headers.set("Origin", c.origin);
+        request.headers.set(std::string(kInvokeKeyHeader), c.key);
+        ::testing::internal::CaptureStderr();
+        auto answer = w.send(request);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        if (!c.result) {
+            EXPECT_FALSE(answer);
+            EXPECT_NE(err.find("wrong invoke key"), std::string::npos);
+            EXPECT_EQ(err.find(kTestKey), std::string::npos);
+            if (!c.key.empty()) EXPECT_EQ(err.find(c.key), std::string::npos);
+            continue;
+        }
+        EXPECT_TRUE(err.empty()) << err;
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->content_type, "application/json");
+        EXPECT_EQ(answer->headers.get(kResultHeader), *c.result);
+        EXPECT_EQ(Json::parse(body_text(*answer)), c.body);
+    }
+}
+
+TEST(ChannelDispatch, ChannelFetchTakesQueuedDataOnce) {
+    WiredChannel w;
+    auto queue = w.channel.state().get<ChannelDataQueue>();
+    ASSERT_TRUE(queue);
+    std::uint32_t id = queue->push("main", Bytes{1, 2, 3});
+    std::uint32_t elsewhere = queue->push("other", Json("not yours"));
+
+    SchemeRequest fetch = WiredChannel::post(kChannelFetchCommand);
+    fetch.headers.set(std::string(kChannelIdHeader), std::to_string(id));
+    auto answer = w.send(fetch);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->headers.get(kResultHeader), "ok");
+    EXPECT_EQ(answer->content_type, "application/octet-stream");
+    EXPECT_EQ(answer->body, (Bytes{1, 2, 3}));
+
+    answer = w.send(fetch);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(Json::parse(body_text(*answer)), "data not found");
+
+    fetch.headers.set(std::string(kChannelIdHeader), std::to_string(elsewhere));
+    answer = w.send(fetch);
+    EXPECT_EQ(Json::parse(body_text(*answer)), "data not found");
+
+    fetch.headers.set(std::string(kChannelIdHeader), "-1");
+    answer = w.send(fetch);
+    EXPECT_EQ(Json::parse(body_text(*answer)), "missing channel id header");
+}
+
+TEST(ChannelDispatch, AsynchronousRepliesAnswerOnce) {
+    struct LateGroup : CommandGroup {
+        std::vector<Responder> pending;
+        std::string_view name() const override { return "app"; }
+        bool invoke(Invocation& inv) override {
+            pending.push_back(inv.respond);
+            return true;
+        }
+    };
+    auto checker = build_permission_checker();
+    Channel channel(kTestKey, "orvane", "localhost", checker);
+    auto group = std::make_unique<LateGroup>();
+    LateGroup* late = group.get();
+    channel.register_group(std::move(group));
+    int answers = 0;
+    channel.handle_scheme_request(WiredChannel::post("plugin:app|name"), Caller{"main", "main"},
+                                  [&](SchemeResponse r) {
+                                      ++answers;
+                                      EXPECT_EQ(Json::parse(body_text(r)), "late");
+                                  });
+    EXPECT_EQ(answers, 0);
+    ASSERT_EQ(late->pending.size(), 1u);
+    late->pending[0](Reply::Ok(Json("late")));
+    late->pending[0](Reply::Ok(Json("again")));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST(ChannelRegistration, GroupsComeInShellOrder) {
+    WiredChannel w;
+    EXPECT_EQ(w.channel.group_names(), (std::vector<std::string>{"path", "event", "window", "webview", "app",
+                                                                 "resources", "image", "menu", "__orvane_channel__"}));
+    auto args = w.channel.state().get<ProcessArguments>();
+    ASSERT_TRUE(args);
+    EXPECT_EQ(args->values, std::vector<std::string>{"orvane-pdf"});
+    auto scopes = w.channel.state().get<FileAccessScopes>();
+    ASSERT_TRUE(scopes);
+    EXPECT_TRUE(scopes->allowed.empty());
+    // State is added only when none of its type exists yet.
+    EXPECT_FALSE(w.channel.state().manage(std::make_shared<ProcessArguments>()));
+    EXPECT_EQ(w.channel.state().get<ProcessArguments>()->values.size(), 1u);
+
+    Channel bare(kTestKey, "orvane", "localhost", build_permission_checker());
+    EXPECT_THROW(register_channel_group(bare), std::runtime_error);
+}
+
+TEST(ScriptMessageTransport, DispatchesAndRepliesByScript) {
+    WiredChannel w;
+    auto message = [](Json m) { return m.dump(); };
+    Json valid = {{"cmd", "plugin:app|name"},
+                  {"callback", 7},
+                  {"error", 8},
+                  {"payload", Json::object()},
+                  {"options", {{"headers", {{"X-A", "b"}}}, {"customProtocolIpcBlocked", true}}},
+                  {std::string(kInvokeKeyMember), kTestKey}};
+    std::vector<std::string> scripts;
+    auto eval = [&](std::string s) { scripts.push_back(std::move(s)); };
+
+    w.channel.handle_script_message(message(valid), "orvane://localhost/index.html", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], "window.__ORVANE_INTERNALS__.runCallback(7, \"Orvane PDF\");");
+
+    Json refused = valid;
+    refused["cmd"] = "plugin:window|close";
+    w.channel.handle_script_message(message(refused), "orvane://localhost/", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(scripts[1],
+              "window.__ORVANE_INTERNALS__.runCallback(8, \"Command plugin:window|close not allowed by ACL\");");
+
+    // The frame's URL decides the origin.
+    w.channel.handle_script_message(message(valid), "https://example.com/", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 3u);
+    EXPECT_NE(scripts[2].find("runCallback(8, \"Command plugin:app|name not allowed by ACL\")"), std::string::npos);
+
+    Json wrong_key = valid;
+    wrong_key[std::string(kInvokeKeyMember)] = "nope";
+    ::testing::internal::CaptureStderr();
+    w.channel.handle_script_message(message(wrong_key), "orvane://localhost/", w.caller, eval);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(scripts.size(), 3u);
+
+    const std::vector<std::pair<std::string, std::string>> broken = {
+        {"not json", "parse error"},
+        {"[]", "must be a JSON object"},
+        {R"({"cmd":1})", "\\\"cmd\\\""},
+        {R"({"cmd":"a","callback":-1,"error":1,"__invokeKey":"k"})", "\\\"callback\\\""},
+        {R"({"cmd":"a","callback":1,"error":4294967296,"__invokeKey":"k"})", "\\\"error\\\""},
+        {R"({"cmd":"a","callback":1,"error":2})", "__invokeKey"},
+        {R"({"cmd":"a","callback":1,"error":2,"__invokeKey":"k","options":{"headers":{"a":1}}})", "headers"},
+    };
+    for (const auto& [text, fragment] : broken) {
+        SCOPED_TRACE(text);
+        scripts.clear();
+        w.channel.handle_script_message(text, "orvane://localhost/", w.caller, eval);
+        ASSERT_EQ(scripts.size(), 1u);
+        EXPECT_EQ(scripts[0].rfind("console.error(", 0), 0u) << scripts[0];
+        EXPECT_NE(scripts[0].find(fragment), std::string::npos) << scripts[0];
+    }
+}
+
+TEST(ScriptMessageTransport, CarriesHeadersToTheGroup) {
+    WiredChannel w;
+    auto queue = w.channel.state().get<ChannelDataQueue>();
+    std::uint32_t id = queue->push("main", Json({{"big", true}}));
+    Json msg = {{"cmd", kChannelFetchCommand},
+                {"callback", 1},
+                {"error", 2},
+                {"payload", nullptr},
+                {"options", {{"headers", {{std::string(kChannelIdHeader), std::to_string(id)}}}}},
+                {std::string(kInvokeKeyMember), kTestKey}};
+    std::string script;
+    w.channel.handle_script_message(msg.dump(), "orvane://localhost/", w.caller, [&](std::string s) { script = s; });
+    EXPECT_EQ(script, "window.__ORVANE_INTERNALS__.runCallback(1, {\"big\":true});");
+}
+
+}  // namespace
+}  // namespace orvane
