@@ -7,9 +7,9 @@
 namespace orvane {
 namespace {
 
-using testing::body_text;
-using testing::kTestKey;
-using testing::WiredChannel;
+using test_support::body_text;
+using test_support::kTestKey;
+using test_support::WiredChannel;
 
 TEST(ChannelIds, ParseUnsignedThirtyTwoBitDecimals) {
     const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
@@ -167,7 +167,7 @@ TEST(SchemeTransport, AnswersMethodsAndFailuresWithCorsHeaders) {
 struct DispatchCase {
     std::string name;
     std::string cmd;
-    std::string origin = testing::kAppOrigin;
+    std::string origin = test_support::kAppOrigin;
     std::string key = kTestKey;
     std::optional<std::string> result;  // "ok" or "error"; unset: no answer at all
     Json body = nullptr;
@@ -175,22 +175,22 @@ struct DispatchCase {
 
 TEST(ChannelDispatch, Outcomes) {
     const std::vector<DispatchCase> cases = {
-        {"allowed command", "plugin:window|title", testing::kAppOrigin, kTestKey, "ok", "Orvane PDF"},
-        {"allowed app command", "plugin:app|version", testing::kAppOrigin, kTestKey, "ok", "1.0.3"},
-        {"declared but not allowed", "plugin:window|close", testing::kAppOrigin, kTestKey, "error",
+        {"allowed command", "plugin:window|title", test_support::kAppOrigin, kTestKey, "ok", "Orvane PDF"},
+        {"allowed app command", "plugin:app|version", test_support::kAppOrigin, kTestKey, "ok", "1.0.3"},
+        {"declared but not allowed", "plugin:window|close", test_support::kAppOrigin, kTestKey, "error",
          "Command plugin:window|close not allowed by ACL"},
-        {"set_title not allowed", "plugin:window|set_title", testing::kAppOrigin, kTestKey, "error",
+        {"set_title not allowed", "plugin:window|set_title", test_support::kAppOrigin, kTestKey, "error",
          "Command plugin:window|set_title not allowed by ACL"},
-        {"tray group not registered", "plugin:tray|new", testing::kAppOrigin, kTestKey, "error",
+        {"tray group not registered", "plugin:tray|new", test_support::kAppOrigin, kTestKey, "error",
          "plugin tray not found"},
-        {"group without command", "plugin:window", testing::kAppOrigin, kTestKey, "error",
+        {"group without command", "plugin:window", test_support::kAppOrigin, kTestKey, "error",
          "Command plugin:window not allowed by ACL"},
-        {"unknown group", "plugin:shell|open", testing::kAppOrigin, kTestKey, "error",
+        {"unknown group", "plugin:shell|open", test_support::kAppOrigin, kTestKey, "error",
          "Command plugin:shell|open not allowed by ACL"},
-        {"allowed but no meaning here", "plugin:window|activity_name", testing::kAppOrigin, kTestKey, "error",
+        {"allowed but no meaning here", "plugin:window|activity_name", test_support::kAppOrigin, kTestKey, "error",
          "Command activity_name not found"},
-        {"menu declines", "plugin:menu|new", testing::kAppOrigin, kTestKey, "error", "Command new not found"},
-        {"application command", "greet", testing::kAppOrigin, kTestKey, "error", "Command greet not found"},
+        {"menu declines", "plugin:menu|new", test_support::kAppOrigin, kTestKey, "error", "Command new not found"},
+        {"application command", "greet", test_support::kAppOrigin, kTestKey, "error", "Command greet not found"},
         {"remote application command", "greet", "https://example.com", kTestKey, "error",
          "Command greet not allowed by ACL"},
         {"remote page", "plugin:window|title", "https://example.com", kTestKey, "error",
@@ -198,16 +198,16 @@ TEST(ChannelDispatch, Outcomes) {
         {"other host on the app scheme", "plugin:window|title", "orvane://example.com", kTestKey, "error",
          "Command plugin:window|title not allowed by ACL"},
         {"app origin, upper case", "plugin:window|title", "ORVANE://LOCALHOST", kTestKey, "ok", "Orvane PDF"},
-        {"wrong key", "plugin:window|title", testing::kAppOrigin, "rB]0nXW{Q5iT!.qg&Zm#", std::nullopt},
-        {"empty key", "plugin:window|title", testing::kAppOrigin, "", std::nullopt},
+        {"wrong key", "plugin:window|title", test_support::kAppOrigin, "rB]0nXW{Q5iT!.qg&Zm#", std::nullopt},
+        {"empty key", "plugin:window|title", test_support::kAppOrigin, "", std::nullopt},
         {"wrong key, unknown command", "greet", "https://example.com", "x", std::nullopt},
-        {"channel fetch without id", "plugin:__orvane_channel__|fetch", testing::kAppOrigin, kTestKey, "error",
+        {"channel fetch without id", "plugin:__orvane_channel__|fetch", test_support::kAppOrigin, kTestKey, "error",
          "missing channel id header"},
         {"channel fetch from remote page passes the check", "plugin:__orvane_channel__|fetch", "https://example.com",
          kTestKey, "error", "missing channel id header"},
-        {"other channel command", "plugin:__orvane_channel__|other", testing::kAppOrigin, kTestKey, "error",
+        {"other channel command", "plugin:__orvane_channel__|other", test_support::kAppOrigin, kTestKey, "error",
          "Command plugin:__orvane_channel__|other not allowed by ACL"},
-        {"bad arguments", "plugin:path|join", testing::kAppOrigin, kTestKey, "error",
+        {"bad arguments", "plugin:path|join", test_support::kAppOrigin, kTestKey, "error",
          "invalid argument `paths` for command join: expected a list of strings"},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,8 @@
 #pragma once
 // A channel wired as the shell wires it, over a FakeCommandHost.
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +12,7 @@
 #include "shell/channel.h"
 #include "shell/command_groups.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 inline constexpr const char* kTestKey = "rB]0nXW{Q5iT!.qg&Zm@";
 inline constexpr const char* kAppOrigin = "orvane://localhost";
@@ -77,4 +80,4 @@ struct WiredChannel {
     }
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support

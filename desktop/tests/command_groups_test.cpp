@@ -7,8 +7,8 @@
 namespace orvane {
 namespace {
 
-using testing::body_text;
-using testing::WiredChannel;
+using test_support::body_text;
+using test_support::WiredChannel;
 
 // Runs one command from the main window's own page and returns {result header, JSON body}.
 std::pair<std::string, Json> call(WiredChannel& w, std::string_view cmd, const Json& args = Json::object()) {

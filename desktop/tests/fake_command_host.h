@@ -6,7 +6,7 @@
 
 #include "shell/command_groups.h"
 
-namespace orvane::testing {
+namespace orvane::test_support {
 
 class FakeCommandHost : public CommandHost {
 public:
@@ -69,4 +69,4 @@ public:
     std::vector<std::pair<std::string, std::string>> scripts;
 };
 
-}  // namespace orvane::testing
+}  // namespace orvane::test_support
