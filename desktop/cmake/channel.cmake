@@ -1,10 +1,6 @@
-# Permission set and page-command channel: a static library, its tests and
-# (with -DORVANE_FUZZ=ON and clang) the libFuzzer target.
+# The permission manifests, embedded into the program as data, and the sources of
+# the permission set and the page-command channel (shared with fuzz/).
 get_filename_component(ORVANE_DESKTOP_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-
-find_package(PkgConfig REQUIRED)
-find_package(nlohmann_json 3 REQUIRED)
-pkg_check_modules(ORVANE_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 
 set(ORVANE_PERMISSION_DATA_CPP "${CMAKE_CURRENT_BINARY_DIR}/generated/permission_data.cpp")
 add_custom_command(
@@ -15,11 +11,8 @@ add_custom_command(
   DEPENDS "${ORVANE_DESKTOP_DIR}/config/permissions.json" "${ORVANE_DESKTOP_DIR}/cmake/embed_text.cmake"
   COMMENT "Embedding the permission manifests")
 
-add_library(orvane_channel STATIC
+set(ORVANE_CHANNEL_SOURCES
   "${ORVANE_DESKTOP_DIR}/src/context/permissions.cpp"
   "${ORVANE_DESKTOP_DIR}/src/shell/channel.cpp"
   "${ORVANE_DESKTOP_DIR}/src/shell/command_groups.cpp"
   "${ORVANE_PERMISSION_DATA_CPP}")
-target_include_directories(orvane_channel PUBLIC "${ORVANE_DESKTOP_DIR}/src")
-target_link_libraries(orvane_channel PUBLIC nlohmann_json::nlohmann_json PkgConfig::ORVANE_GLIB)
-target_compile_features(orvane_channel PUBLIC cxx_std_20)

@@ -16,8 +16,8 @@ using namespace orvane;
 
 namespace {
 
-SchemeRequest parse_request(std::string_view in) {
-    SchemeRequest request;
+IpcRequest parse_request(std::string_view in) {
+    IpcRequest request;
     auto line = [&in]() {
         auto end = in.find('\n');
         std::string_view l = in.substr(0, end);
@@ -33,7 +33,7 @@ SchemeRequest parse_request(std::string_view in) {
         if (colon == std::string::npos) continue;
         std::string_view value = std::string_view(header).substr(colon + 1);
         if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-        request.headers.set(header.substr(0, colon), std::string(value));
+        set_header(request.headers, header.substr(0, colon), std::string(value));
     }
     request.body.assign(in.begin(), in.end());
     return request;
@@ -66,11 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wired->channel.handle_script_message(text, (mode & 4) ? "orvane://localhost/" : "https://example.com/",
                                              wired->caller, sink);
     } else {
-        SchemeRequest request = parse_request(input);
-        if (mode & 2) request.headers.set(std::string(kInvokeKeyHeader), test_support::kTestKey);
-        if (mode & 4) request.headers.set("Origin", test_support::kAppOrigin);
+        IpcRequest request = parse_request(input);
+        if (mode & 2) set_header(request.headers, std::string(kInvokeKeyHeader), test_support::kTestKey);
+        if (mode & 4) set_header(request.headers, "Origin", test_support::kAppOrigin);
         int answers = 0;
-        wired->channel.handle_scheme_request(request, wired->caller, [&](SchemeResponse r) {
+        wired->channel.handle_scheme_request(request, wired->caller, [&](HttpResponse r) {
             scripts += r.body.size();
             if (++answers > 1) __builtin_trap();  // one answer per request
         });

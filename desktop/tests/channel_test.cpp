@@ -8,6 +8,7 @@ namespace orvane {
 namespace {
 
 using test_support::body_text;
+using test_support::header;
 using test_support::kTestKey;
 using test_support::WiredChannel;
 
@@ -43,7 +44,7 @@ struct HeaderCase {
     std::string failure;  // empty: the request is read
 };
 
-TEST(SchemeRequestReading, ChecksEveryHeaderInOrder) {
+TEST(IpcRequestReading, ChecksEveryHeaderInOrder) {
     const std::string bad_bytes = std::string("orvane://local\x01host");
     const std::vector<HeaderCase> cases = {
         {"valid", "X-Unused", "1", ""},
@@ -72,9 +73,9 @@ TEST(SchemeRequestReading, ChecksEveryHeaderInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SchemeRequest request = WiredChannel::post("plugin:app|name");
+        IpcRequest request = WiredChannel::post("plugin:app|name");
         if (c.value) {
-            request.headers.set(c.header, *c.value);
+            set_header(request.headers, c.header, *c.value);
         } else {
             request = WiredChannel::without_header(request, c.header);
         }
@@ -88,9 +89,9 @@ TEST(SchemeRequestReading, ChecksEveryHeaderInOrder) {
     }
 }
 
-TEST(SchemeRequestReading, ReadsNameIdsAndPayload) {
-    SchemeRequest request = WiredChannel::post("plugin:window|title", R"({"label":"main"})");
-    request.headers.set("Orvane-Callback", "+4294967295");
+TEST(IpcRequestReading, ReadsNameIdsAndPayload) {
+    IpcRequest request = WiredChannel::post("plugin:window|title", R"({"label":"main"})");
+    set_header(request.headers, "Orvane-Callback", "+4294967295");
     auto page = std::get<PageRequest>(read_scheme_request(request));
     EXPECT_EQ(page.cmd, "plugin:window|title");
     EXPECT_EQ(page.callback, 4294967295u);
@@ -104,20 +105,20 @@ TEST(SchemeRequestReading, ReadsNameIdsAndPayload) {
 
     // Without a usable content type the body is raw bytes.
     for (std::optional<std::string> type : {std::optional<std::string>(), std::optional<std::string>("x\x7fy")}) {
-        SchemeRequest raw = WiredChannel::without_header(WiredChannel::post("a", std::string("\0\xff", 2)),
+        IpcRequest raw = WiredChannel::without_header(WiredChannel::post("a", std::string("\0\xff", 2)),
                                                          "Content-Type");
-        if (type) raw.headers.set("Content-Type", *type);
+        if (type) set_header(raw.headers, "Content-Type", *type);
         page = std::get<PageRequest>(read_scheme_request(raw));
         EXPECT_EQ(std::get<Bytes>(page.payload), (Bytes{0x00, 0xff}));
     }
 
     // The name is percent-decoded, invalid UTF-8 replaced, query ignored.
-    SchemeRequest odd = WiredChannel::post("x");
+    IpcRequest odd = WiredChannel::post("x");
     odd.url = "ipc://localhost/a%7Cb%FF%zz?q=1";
     EXPECT_EQ(std::get<PageRequest>(read_scheme_request(odd)).cmd, "a|b\xEF\xBF\xBD%zz");
 }
 
-TEST(SchemeRequestReading, RejectsBrokenJson) {
+TEST(IpcRequestReading, RejectsBrokenJson) {
     auto read = read_scheme_request(WiredChannel::post("a", "{\"a\":"));
     ASSERT_TRUE(std::holds_alternative<std::string>(read));
     EXPECT_NE(std::get<std::string>(read).find("parse error"), std::string::npos);
@@ -130,15 +131,15 @@ TEST(SchemeRequestReading, RejectsBrokenJson) {
 
 TEST(SchemeTransport, AnswersMethodsAndFailuresWithCorsHeaders) {
     WiredChannel w;
-    SchemeRequest options = WiredChannel::post("a");
+    IpcRequest options = WiredChannel::post("a");
     options.method = "OPTIONS";
     auto r = w.send(options);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
     EXPECT_TRUE(r->body.empty());
-    EXPECT_EQ(r->headers.get("Access-Control-Allow-Headers"), "*");
+    EXPECT_EQ(header(*r, "Access-Control-Allow-Headers"), "*");
 
-    SchemeRequest get = WiredChannel::post("a");
+    IpcRequest get = WiredChannel::post("a");
     get.method = "GET";
     r = w.send(get);
     ASSERT_TRUE(r);
@@ -151,7 +152,7 @@ TEST(SchemeTransport, AnswersMethodsAndFailuresWithCorsHeaders) {
     EXPECT_EQ(r->status, 500);
     EXPECT_EQ(body_text(*r), "failed to acquire webview reference");
 
-    SchemeRequest no_origin = WiredChannel::without_header(WiredChannel::post("plugin:app|name"), "Origin");
+    IpcRequest no_origin = WiredChannel::without_header(WiredChannel::post("plugin:app|name"), "Origin");
     r = w.send(no_origin);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 500);
@@ -159,8 +160,8 @@ TEST(SchemeTransport, AnswersMethodsAndFailuresWithCorsHeaders) {
 
     for (const auto& answer : {w.send(options), w.send(get), w.send(no_origin), w.send(WiredChannel::post("a"))}) {
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->headers.get("Access-Control-Allow-Origin"), "*");
-        EXPECT_EQ(answer->headers.get("Access-Control-Expose-Headers"), kResultHeader);
+        EXPECT_EQ(header(*answer, "Access-Control-Allow-Origin"), "*");
+        EXPECT_EQ(header(*answer, "Access-Control-Expose-Headers"), std::string(kResultHeader));
     }
 }
 
@@ -213,9 +214,9 @@ TEST(ChannelDispatch, Outcomes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WiredChannel w;
-        SchemeRequest request = WiredChannel::post(c.cmd);
-        request.headers.set("Origin", c.origin);
-        request.headers.set(std::string(kInvokeKeyHeader), c.key);
+        IpcRequest request = WiredChannel::post(c.cmd);
+        set_header(request.headers, "Origin", c.origin);
+        set_header(request.headers, std::string(kInvokeKeyHeader), c.key);
         ::testing::internal::CaptureStderr();
         auto answer = w.send(request);
         std::string err = ::testing::internal::GetCapturedStderr();
@@ -230,23 +231,23 @@ TEST(ChannelDispatch, Outcomes) {
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 200);
         EXPECT_EQ(answer->content_type, "application/json");
-        EXPECT_EQ(answer->headers.get(kResultHeader), *c.result);
+        EXPECT_EQ(header(*answer, kResultHeader), *c.result);
         EXPECT_EQ(Json::parse(body_text(*answer)), c.body);
     }
 }
 
 TEST(ChannelDispatch, ChannelFetchTakesQueuedDataOnce) {
     WiredChannel w;
-    auto queue = w.channel.state().get<ChannelDataQueue>();
+    auto queue = w.state.get<ChannelDataQueue>();
     ASSERT_TRUE(queue);
     std::uint32_t id = queue->push("main", Bytes{1, 2, 3});
     std::uint32_t elsewhere = queue->push("other", Json("not yours"));
 
-    SchemeRequest fetch = WiredChannel::post(kChannelFetchCommand);
-    fetch.headers.set(std::string(kChannelIdHeader), std::to_string(id));
+    IpcRequest fetch = WiredChannel::post(kChannelFetchCommand);
+    set_header(fetch.headers, std::string(kChannelIdHeader), std::to_string(id));
     auto answer = w.send(fetch);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->headers.get(kResultHeader), "ok");
+    EXPECT_EQ(header(*answer, kResultHeader), "ok");
     EXPECT_EQ(answer->content_type, "application/octet-stream");
     EXPECT_EQ(answer->body, (Bytes{1, 2, 3}));
 
@@ -254,11 +255,11 @@ TEST(ChannelDispatch, ChannelFetchTakesQueuedDataOnce) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(Json::parse(body_text(*answer)), "data not found");
 
-    fetch.headers.set(std::string(kChannelIdHeader), std::to_string(elsewhere));
+    set_header(fetch.headers, std::string(kChannelIdHeader), std::to_string(elsewhere));
     answer = w.send(fetch);
     EXPECT_EQ(Json::parse(body_text(*answer)), "data not found");
 
-    fetch.headers.set(std::string(kChannelIdHeader), "-1");
+    set_header(fetch.headers, std::string(kChannelIdHeader), "-1");
     answer = w.send(fetch);
     EXPECT_EQ(Json::parse(body_text(*answer)), "missing channel id header");
 }
@@ -272,14 +273,14 @@ TEST(ChannelDispatch, AsynchronousRepliesAnswerOnce) {
             return true;
         }
     };
-    auto checker = build_permission_checker();
-    Channel channel(kTestKey, "orvane", "localhost", checker);
+    CommandRegistry registry;
+    Channel channel(kTestKey, "orvane", "localhost", build_permission_checker(), registry);
     auto group = std::make_unique<LateGroup>();
     LateGroup* late = group.get();
-    channel.register_group(std::move(group));
+    registry.register_group(std::move(group), nlohmann::json::object());
     int answers = 0;
     channel.handle_scheme_request(WiredChannel::post("plugin:app|name"), Caller{"main", "main"},
-                                  [&](SchemeResponse r) {
+                                  [&](HttpResponse r) {
                                       ++answers;
                                       EXPECT_EQ(Json::parse(body_text(r)), "late");
                                   });
@@ -291,21 +292,17 @@ TEST(ChannelDispatch, AsynchronousRepliesAnswerOnce) {
 }
 
 TEST(ChannelRegistration, GroupsComeInShellOrder) {
-    WiredChannel w;
-    EXPECT_EQ(w.channel.group_names(), (std::vector<std::string>{"path", "event", "window", "webview", "app",
-                                                                 "resources", "image", "menu", "__orvane_channel__"}));
-    auto args = w.channel.state().get<ProcessArguments>();
-    ASSERT_TRUE(args);
-    EXPECT_EQ(args->values, std::vector<std::string>{"orvane-pdf"});
-    auto scopes = w.channel.state().get<FileAccessScopes>();
-    ASSERT_TRUE(scopes);
-    EXPECT_TRUE(scopes->allowed.empty());
-    // State is added only when none of its type exists yet.
-    EXPECT_FALSE(w.channel.state().manage(std::make_shared<ProcessArguments>()));
-    EXPECT_EQ(w.channel.state().get<ProcessArguments>()->values.size(), 1u);
+    test_support::WiredChannel w;
+    std::vector<std::string> expected(kBuiltinGroupOrder.begin(), kBuiltinGroupOrder.end());
+    expected.emplace_back(kChannelGroup);
+    EXPECT_EQ(w.groups.names(), expected);
+    EXPECT_EQ(std::string(kChannelFetchCommand), "plugin:" + std::string(kChannelGroup) + "|fetch");
 
-    Channel bare(kTestKey, "orvane", "localhost", build_permission_checker());
-    EXPECT_THROW(register_channel_group(bare), std::runtime_error);
+    // The channel group needs the channel-data queue in the shared state first.
+    CommandRegistry registry;
+    SharedState state;
+    EXPECT_THROW(register_channel_group(registry, nlohmann::json::object(), state), std::runtime_error);
+    EXPECT_TRUE(registry.names().empty());
 }
 
 TEST(ScriptMessageTransport, DispatchesAndRepliesByScript) {
@@ -364,7 +361,7 @@ TEST(ScriptMessageTransport, DispatchesAndRepliesByScript) {
 
 TEST(ScriptMessageTransport, CarriesHeadersToTheGroup) {
     WiredChannel w;
-    auto queue = w.channel.state().get<ChannelDataQueue>();
+    auto queue = w.state.get<ChannelDataQueue>();
     std::uint32_t id = queue->push("main", Json({{"big", true}}));
     Json msg = {{"cmd", kChannelFetchCommand},
                 {"callback", 1},

@@ -32,46 +32,52 @@ inline std::string encode_component(std::string_view text) {
     return out;
 }
 
-inline std::string body_text(const SchemeResponse& r) { return std::string(r.body.begin(), r.body.end()); }
+inline std::string body_text(const HttpResponse& r) { return std::string(r.body.begin(), r.body.end()); }
+
+// A response header's value, or "<none>".
+inline std::string header(const HttpResponse& r, std::string_view name) {
+    const std::string* value = find_header(r.headers, name);
+    return value ? *value : "<none>";
+}
 
 struct WiredChannel {
     std::shared_ptr<FakeCommandHost> host = std::make_shared<FakeCommandHost>();
-    Channel channel{kTestKey, "orvane", "localhost", build_permission_checker()};
+    CommandRegistry groups;
+    SharedState state;
+    Channel channel{kTestKey, "orvane", "localhost", build_permission_checker(), groups};
     Caller caller{"main", "main"};
 
     WiredChannel() {
-        register_builtin_command_groups(channel, host, AppInfo{"Orvane PDF", "1.0.3", "dev.orvane.pdf", "1.0.3"});
-        register_shell_state(channel, {"orvane-pdf"});
-        register_channel_group(channel);
+        register_builtin_command_groups(groups, nlohmann::json::object(), host,
+                                        AppInfo{"Orvane PDF", "1.0.3", "dev.orvane.pdf", "1.0.3"});
+        state.manage(ChannelDataQueue{});
+        register_channel_group(groups, nlohmann::json::object(), state);
     }
 
-    static SchemeRequest post(std::string_view cmd, std::string body = "{}") {
-        SchemeRequest r;
+    static IpcRequest post(std::string_view cmd, std::string body = "{}") {
+        IpcRequest r;
         r.method = "POST";
         r.url = "ipc://localhost/" + encode_component(cmd);
-        r.headers.set("Content-Type", "application/json");
-        r.headers.set(std::string(kInvokeKeyHeader), kTestKey);
-        r.headers.set("Origin", kAppOrigin);
-        r.headers.set(std::string(kCallbackHeader), "11");
-        r.headers.set(std::string(kErrorHeader), "22");
+        set_header(r.headers, "Content-Type", "application/json");
+        set_header(r.headers, std::string(kInvokeKeyHeader), kTestKey);
+        set_header(r.headers, "Origin", kAppOrigin);
+        set_header(r.headers, std::string(kCallbackHeader), "11");
+        set_header(r.headers, std::string(kErrorHeader), "22");
         r.body.assign(body.begin(), body.end());
         return r;
     }
 
-    static SchemeRequest without_header(SchemeRequest request, std::string_view name) {
-        HeaderMap kept;
-        for (const auto& [n, v] : request.headers.items())
-            if (n != name) kept.set(n, v);
-        request.headers = std::move(kept);
+    static IpcRequest without_header(IpcRequest request, std::string_view name) {
+        std::erase_if(request.headers, [&](const auto& h) { return h.first == name; });
         return request;
     }
 
     // The answer, if any was given by the time handling returned.
-    std::optional<SchemeResponse> send(const SchemeRequest& request, bool webview_alive = true) {
-        std::optional<SchemeResponse> answer;
+    std::optional<HttpResponse> send(const IpcRequest& request, bool webview_alive = true) {
+        std::optional<HttpResponse> answer;
         int answers = 0;
         channel.handle_scheme_request(request, webview_alive ? std::optional<Caller>(caller) : std::nullopt,
-                                      [&](SchemeResponse r) {
+                                      [&](HttpResponse r) {
                                           ++answers;
                                           answer = std::move(r);
                                       });

@@ -8,6 +8,7 @@ namespace orvane {
 namespace {
 
 using test_support::body_text;
+using test_support::header;
 using test_support::WiredChannel;
 
 // Runs one command from the main window's own page and returns {result header, JSON body}.
@@ -15,7 +16,7 @@ std::pair<std::string, Json> call(WiredChannel& w, std::string_view cmd, const J
     auto answer = w.send(WiredChannel::post(cmd, args.dump()));
     EXPECT_TRUE(answer) << cmd;
     if (!answer) return {"", nullptr};
-    std::string result(answer->headers.get(kResultHeader).value_or(""));
+    std::string result = header(*answer, kResultHeader);
     if (answer->content_type == "application/octet-stream") return {result, Json(answer->body)};
     return {result, Json::parse(body_text(*answer))};
 }

@@ -5,6 +5,8 @@
 #include "shell/application.h"
 #include "shell/context_thread.h"
 #include "shell/fatal.h"
+#include "fake_command_host.h"
+#include "shell/channel.h"
 #include "shell/glue_script.h"
 
 namespace orvane {
@@ -83,6 +85,7 @@ public:
     }
     void post_to_main(std::function<void()> task) override { task(); }
     void exit(int) override {}
+    std::shared_ptr<CommandHost> command_host() override { return std::make_shared<test_support::FakeCommandHost>(); }
 };
 
 TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
@@ -94,17 +97,21 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     Application app(std::move(builder), std::move(ctx), std::move(platform), {"orvane-pdf"});
     app.setup();
 
-    EXPECT_EQ(app.commands().names(),
-              (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image", "menu"}));
+    EXPECT_EQ(app.commands().names(), (std::vector<std::string>{"path", "event", "window", "webview", "app",
+                                                                "resources", "image", "menu", "__orvane_channel__"}));
     ASSERT_NE(app.state().get<ProcessArguments>(), nullptr);
     EXPECT_EQ(app.state().get<ProcessArguments>()->values, std::vector<std::string>{"orvane-pdf"});
     EXPECT_FALSE(app.state().manage(ProcessArguments{{"other"}}));  // first entry of a type wins
     ASSERT_NE(app.state().get<FileAccessScopes>(), nullptr);
+    EXPECT_TRUE(app.state().get<FileAccessScopes>()->allowed.empty());
+    ASSERT_NE(app.state().get<ChannelDataQueue>(), nullptr);
 
-    ASSERT_EQ(fake->schemes.size(), 1u);
+    ASSERT_EQ(fake->schemes.size(), 2u);
     EXPECT_EQ(fake->schemes[0].name, "orvane");
     EXPECT_TRUE(fake->schemes[0].secure);
     EXPECT_TRUE(fake->schemes[0].cors_enabled);
+    EXPECT_EQ(fake->schemes[1].name, "ipc");
+    EXPECT_TRUE(fake->schemes[1].cors_enabled);
 
     EXPECT_TRUE(fake->windows.empty()) << "windows wait for Ready";
     EXPECT_EQ(app.run(), 0);
@@ -122,6 +129,8 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     EXPECT_EQ(v.url, "orvane://localhost/index.html");
     ASSERT_FALSE(v.scripts.empty());
     EXPECT_EQ(v.scripts[0], glue);
+    ASSERT_EQ(v.script_messages.size(), 1u);
+    EXPECT_EQ(v.script_messages[0].first, "ipc");
 }
 
 TEST(Application, DuplicateGroupStopsStartUp) {

@@ -1,5 +1,7 @@
 #include "shell/channel.h"
 
+#include "shell/url_path.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -25,77 +27,6 @@ bool iequals(std::string_view a, std::string_view b) {
 std::string lower(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), ascii_lower);
-    return out;
-}
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Percent-decodes; a "%" not followed by two hex digits stays as it is.
-std::string percent_decode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            int hi = hex_value(text[i + 1]);
-            int lo = hex_value(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-// Replaces every invalid UTF-8 sequence with U+FFFD.
-std::string valid_utf8(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
-    std::size_t n = in.size();
-    std::size_t i = 0;
-    while (i < n) {
-        unsigned char c = s[i];
-        std::size_t len = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            len = 2, cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3, cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4, cp = c & 0x07;
-        }
-        bool ok = len != 0 && i + len <= n;
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        if (ok) {
-            if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-                (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-                ok = false;
-        }
-        if (ok) {
-            out.append(in.substr(i, len));
-            i += len;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
     return out;
 }
 
@@ -214,8 +145,8 @@ std::string header_text(std::string_view header, std::string_view fault) {
 }
 
 // Reads a required id header (callback or error).
-std::variant<std::uint32_t, std::string> id_header(const HeaderMap& headers, std::string_view name) {
-    auto value = headers.get(name);
+std::variant<std::uint32_t, std::string> id_header(const HeaderList& headers, std::string_view name) {
+    auto value = find_header(headers, name);
     if (!value) return header_text(name, "is missing");
     if (!is_visible_text(*value)) return header_text(name, "value must be a string");
     auto id = parse_u32(*value);
@@ -231,21 +162,20 @@ void report_wrong_key() {
 
 // --- Small helpers -------------------------------------------------------------
 
-void HeaderMap::set(std::string name, std::string value) {
-    for (auto& item : items_) {
+const std::string* find_header(const HeaderList& headers, std::string_view name) {
+    for (const auto& item : headers)
+        if (iequals(item.first, name)) return &item.second;
+    return nullptr;
+}
+
+void set_header(HeaderList& headers, std::string name, std::string value) {
+    for (auto& item : headers) {
         if (iequals(item.first, name)) {
             item.second = std::move(value);
             return;
         }
     }
-    items_.emplace_back(std::move(name), std::move(value));
-}
-
-std::optional<std::string_view> HeaderMap::get(std::string_view name) const {
-    for (const auto& item : items_) {
-        if (iequals(item.first, name)) return std::string_view(item.second);
-    }
-    return std::nullopt;
+    headers.emplace_back(std::move(name), std::move(value));
 }
 
 std::optional<std::uint32_t> parse_u32(std::string_view text) {
@@ -295,23 +225,23 @@ std::optional<std::pair<std::string, std::string>> split_group_command(std::stri
 
 // --- Scheme transport --------------------------------------------------------
 
-std::variant<PageRequest, std::string> read_scheme_request(const SchemeRequest& request) {
+std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& request) {
     PageRequest page;
-    page.cmd = valid_utf8(percent_decode(url_path(request.url)));
+    page.cmd = percent_decode_lossy(url_path(request.url));
 
     std::string content_type = "application/octet-stream";
-    if (auto value = request.headers.get("Content-Type"); value && is_visible_text(*value)) {
+    if (auto value = find_header(request.headers, "Content-Type"); value && is_visible_text(*value)) {
         auto essence = media_type_essence(*value);
         if (!essence) return std::string("unknown content type");
         content_type = *essence;
     }
 
-    auto key = request.headers.get(kInvokeKeyHeader);
+    auto key = find_header(request.headers, kInvokeKeyHeader);
     if (!key) return header_text(kInvokeKeyHeader, "is missing");
     if (!is_visible_text(*key)) return header_text(kInvokeKeyHeader, "value must be a string");
     page.invoke_key = std::string(*key);
 
-    auto origin = request.headers.get("Origin");
+    auto origin = find_header(request.headers, "Origin");
     if (!origin) return std::string("missing Origin header");
     if (!is_visible_text(*origin)) return std::string("Origin header value must be a string");
     if (!parse_url(*origin)) return std::string("Origin header is not a valid URL");
@@ -344,15 +274,15 @@ std::variant<PageRequest, std::string> read_scheme_request(const SchemeRequest& 
 
 namespace {
 
-void add_cors(SchemeResponse& response) {
-    response.headers.set("Access-Control-Allow-Origin", "*");
-    response.headers.set("Access-Control-Expose-Headers", std::string(kResultHeader));
+void add_cors(HttpResponse& response) {
+    set_header(response.headers, "Access-Control-Allow-Origin", "*");
+    set_header(response.headers, "Access-Control-Expose-Headers", std::string(kResultHeader));
 }
 
 }  // namespace
 
-SchemeResponse scheme_reply(const Reply& reply) {
-    SchemeResponse response;
+HttpResponse scheme_reply(const Reply& reply) {
+    HttpResponse response;
     response.status = 200;
     if (const auto* bytes = std::get_if<Bytes>(&reply.value); bytes && reply.ok) {
         response.content_type = "application/octet-stream";
@@ -367,17 +297,17 @@ SchemeResponse scheme_reply(const Reply& reply) {
         }
         response.body.assign(text.begin(), text.end());
     }
-    response.headers.set("Content-Type", response.content_type);
-    response.headers.set(std::string(kResultHeader), reply.ok ? "ok" : "error");
+    set_header(response.headers, "Content-Type", response.content_type);
+    set_header(response.headers, std::string(kResultHeader), reply.ok ? "ok" : "error");
     add_cors(response);
     return response;
 }
 
-SchemeResponse scheme_text(int status, std::string_view text) {
-    SchemeResponse response;
+HttpResponse scheme_text(int status, std::string_view text) {
+    HttpResponse response;
     response.status = status;
     response.content_type = "text/plain";
-    response.headers.set("Content-Type", "text/plain");
+    set_header(response.headers, "Content-Type", "text/plain");
     response.body.assign(text.begin(), text.end());
     add_cors(response);
     return response;
@@ -417,7 +347,7 @@ std::variant<PageRequest, std::string> read_script_message(std::string_view text
             if (!headers->is_object()) return std::string("command headers must be an object of texts");
             for (const auto& [name, value] : headers->items()) {
                 if (!value.is_string()) return std::string("command headers must be an object of texts");
-                page.headers.set(name, value.get<std::string>());
+                set_header(page.headers, name, value.get<std::string>());
             }
         }
     }
@@ -426,7 +356,7 @@ std::variant<PageRequest, std::string> read_script_message(std::string_view text
 }
 
 std::string js_string_literal(std::string_view raw) {
-    std::string text = valid_utf8(raw);
+    std::string text = utf8_lossy(raw);
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
@@ -508,13 +438,13 @@ std::string reply_script(std::uint32_t id, const Payload& value) {
 }
 
 std::string console_error_script(std::string_view message) {
-    return "console.error(" + json_for_script(Json(valid_utf8(message))) + ");";
+    return "console.error(" + json_for_script(Json(utf8_lossy(message))) + ");";
 }
 
 // --- Channel data ------------------------------------------------------------
 
 std::uint32_t ChannelDataQueue::push(const std::string& webview, Payload data) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(*mutex_);
     auto& slots = data_[webview];
     std::uint32_t id = next_id_++;
     while (slots.count(id)) id = next_id_++;
@@ -523,12 +453,12 @@ std::uint32_t ChannelDataQueue::push(const std::string& webview, Payload data) {
 }
 
 void ChannelDataQueue::put(const std::string& webview, std::uint32_t id, Payload data) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(*mutex_);
     data_[webview][id] = std::move(data);
 }
 
 std::optional<Payload> ChannelDataQueue::take(const std::string& webview, std::uint32_t id) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(*mutex_);
     auto slots = data_.find(webview);
     if (slots == data_.end()) return std::nullopt;
     auto it = slots->second.find(id);
@@ -540,13 +470,13 @@ std::optional<Payload> ChannelDataQueue::take(const std::string& webview, std::u
 }
 
 void ChannelDataQueue::forget_webview(const std::string& webview) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(*mutex_);
     data_.erase(webview);
 }
 
 bool ChannelGroup::invoke(Invocation& inv) {
     if (inv.command != "fetch") return false;
-    auto header = inv.headers.get(kChannelIdHeader);
+    auto header = find_header(inv.headers, kChannelIdHeader);
     std::optional<std::uint32_t> id;
     if (header && is_visible_text(*header)) id = parse_u32(*header);
     if (!id) {
@@ -565,23 +495,12 @@ bool ChannelGroup::invoke(Invocation& inv) {
 // --- Dispatch ----------------------------------------------------------------
 
 Channel::Channel(std::string invoke_key, std::string app_scheme, std::string app_host,
-                 std::shared_ptr<const PermissionChecker> checker)
+                 std::shared_ptr<const PermissionChecker> checker, const CommandRegistry& groups)
     : invoke_key_(std::move(invoke_key)),
       app_scheme_(lower(app_scheme)),
       app_host_(lower(app_host)),
-      checker_(std::move(checker)) {}
-
-void Channel::register_group(std::unique_ptr<CommandGroup> group) {
-    std::lock_guard lock(groups_mutex_);
-    groups_.push_back(std::move(group));
-}
-
-std::vector<std::string> Channel::group_names() const {
-    std::lock_guard lock(groups_mutex_);
-    std::vector<std::string> names;
-    for (const auto& g : groups_) names.emplace_back(g->name());
-    return names;
-}
+      checker_(std::move(checker)),
+      groups_(groups) {}
 
 bool Channel::is_local_origin(std::string_view url) const {
     auto parsed = parse_url(url);
@@ -616,16 +535,7 @@ void Channel::dispatch(PageRequest request, const Caller& caller, Responder resp
         return;
     }
 
-    std::shared_ptr<CommandGroup> group;
-    {
-        std::lock_guard lock(groups_mutex_);
-        for (const auto& g : groups_) {
-            if (g->name() == group_name) {
-                group = g;
-                break;
-            }
-        }
-    }
+    CommandGroup* group = groups_.find(group_name);
     if (!group) {
         respond(Reply::Error("plugin " + group_name + " not found"));
         return;
@@ -644,13 +554,13 @@ void Channel::dispatch(PageRequest request, const Caller& caller, Responder resp
     if (!handled) respond(Reply::Error("Command " + command + " not found"));
 }
 
-void Channel::handle_scheme_request(const SchemeRequest& request, const std::optional<Caller>& caller,
-                                    std::function<void(SchemeResponse)> answer) {
+void Channel::handle_scheme_request(const IpcRequest& request, const std::optional<Caller>& caller,
+                                    std::function<void(HttpResponse)> answer) {
     if (request.method == "OPTIONS") {
-        SchemeResponse response = scheme_text(200, "");
+        HttpResponse response = scheme_text(200, "");
         response.content_type.clear();
-        response.headers = HeaderMap();
-        response.headers.set("Access-Control-Allow-Headers", "*");
+        response.headers.clear();
+        set_header(response.headers, "Access-Control-Allow-Headers", "*");
         add_cors(response);
         answer(std::move(response));
         return;
@@ -669,7 +579,7 @@ void Channel::handle_scheme_request(const SchemeRequest& request, const std::opt
         return;
     }
     // Exactly one answer per request, whatever a command group does.
-    auto once = std::make_shared<std::function<void(SchemeResponse)>>(std::move(answer));
+    auto once = std::make_shared<std::function<void(HttpResponse)>>(std::move(answer));
     dispatch(std::move(std::get<PageRequest>(read)), *caller, [once](Reply reply) {
         if (!*once) return;
         auto fn = std::move(*once);

@@ -13,12 +13,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "context/permissions.h"
+#include "shell/command_registry.h"
+#include "shell/glue_script.h"
+#include "shell/http.h"
 
 namespace orvane {
 
@@ -35,20 +37,12 @@ inline constexpr std::string_view kResultHeader = "Orvane-Ipc-Result";
 inline constexpr std::string_view kChannelIdHeader = "Orvane-Channel-Id";
 inline constexpr std::string_view kInvokeKeyMember = "__invokeKey";
 inline constexpr std::string_view kPageObject = "__ORVANE_INTERNALS__";
+inline constexpr std::string_view kSerializeKey = "__ORVANE_TO_IPC_KEY__";
 inline constexpr std::string_view kChannelGroup = "__orvane_channel__";
-inline constexpr std::string_view kChannelFetchCommand = "plugin:__orvane_channel__|fetch";
 
-// Header list with case-insensitive names; set() replaces a header of the same name.
-class HeaderMap {
-public:
-    void set(std::string name, std::string value);
-    std::optional<std::string_view> get(std::string_view name) const;
-    const std::vector<std::pair<std::string, std::string>>& items() const { return items_; }
-    bool empty() const { return items_.empty(); }
-
-private:
-    std::vector<std::pair<std::string, std::string>> items_;
-};
+// Case-insensitive header lookup, and replacement of a header of the same name.
+const std::string* find_header(const HeaderList& headers, std::string_view name);
+void set_header(HeaderList& headers, std::string name, std::string value);
 
 using Payload = std::variant<Json, Bytes>;
 
@@ -57,7 +51,7 @@ struct PageRequest {
     std::uint32_t callback = 0;
     std::uint32_t error = 0;
     Payload payload = Json::object();
-    HeaderMap headers;
+    HeaderList headers;
     std::string origin_url;
     std::string invoke_key;
 };
@@ -88,27 +82,21 @@ bool keys_equal(std::string_view expected, std::string_view given);
 
 // --- Scheme transport ------------------------------------------------------
 
-struct SchemeRequest {
+// A request on the "ipc" scheme, as plain data.
+struct IpcRequest {
     std::string method;
     std::string url;
-    HeaderMap headers;
-    Bytes body;
-};
-
-struct SchemeResponse {
-    int status = 200;
-    std::string content_type;
-    HeaderMap headers;
+    HeaderList headers;
     Bytes body;
 };
 
 // Reads a POST request into a page request; on failure returns the text that
 // the shell answers with status 500.
-std::variant<PageRequest, std::string> read_scheme_request(const SchemeRequest& request);
+std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& request);
 
 // The answer for a reply, and for a plain-text failure.
-SchemeResponse scheme_reply(const Reply& reply);
-SchemeResponse scheme_text(int status, std::string_view text);
+HttpResponse scheme_reply(const Reply& reply);
+HttpResponse scheme_text(int status, std::string_view text);
 
 // --- Script-message transport ----------------------------------------------
 
@@ -133,49 +121,10 @@ std::string console_error_script(std::string_view message);
 struct Invocation {
     std::string command;  // the command name inside its group
     Payload payload;
-    HeaderMap headers;
+    HeaderList headers;
     std::vector<PermissionEntry> entries;
     Caller caller;
     Responder respond;
-};
-
-class CommandGroup {
-public:
-    virtual ~CommandGroup() = default;
-    virtual std::string_view name() const = 0;
-    // Runs the command and answers through inv.respond (now or later), or
-    // returns false, without answering, when the group has no such command.
-    virtual bool invoke(Invocation& inv) = 0;
-};
-
-// Shared state of the shell, one entry per type; an entry is added only when
-// no state of that type exists yet.
-class SharedState {
-public:
-    template <typename T>
-    bool manage(std::shared_ptr<T> value) {
-        std::lock_guard lock(mutex_);
-        return entries_.emplace(std::type_index(typeid(T)), std::move(value)).second;
-    }
-    template <typename T>
-    std::shared_ptr<T> get() const {
-        std::lock_guard lock(mutex_);
-        auto it = entries_.find(std::type_index(typeid(T)));
-        return it == entries_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::map<std::type_index, std::shared_ptr<void>> entries_;
-};
-
-struct ProcessArguments {
-    std::vector<std::string> values;
-};
-
-// Paths the page may read or write through commands. Empty: no file access.
-struct FileAccessScopes {
-    std::vector<std::string> allowed;
 };
 
 // Data waiting, per web view, until its page collects it with the channel-fetch command.
@@ -187,7 +136,7 @@ public:
     void forget_webview(const std::string& webview);
 
 private:
-    std::mutex mutex_;
+    std::unique_ptr<std::mutex> mutex_ = std::make_unique<std::mutex>();
     std::uint32_t next_id_ = 1;
     std::map<std::string, std::map<std::uint32_t, Payload>> data_;
 };
@@ -208,21 +157,17 @@ private:
 class Channel {
 public:
     // `app_scheme` and `app_host` name the application origin; pages from there are local.
+    // Command groups are looked up in `groups`, which must outlive the channel.
     Channel(std::string invoke_key, std::string app_scheme, std::string app_host,
-            std::shared_ptr<const PermissionChecker> checker);
-
-    // Groups are searched in registration order.
-    void register_group(std::unique_ptr<CommandGroup> group);
-    std::vector<std::string> group_names() const;
-    SharedState& state() { return state_; }
+            std::shared_ptr<const PermissionChecker> checker, const CommandRegistry& groups);
 
     // Checks and runs one page command. A wrong invoke key is dropped unanswered.
     void dispatch(PageRequest request, const Caller& caller, Responder respond);
 
     // A request on the "ipc" scheme. `caller` is unset when the web view is gone.
     // `answer` runs at most once, possibly later; never for a wrong key.
-    void handle_scheme_request(const SchemeRequest& request, const std::optional<Caller>& caller,
-                               std::function<void(SchemeResponse)> answer);
+    void handle_scheme_request(const IpcRequest& request, const std::optional<Caller>& caller,
+                               std::function<void(HttpResponse)> answer);
 
     // A script message posted by a page; `evaluate` runs a script in that page.
     void handle_script_message(std::string_view text, std::string frame_url, const Caller& caller,
@@ -235,9 +180,7 @@ private:
     std::string app_scheme_;
     std::string app_host_;
     std::shared_ptr<const PermissionChecker> checker_;
-    mutable std::mutex groups_mutex_;
-    std::vector<std::shared_ptr<CommandGroup>> groups_;
-    SharedState state_;
+    const CommandRegistry& groups_;
 };
 
 // Splits "plugin:<group>|<command>[|...]" into group and command.

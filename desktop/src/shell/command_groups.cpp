@@ -536,29 +536,28 @@ std::string path_extname(std::string_view path) {
 
 // --- Registration ----------------------------------------------------------------
 
-void register_builtin_command_groups(Channel& channel, std::shared_ptr<CommandHost> host, AppInfo app) {
+void register_builtin_command_groups(CommandRegistry& registry, const nlohmann::json& plugin_settings,
+                                     std::shared_ptr<CommandHost> host, AppInfo app) {
     auto resources = std::make_shared<ResourceTable>();
-    channel.register_group(path_group(host, app));
-    channel.register_group(std::make_unique<EventGroup>(host));
-    channel.register_group(window_group(host));
-    channel.register_group(webview_group(host));
-    channel.register_group(app_group(app));
-    channel.register_group(resources_group(resources));
-    channel.register_group(image_group(host, resources));
-    // Pages have no use for native menus: the menu group declines every command.
-    channel.register_group(std::make_unique<TableGroup>("menu", std::map<std::string, Handler>{}));
+    std::unique_ptr<CommandGroup> groups[] = {
+        path_group(host, app),
+        std::make_unique<EventGroup>(host),
+        window_group(host),
+        webview_group(host),
+        app_group(app),
+        resources_group(resources),
+        image_group(host, resources),
+        // Pages have no use for native menus: the menu group declines every command.
+        std::make_unique<TableGroup>("menu", std::map<std::string, Handler>{}),
+    };
+    for (auto& group : groups) registry.register_group(std::move(group), plugin_settings);
 }
 
-void register_shell_state(Channel& channel, std::vector<std::string> arguments) {
-    channel.state().manage(std::make_shared<ProcessArguments>(ProcessArguments{std::move(arguments)}));
-    channel.state().manage(std::make_shared<FileAccessScopes>());
-    channel.state().manage(std::make_shared<ChannelDataQueue>());
-}
-
-void register_channel_group(Channel& channel) {
-    auto queue = channel.state().get<ChannelDataQueue>();
+void register_channel_group(CommandRegistry& registry, const nlohmann::json& plugin_settings,
+                            const SharedState& state) {
+    auto queue = state.get<ChannelDataQueue>();
     if (!queue) throw std::runtime_error("the channel-data queue must be registered before the channel group");
-    channel.register_group(std::make_unique<ChannelGroup>(std::move(queue)));
+    registry.register_group(std::make_unique<ChannelGroup>(std::move(queue)), plugin_settings);
 }
 
 }  // namespace orvane

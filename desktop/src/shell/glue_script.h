@@ -12,6 +12,7 @@ struct GlueScriptValues {
     std::string os_name;              // "linux" here
     std::string channel_fetch_command;
     std::string invoke_key;
+    std::string app_origin;  // only top-level pages of this origin get the glue
 };
 
 // The script that gives a page the frozen `window.ipc.postMessage`.
