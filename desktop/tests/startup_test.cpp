@@ -63,6 +63,25 @@ TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
     EXPECT_TRUE(a.default_menu && a.activate_at_launch && !a.menu_factory);
 }
 
+// A request on one of the application's schemes, answered into `answer`.
+class FakeSchemeRequest : public platform::SchemeRequest {
+public:
+    FakeSchemeRequest(std::string method, std::string url, HeaderList headers)
+        : method_(std::move(method)), url_(std::move(url)), headers_(std::move(headers)) {}
+    std::string url() const override { return url_; }
+    std::string method() const override { return method_; }
+    HeaderList headers() const override { return headers_; }
+    std::vector<std::uint8_t> body() const override { return {}; }
+    std::string webview_label() const override { return "main"; }
+    bool abandoned() const override { return false; }
+    void respond(const HttpResponse& response) override { answer = response; }
+    std::optional<HttpResponse> answer;
+
+private:
+    std::string method_, url_;
+    HeaderList headers_;
+};
+
 // Records what the application asks of the platform.
 class FakePlatform : public platform::Platform {
 public:
@@ -94,6 +113,7 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     FakePlatform* fake = platform.get();
     AppBuilder builder = AppBuilder::with_defaults();
     const std::string glue = builder.glue_script;
+    const std::string glue_key = builder.invoke_key;
     Application app(std::move(builder), std::move(ctx), std::move(platform), {"orvane-pdf"});
     app.setup();
 
@@ -112,6 +132,18 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     EXPECT_TRUE(fake->schemes[0].cors_enabled);
     EXPECT_EQ(fake->schemes[1].name, "ipc");
     EXPECT_TRUE(fake->schemes[1].cors_enabled);
+    // The channel behind the ipc scheme stays alive after set-up and answers with this launch's key.
+    auto refused = std::make_shared<FakeSchemeRequest>("GET", "ipc://localhost/x", HeaderList{});
+    fake->schemes[1].handler(refused);
+    ASSERT_TRUE(refused->answer);
+    EXPECT_EQ(refused->answer->status, 405);
+    auto title = std::make_shared<FakeSchemeRequest>(
+        "POST", "ipc://localhost/plugin%3Aapp%7Cname",
+        HeaderList{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", glue_key},
+                   {"Orvane-Callback", "1"}, {"Orvane-Error", "2"}});
+    fake->schemes[1].handler(title);
+    ASSERT_TRUE(title->answer);
+    EXPECT_EQ(std::string(title->answer->body.begin(), title->answer->body.end()), "\"Orvane PDF\"");
 
     EXPECT_TRUE(fake->windows.empty()) << "windows wait for Ready";
     EXPECT_EQ(app.run(), 0);

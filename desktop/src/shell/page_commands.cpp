@@ -12,12 +12,10 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
     platform::Platform* platform = &app.platform();
     const std::thread::id main_thread = std::this_thread::get_id();
 
-    std::weak_ptr<Channel> weak = channel;
+    // The handlers own the channel: it lives as long as they can be called.
     platform->register_scheme(
         {std::string(kIpcScheme),
-         [weak, platform, main_thread](std::shared_ptr<platform::SchemeRequest> request) {
-             auto channel = weak.lock();
-             if (!channel) return;
+         [channel, platform, main_thread](std::shared_ptr<platform::SchemeRequest> request) {
              IpcRequest ipc{request->method(), request->url(), request->headers(), {}};
              // The body is read here, on the main thread.
              if (ipc.method == "POST") ipc.body = request->body();
@@ -38,10 +36,8 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
 
     app.add_script_message_handler(
         std::string(kIpcHandlerName),
-        [weak, host, platform, main_thread](const std::string& json, const std::string& frame_url,
-                                            const std::string& webview_label) {
-            auto channel = weak.lock();
-            if (!channel) return;
+        [channel, host, platform, main_thread](const std::string& json, const std::string& frame_url,
+                                               const std::string& webview_label) {
             // The handler receives the posted value as JSON; only a text is a message.
             if (json.empty() || json.front() != '"') return;
             Json text = Json::parse(json, nullptr, false);
