@@ -2,6 +2,7 @@
 
 #include "shell/command_groups.h"
 #include "shell/fatal.h"
+#include "shell/glue_script.h"
 #include "shell/page_commands.h"
 
 namespace orvane {
@@ -97,14 +98,17 @@ void Application::create_configured_windows() {
         webview.label = config.label;
         webview.url = window_start_url(config.url);
         webview.scripts.push_back(builder_.glue_script);
+        webview.scripts.push_back(render_page_labels_script(config.label, config.label, app_origin()));
         for (const auto& s : extra_scripts_) webview.scripts.push_back(s);
         webview.script_messages = extra_handlers_;
         webview.incognito = config.incognito;
         webview.devtools = config.devtools.value_or(false);
         webview.user_agent = config.user_agent.value_or("");
         std::weak_ptr<AssetScheme> scheme = asset_scheme_;
-        webview.on_destroyed = [scheme, label = config.label] {
+        std::weak_ptr<ChannelDataQueue> queue = state_.get<ChannelDataQueue>();
+        webview.on_destroyed = [scheme, queue, label = config.label] {
             if (auto s = scheme.lock()) s->forget_webview(label);
+            if (auto q = queue.lock()) q->forget_webview(label);
         };
         windows_.push_back(platform_->create_window(window_options_from(config, context_.default_window_icon), webview));
     }

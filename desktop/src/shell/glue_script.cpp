@@ -177,4 +177,17 @@ std::string render_page_glue_script(const GlueScriptValues& values) {
     return out;
 }
 
+std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,
+                                      const std::string& app_origin) {
+    return "(function () {\n"
+           "  if (window.top !== window || window.location.origin !== " + js_string(app_origin) + ") return;\n"
+           "  const internals = window." + std::string(kPageObject) + ";\n"
+           "  if (internals) internals.metadata = Object.freeze({\n"
+           "    currentWindow: Object.freeze({ label: " + js_string(window_label) + " }),\n"
+           "    currentWebview: Object.freeze({ windowLabel: " + js_string(window_label) +
+           ", label: " + js_string(webview_label) + " }),\n"
+           "  });\n"
+           "})();\n";
+}
+
 }  // namespace orvane

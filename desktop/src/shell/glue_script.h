@@ -18,6 +18,10 @@ struct GlueScriptValues {
 // The script that gives a page the frozen `window.ipc.postMessage`.
 std::string default_page_message_script();
 
+// Records the labels of the page's window and web view on the internal page object.
+std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,
+                                      const std::string& app_origin);
+
 // Fills the template; text values are inserted as JavaScript string literals.
 // Throws std::runtime_error when the template names an unknown placeholder.
 std::string render_page_glue_script(const GlueScriptValues& values);

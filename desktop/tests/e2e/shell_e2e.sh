@@ -103,7 +103,8 @@ case "$case_name" in
         'ipc-probe fallback-name ok "Orvane PDF"' \
         'ipc-probe fallback-tray error "plugin tray not found"' \
         'ipc-probe all-fetches 3' \
-        'ipc-probe ipc-frozen true'; do
+        'ipc-probe ipc-frozen true' \
+        'ipc-probe labels {"currentWindow":{"label":"main"},"currentWebview":{"windowLabel":"main","label":"main"}}'; do
       grep -qxF "$expected" "$tmp/stdout" || fail "missing line: $expected; got: $(cat "$tmp/stdout")"
     done
     close_and_expect_zero

@@ -37,6 +37,7 @@ void install_ipc_probe(Application& app) {
     .then(function () {
       report('all-fetches ' + ipcFetches);
       report('ipc-frozen ' + Object.isFrozen(window.ipc));
+      report('labels ' + JSON.stringify(internals.metadata));
       report('done');
     });
 })();)JS");
