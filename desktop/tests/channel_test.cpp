@@ -14,11 +14,22 @@ using test_support::WiredChannel;
 
 TEST(ChannelIds, ParseUnsignedThirtyTwoBitDecimals) {
     const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
-        {"5", 5u},          {"+5", 5u},        {"007", 7u},       {"0", 0u},
-        {"4294967295", 4294967295u},           {"-5", std::nullopt}, {"5.0", std::nullopt},
-        {"4294967296", std::nullopt},          {"99999999999999999999", std::nullopt},
-        {"", std::nullopt}, {"+", std::nullopt}, {"++5", std::nullopt}, {" 5", std::nullopt},
-        {"5 ", std::nullopt}, {"0x10", std::nullopt}, {"1e3", std::nullopt},
+        {"5", 5u},
+        {"+5", 5u},
+        {"007", 7u},
+        {"0", 0u},
+        {"4294967295", 4294967295u},
+        {"-5", std::nullopt},
+        {"5.0", std::nullopt},
+        {"4294967296", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"++5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(parse_u32(text), expected) << '"' << text << '"';
 }
@@ -105,8 +116,8 @@ TEST(IpcRequestReading, ReadsNameIdsAndPayload) {
 
     // Without a usable content type the body is raw bytes.
     for (std::optional<std::string> type : {std::optional<std::string>(), std::optional<std::string>("x\x7fy")}) {
-        IpcRequest raw = WiredChannel::without_header(WiredChannel::post("a", std::string("\0\xff", 2)),
-                                                         "Content-Type");
+        IpcRequest raw =
+            WiredChannel::without_header(WiredChannel::post("a", std::string("\0\xff", 2)), "Content-Type");
         if (type) set_header(raw.headers, "Content-Type", *type);
         page = std::get<PageRequest>(read_scheme_request(raw));
         EXPECT_EQ(std::get<Bytes>(page.payload), (Bytes{0x00, 0xff}));
@@ -279,11 +290,10 @@ TEST(ChannelDispatch, AsynchronousRepliesAnswerOnce) {
     LateGroup* late = group.get();
     registry.register_group(std::move(group), nlohmann::json::object());
     int answers = 0;
-    channel.handle_scheme_request(WiredChannel::post("plugin:app|name"), Caller{"main", "main"},
-                                  [&](HttpResponse r) {
-                                      ++answers;
-                                      EXPECT_EQ(Json::parse(body_text(r)), "late");
-                                  });
+    channel.handle_scheme_request(WiredChannel::post("plugin:app|name"), Caller{"main", "main"}, [&](HttpResponse r) {
+        ++answers;
+        EXPECT_EQ(Json::parse(body_text(r)), "late");
+    });
     EXPECT_EQ(answers, 0);
     ASSERT_EQ(late->pending.size(), 1u);
     late->pending[0](Reply::Ok(Json("late")));

@@ -23,8 +23,9 @@ std::pair<std::string, Json> call(WiredChannel& w, std::string_view cmd, const J
 
 TEST(PathOperations, AreLexical) {
     const std::vector<std::pair<std::string, std::string>> normalize = {
-        {"", "."},         {"/", "/"},         {"a/./b", "a/b"},     {"a//b/", "a/b/"},    {"/a/../..", "/"},
-        {"../a/..", ".."}, {"a/b/../../..", ".."}, {"/x/./y/../z", "/x/z"}, {"./", "./"}, {"a/..", "."},
+        {"", "."},         {"/", "/"},        {"a/./b", "a/b"},       {"a//b/", "a/b/"},
+        {"/a/../..", "/"}, {"../a/..", ".."}, {"a/b/../../..", ".."}, {"/x/./y/../z", "/x/z"},
+        {"./", "./"},      {"a/..", "."},
     };
     for (const auto& [in, out] : normalize) EXPECT_EQ(path_normalize(in), out) << in;
 
@@ -50,7 +51,9 @@ TEST(PathGroup, ResolvesUserDirectoriesAndPaths) {
         {"resolve_directory", {{"directory", "appConfig"}}, "ok", "/home/u/.config/dev.orvane.pdf"},
         {"resolve_directory", {{"directory", "appDownload"}}, "error", "unknown base directory appDownload"},
         {"resolve_directory", {{"directory", "video"}}, "error", "the video directory is not available"},
-        {"resolve_directory", {{"directory", "home"}, {"path", "/etc"}}, "error",
+        {"resolve_directory",
+         {{"directory", "home"}, {"path", "/etc"}},
+         "error",
          "path must be relative to the base directory"},
         {"resolve", {{"paths", {"/a", "b", "../c"}}}, "ok", "/a/c"},
         {"resolve", {{"paths", {"/a", "/b/"}}}, "ok", "/b"},
@@ -134,8 +137,12 @@ TEST(WebviewGroup, ReportsWebviewsAndTogglesDevtools) {
 TEST(AppGroup, ReportsTheApplication) {
     WiredChannel w;
     const std::vector<std::pair<std::string, Json>> cases = {
-        {"name", "Orvane PDF"},       {"version", "1.0.3"},         {"identifier", "dev.orvane.pdf"},
-        {"shell_version", "1.0.3"},   {"bundle_type", nullptr},     {"supports_multiple_windows", true},
+        {"name", "Orvane PDF"},
+        {"version", "1.0.3"},
+        {"identifier", "dev.orvane.pdf"},
+        {"shell_version", "1.0.3"},
+        {"bundle_type", nullptr},
+        {"supports_multiple_windows", true},
         {"register_listener", "Command register_listener not found"},
     };
     for (const auto& [command, expected] : cases) EXPECT_EQ(call(w, "plugin:app|" + command).second, expected);

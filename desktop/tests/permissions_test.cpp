@@ -19,9 +19,9 @@ struct ManifestCounts {
 TEST(PermissionManifests, DeclareEveryGroupWithItsCounts) {
     const PermissionData data = builtin();
     const std::vector<ManifestCounts> expected = {
-        {"core:app", 16, 32, 8},     {"core:event", 4, 8, 4},    {"core:image", 5, 10, 5},
-        {"core:menu", 22, 44, 22},   {"core:path", 8, 16, 8},    {"core:resources", 1, 2, 1},
-        {"core:tray", 12, 24, 12},   {"core:webview", 18, 36, 4}, {"core:window", 79, 158, 28},
+        {"core:app", 16, 32, 8},   {"core:event", 4, 8, 4},     {"core:image", 5, 10, 5},
+        {"core:menu", 22, 44, 22}, {"core:path", 8, 16, 8},     {"core:resources", 1, 2, 1},
+        {"core:tray", 12, 24, 12}, {"core:webview", 18, 36, 4}, {"core:window", 79, 158, 28},
     };
     std::vector<std::string> names;
     for (const auto& [name, manifest] : data.manifests) names.push_back(name);
@@ -95,9 +95,15 @@ TEST(ResolvedPermissions, ExpandToTheNinetyTwoGrantedCommands) {
         EXPECT_EQ(entry.windows.front().text(), "main");
         EXPECT_TRUE(entry.webviews.empty());
     }
-    EXPECT_EQ(per_group, (std::map<std::string, std::size_t>{{"app", 8}, {"event", 4}, {"image", 5}, {"menu", 22},
-                                                             {"path", 8}, {"resources", 1}, {"tray", 12},
-                                                             {"webview", 4}, {"window", 28}}));
+    EXPECT_EQ(per_group, (std::map<std::string, std::size_t>{{"app", 8},
+                                                             {"event", 4},
+                                                             {"image", 5},
+                                                             {"menu", 22},
+                                                             {"path", 8},
+                                                             {"resources", 1},
+                                                             {"tray", 12},
+                                                             {"webview", 4},
+                                                             {"window", 28}}));
     for (const char* key : {"plugin:app|shell_version", "plugin:window|internal_toggle_maximize",
                             "plugin:webview|internal_toggle_devtools", "plugin:tray|set_title",
                             "plugin:menu|set_as_help_menu_for_nsapp", "plugin:path|resolve_directory"})
@@ -176,8 +182,7 @@ TEST(PermissionData, MalformedDataIsRejected) {
          R"({"core":{"default":[]},"grant":{},"groups":{"a":{"commands":["x"],"default":["allow-y"]}}})"},
         {"duplicate command",
          R"({"core":{"default":[]},"grant":{},"groups":{"a":{"commands":["x","x"],"default":[]}}})"},
-        {"bad command name",
-         R"({"core":{"default":[]},"grant":{},"groups":{"a":{"commands":["X-1"],"default":[]}}})"},
+        {"bad command name", R"({"core":{"default":[]},"grant":{},"groups":{"a":{"commands":["X-1"],"default":[]}}})"},
         {"bad context",
          R"({"core":{"default":[]},"grant":{"context":"anywhere"},"groups":{"a":{"commands":["x"],"default":[]}}})"},
     };
@@ -196,9 +201,9 @@ TEST(PermissionData, MalformedDataIsRejected) {
 
 TEST(GlobPattern, MatchesWholeLabels) {
     const std::vector<std::tuple<std::string, std::string, bool>> cases = {
-        {"main", "main", true},   {"main", "Main", false}, {"main", "main ", false}, {"main", "", false},
-        {"win-*", "win-", true},  {"win-*", "win-2", true}, {"win-?", "win-22", false}, {"[ab]x", "bx", true},
-        {"main", std::string("main\0x", 6), false},
+        {"main", "main", true},     {"main", "Main", false}, {"main", "main ", false},
+        {"main", "", false},        {"win-*", "win-", true}, {"win-*", "win-2", true},
+        {"win-?", "win-22", false}, {"[ab]x", "bx", true},   {"main", std::string("main\0x", 6), false},
     };
     for (const auto& [pattern, label, expected] : cases)
         EXPECT_EQ(GlobPattern::compile(pattern).matches(label), expected) << pattern << " vs " << label;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <jsc/jsc.h>
 
+#include "shell/app_builder.h"
 #include "shell/channel.h"
 
 namespace orvane {
@@ -38,7 +39,10 @@ const std::vector<std::pair<std::string, std::string>>& tricky_texts() {
         {"quotes", "say \"hi\" and 'bye' and `tick`"},
         {"backslashes", "C:\\path\\to\\ \\u2028 \\x41 \\"},
         {"line breaks", "a\nb\rc\r\nd\te"},
-        {"separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c"},
+        {"separators",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c"},
         {"nul and controls", std::string("a\0b\x01\x1f\x7f", 6)},
         {"script end", "</script><!-- -->"},
         {"non-ASCII", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x93\x84 \xE6\x96\x87"},
@@ -57,8 +61,10 @@ TEST(ScriptEscaping, StringLiteralsRoundTrip) {
         EXPECT_EQ(Json::parse(js.eval_json(literal)), Json(text));
     }
     // Invalid UTF-8 arrives as U+FFFD.
-    EXPECT_EQ(Json::parse(js.eval_json(js_string_literal("a\xFF" "b\xC0\xAF"))),
-              Json("a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD"));
+    EXPECT_EQ(Json::parse(js.eval_json(js_string_literal("a\xFF"
+                                                         "b\xC0\xAF"))),
+              Json("a\xEF\xBF\xBD"
+                   "b\xEF\xBF\xBD\xEF\xBF\xBD"));
 }
 
 TEST(ScriptEscaping, ReplyScriptsHandTheValueToTheCallbackRunner) {
@@ -83,7 +89,9 @@ TEST(ScriptEscaping, ReplyScriptsHandTheValueToTheCallbackRunner) {
     for (const auto& [name, value] : replies) {
         SCOPED_TRACE(name);
         std::string script = reply_script(id, value);
-        if (name.starts_with("large")) EXPECT_NE(script.find("JSON.parse("), std::string::npos);
+        if (name.starts_with("large")) {
+            EXPECT_NE(script.find("JSON.parse("), std::string::npos);
+        }
         js.eval_json(script);
         Json last = Json::parse(js.eval_json("calls.pop()"));
         EXPECT_EQ(last[0], id);
@@ -95,6 +103,34 @@ TEST(ScriptEscaping, ReplyScriptsHandTheValueToTheCallbackRunner) {
     js.eval_json("var logged; console = { error: function (m) { logged = m; } }; 0;");
     js.eval_json(console);
     EXPECT_EQ(Json::parse(js.eval_json("logged")), Json("bad \"message\"\xE2\x80\xA9\n"));
+}
+
+TEST(PageGlue, OnlyTopLevelPagesOfTheApplicationGetIt) {
+    const std::string glue = AppBuilder::with_defaults().glue_script;
+    struct Case {
+        std::string origin;
+        bool top;
+        bool glued;
+    };
+    for (const Case& c : {Case{"orvane://localhost", true, true}, Case{"orvane://localhost", false, false},
+                          Case{"https://example.com", true, false}, Case{"orvane://other", true, false}}) {
+        SCOPED_TRACE(c.origin + (c.top ? " top" : " frame"));
+        Engine js;
+        js.eval_json("var window = this; window.top = " + std::string(c.top ? "window" : "{}") +
+                     "; window.location = { origin: " + js_string_literal(c.origin) +
+                     " }; window.webkit = { messageHandlers: { ipc: { postMessage: function () {} } } };"
+                     " var document = { addEventListener: function () {} }; 0;");
+        js.eval_json(glue);
+        EXPECT_EQ(js.eval_json("typeof window.__ORVANE_INTERNALS__ === 'object' && typeof window.ipc === 'object'"),
+                  c.glued ? "true" : "false");
+        if (c.glued) {
+            EXPECT_EQ(js.eval_json("Object.isFrozen(window.ipc)"), "true");
+            // The page cannot swap the internal object or window.ipc for its own.
+            js.eval_json("try { window.ipc = {}; window.__ORVANE_INTERNALS__ = {}; } catch (e) {} 0;");
+            EXPECT_EQ(js.eval_json("typeof window.__ORVANE_INTERNALS__.invoke"), "\"function\"");
+            EXPECT_EQ(js.eval_json("typeof window.ipc.postMessage"), "\"function\"");
+        }
+    }
 }
 
 }  // namespace

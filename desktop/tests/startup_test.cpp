@@ -49,12 +49,13 @@ TEST(ContextThread, ImpossibleStackReportsTheStartFailure) {
 
 TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
     const std::string script =
-        render_page_glue_script({"/*pm*/", "linux", kChannelFetchCommand, "ab\"c'd</script>\\"});
+        render_page_glue_script({"/*pm*/", "linux", kChannelFetchCommand, "ab\"c'd</script>\\", "orvane://localhost"});
     EXPECT_NE(script.find("/*pm*/"), std::string::npos);
     EXPECT_NE(script.find("\"linux\""), std::string::npos);
     EXPECT_NE(script.find(std::string("\"") + kChannelFetchCommand + "\""), std::string::npos);
     EXPECT_NE(script.find(R"("ab\"c'd</script>\\")"), std::string::npos) << script;
     EXPECT_EQ(script.find("{{"), std::string::npos);
+    EXPECT_NE(script.find("window.location.origin !== \"orvane://localhost\""), std::string::npos);
 
     const AppBuilder a = AppBuilder::with_defaults(), b = AppBuilder::with_defaults();
     EXPECT_NE(a.invoke_key, b.invoke_key);

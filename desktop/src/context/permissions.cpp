@@ -41,16 +41,14 @@ GlobPattern GlobPattern::compile(std::string pattern) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
         if (c == '\\') {
-            if (i + 1 == pattern.size())
-                throw PermissionError("glob pattern ends with an escape: " + pattern);
+            if (i + 1 == pattern.size()) throw PermissionError("glob pattern ends with an escape: " + pattern);
             ++i;
         } else if (c == '[') {
             std::size_t j = i + 1;
             if (j < pattern.size() && (pattern[j] == '!' || pattern[j] == '^')) ++j;
             if (j < pattern.size() && pattern[j] == ']') ++j;
             while (j < pattern.size() && pattern[j] != ']') ++j;
-            if (j >= pattern.size())
-                throw PermissionError("unterminated bracket in glob pattern: " + pattern);
+            if (j >= pattern.size()) throw PermissionError("unterminated bracket in glob pattern: " + pattern);
             i = j;
         }
     }
@@ -86,15 +84,13 @@ PermissionData load_permission_data(std::string_view json_text) {
         std::set<std::string> seen;
         for (const auto& command : commands) {
             if (!is_command_name(command)) fail("bad command name '" + command + "' in group " + group);
-            if (!seen.insert(command).second)
-                fail("command '" + command + "' listed twice in group " + group);
+            if (!seen.insert(command).second) fail("command '" + command + "' listed twice in group " + group);
             manifest.permissions[permission_identifier("allow", command)] =
                 Permission{permission_identifier("allow", command), {command}, {}};
             manifest.permissions[permission_identifier("deny", command)] =
                 Permission{permission_identifier("deny", command), {}, {command}};
         }
-        PermissionSetDecl def{kDefaultSet, "",
-                              string_list(decl.value("default", json()), group + ".default")};
+        PermissionSetDecl def{kDefaultSet, "", string_list(decl.value("default", json()), group + ".default")};
         for (const auto& member : def.members) {
             if (!manifest.permissions.count(member))
                 fail("default set of " + group + " names unknown '" + member + "'");
@@ -129,9 +125,8 @@ namespace {
 
 // Collects (group, permission) pairs reachable from one set reference
 // ("core:path:default" or, inside a manifest, a permission or set identifier).
-void expand_set(const ManifestTable& manifests, const std::string& manifest_name,
-                const PermissionSetDecl& set, std::vector<std::pair<std::string, const Permission*>>& out,
-                int depth) {
+void expand_set(const ManifestTable& manifests, const std::string& manifest_name, const PermissionSetDecl& set,
+                std::vector<std::pair<std::string, const Permission*>>& out, int depth) {
     if (depth > 8) fail("permission sets nest too deeply at " + manifest_name + ":" + set.identifier);
     const Manifest& manifest = manifests.at(manifest_name);
     for (const auto& member : set.members) {
@@ -184,11 +179,9 @@ ResolvedPermissions resolve_permissions(const ManifestTable& manifests, const Gr
 
     ResolvedPermissions resolved;
     for (const auto& [manifest_name, permission] : reached) {
-        if (manifest_name.rfind(kManifestPrefix, 0) != 0)
-            fail("permission outside a group manifest: " + manifest_name);
+        if (manifest_name.rfind(kManifestPrefix, 0) != 0) fail("permission outside a group manifest: " + manifest_name);
         std::string group = manifest_name.substr(kManifestPrefix.size());
-        auto add = [&](std::map<std::string, std::vector<PermissionEntry>>& table,
-                       const std::string& command) {
+        auto add = [&](std::map<std::string, std::vector<PermissionEntry>>& table, const std::string& command) {
             auto& entries = table["plugin:" + group + "|" + command];
             if (entries.empty()) entries.push_back(make_entry(grant));
         };
@@ -206,8 +199,7 @@ bool entry_fits_origin(const PermissionEntry& entry, const PageOrigin& origin) {
 }
 
 bool any_match(const std::vector<GlobPattern>& patterns, std::string_view label) {
-    return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const GlobPattern& p) { return p.matches(label); });
+    return std::any_of(patterns.begin(), patterns.end(), [&](const GlobPattern& p) { return p.matches(label); });
 }
 
 }  // namespace
@@ -215,8 +207,8 @@ bool any_match(const std::vector<GlobPattern>& patterns, std::string_view label)
 PermissionChecker::PermissionChecker(ManifestTable manifests, ResolvedPermissions resolved)
     : manifests_(std::move(manifests)), resolved_(std::move(resolved)) {}
 
-AccessDecision PermissionChecker::check(const std::string& key, const PageOrigin& origin,
-                                        std::string_view window_label, std::string_view webview_label) const {
+AccessDecision PermissionChecker::check(const std::string& key, const PageOrigin& origin, std::string_view window_label,
+                                        std::string_view webview_label) const {
     std::lock_guard lock(mutex_);
     if (auto denied = resolved_.denied.find(key); denied != resolved_.denied.end()) {
         for (const auto& entry : denied->second) {

@@ -1,12 +1,12 @@
 #include "shell/channel.h"
 
-#include "shell/url_path.h"
-
 #include <glib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+
+#include "shell/url_path.h"
 
 namespace orvane {
 
@@ -19,9 +19,8 @@ constexpr std::size_t kMaxLiteralLength = 1073741821;
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return ascii_lower(x) == ascii_lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
 std::string lower(std::string_view s) {
@@ -77,8 +76,7 @@ std::optional<std::string> media_type_essence(std::string_view value) {
     std::size_t i = std::min(s.find(';'), s.size());
     std::string_view essence = trim(s.substr(0, i));
     auto slash = essence.find('/');
-    if (slash == std::string_view::npos || !is_token(essence.substr(0, slash)) ||
-        !is_token(essence.substr(slash + 1)))
+    if (slash == std::string_view::npos || !is_token(essence.substr(0, slash)) || !is_token(essence.substr(slash + 1)))
         return std::nullopt;
     auto skip_space = [&] {
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -323,8 +321,7 @@ std::variant<PageRequest, std::string> read_script_message(std::string_view text
 
     PageRequest page;
     auto cmd = msg.find("cmd");
-    if (cmd == msg.end() || !cmd->is_string())
-        return std::string("script message needs a text member \"cmd\"");
+    if (cmd == msg.end() || !cmd->is_string()) return std::string("script message needs a text member \"cmd\"");
     page.cmd = cmd->get<std::string>();
     for (auto [member, target] : {std::pair<const char*, std::uint32_t*>{"callback", &page.callback},
                                   std::pair<const char*, std::uint32_t*>{"error", &page.error}}) {
@@ -354,6 +351,19 @@ std::variant<PageRequest, std::string> read_script_message(std::string_view text
     page.origin_url = std::move(frame_url);
     return page;
 }
+
+namespace {
+
+// The escape for U+2028 or U+2029 when one starts at `i` (three bytes), else null.
+const char* line_separator_escape(std::string_view text, std::size_t i) {
+    if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE2 ||
+        static_cast<unsigned char>(text[i + 1]) != 0x80)
+        return nullptr;
+    const auto last = static_cast<unsigned char>(text[i + 2]);
+    return last == 0xA8 ? "\\u2028" : last == 0xA9 ? "\\u2029" : nullptr;
+}
+
+}  // namespace
 
 std::string js_string_literal(std::string_view raw) {
     std::string text = utf8_lossy(raw);
@@ -387,11 +397,8 @@ std::string js_string_literal(std::string_view raw) {
                     out += "\\x";
                     out += hex[c >> 4];
                     out += hex[c & 0xF];
-                } else if (c == 0xE2 && i + 2 < text.size() &&
-                           static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                           (static_cast<unsigned char>(text[i + 2]) == 0xA8 ||
-                            static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
-                    out += static_cast<unsigned char>(text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+                } else if (const char* escape = line_separator_escape(text, i)) {
+                    out += escape;
                     i += 2;
                 } else {
                     out += static_cast<char>(c);
@@ -409,11 +416,8 @@ std::string json_for_script(const Json& value) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i]) == 0xE2 && i + 2 < text.size() &&
-            static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-            (static_cast<unsigned char>(text[i + 2]) == 0xA8 ||
-             static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
-            out += static_cast<unsigned char>(text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+        if (const char* escape = line_separator_escape(text, i)) {
+            out += escape;
             i += 2;
         } else {
             out += text[i];
@@ -433,8 +437,7 @@ std::string reply_script(std::uint32_t id, const Payload& value) {
         std::string escaped = js_string_literal(literal);
         if (escaped.size() <= kMaxLiteralLength) literal = "JSON.parse(" + escaped + ")";
     }
-    return "window." + std::string(kPageObject) + ".runCallback(" + std::to_string(id) + ", " + literal +
-           ");";
+    return "window." + std::string(kPageObject) + ".runCallback(" + std::to_string(id) + ", " + literal + ");";
 }
 
 std::string console_error_script(std::string_view message) {
@@ -541,9 +544,8 @@ void Channel::dispatch(PageRequest request, const Caller& caller, Responder resp
         return;
     }
 
-    Invocation inv{
-        command, std::move(request.payload), std::move(request.headers), std::move(decision.entries), caller,
-        respond};
+    Invocation inv{command, std::move(request.payload), std::move(request.headers), std::move(decision.entries), caller,
+                   respond};
     bool handled = false;
     try {
         handled = group->invoke(inv);

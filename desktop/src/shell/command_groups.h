@@ -50,7 +50,6 @@ void register_builtin_command_groups(CommandRegistry& registry, const nlohmann::
                                      std::shared_ptr<CommandHost> host, AppInfo app);
 
 // Registers the channel group; the channel-data queue must be in `state` already.
-void register_channel_group(CommandRegistry& registry, const nlohmann::json& plugin_settings,
-                            const SharedState& state);
+void register_channel_group(CommandRegistry& registry, const nlohmann::json& plugin_settings, const SharedState& state);
 
 }  // namespace orvane

@@ -39,8 +39,21 @@ struct WebviewState {
 
 // Named base directories a page may ask the path group for.
 enum class BaseDirectory {
-    Home, Desktop, Document, Download, Audio, Picture, Public, Template, Video,
-    Config, Data, Cache, State, Runtime, Temp,
+    Home,
+    Desktop,
+    Document,
+    Download,
+    Audio,
+    Picture,
+    Public,
+    Template,
+    Video,
+    Config,
+    Data,
+    Cache,
+    State,
+    Runtime,
+    Temp,
 };
 
 struct DecodedImage {

@@ -1,8 +1,7 @@
 #include "probe/ipc_probe.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace orvane {
 
@@ -41,12 +40,12 @@ void install_ipc_probe(Application& app) {
       report('done');
     });
 })();)JS");
-    app.add_script_message_handler("orvaneIpcProbe", [](const std::string& json, const std::string&,
-                                                         const std::string&) {
-        const nlohmann::json line = nlohmann::json::parse(json, nullptr, false);
-        std::printf("ipc-probe %s\n", line.is_string() ? line.get<std::string>().c_str() : json.c_str());
-        std::fflush(stdout);
-    });
+    app.add_script_message_handler(
+        "orvaneIpcProbe", [](const std::string& json, const std::string&, const std::string&) {
+            const nlohmann::json line = nlohmann::json::parse(json, nullptr, false);
+            std::printf("ipc-probe %s\n", line.is_string() ? line.get<std::string>().c_str() : json.c_str());
+            std::fflush(stdout);
+        });
 }
 
 }  // namespace orvane

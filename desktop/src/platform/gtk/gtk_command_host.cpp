@@ -125,8 +125,10 @@ public:
     bool toggle_maximize(const std::string& label) override {
         Found f = find(label);
         if (!f.window) return false;
-        if (gtk_window_is_maximized(f.window)) gtk_window_unmaximize(f.window);
-        else gtk_window_maximize(f.window);
+        if (gtk_window_is_maximized(f.window))
+            gtk_window_unmaximize(f.window);
+        else
+            gtk_window_maximize(f.window);
         return true;
     }
 
@@ -179,7 +181,8 @@ public:
             gtk_widget_get_allocation(GTK_WIDGET(f.webview), &a);
             const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(f.webview));
             std::string label = label_of(f.webview);
-            out.push_back(WebviewState{label, label, Rect{a.x * scale, a.y * scale, a.width * scale, a.height * scale}});
+            out.push_back(
+                WebviewState{label, label, Rect{a.x * scale, a.y * scale, a.width * scale, a.height * scale}});
             return true;
         });
         return out;
@@ -191,8 +194,10 @@ public:
         // Only web views built with developer tools enabled have an inspector.
         if (!webkit_settings_get_enable_developer_extras(webkit_web_view_get_settings(f.webview))) return;
         WebKitWebInspector* inspector = webkit_web_view_get_inspector(f.webview);
-        if (webkit_web_inspector_get_web_view(inspector)) webkit_web_inspector_close(inspector);
-        else webkit_web_inspector_show(inspector);
+        if (webkit_web_inspector_get_web_view(inspector))
+            webkit_web_inspector_close(inspector);
+        else
+            webkit_web_inspector_show(inspector);
     }
 
     void evaluate_script(const std::string& label, const std::string& script) override {
@@ -205,21 +210,51 @@ public:
     std::optional<std::string> directory(BaseDirectory which) override {
         const char* path = nullptr;
         switch (which) {
-            case BaseDirectory::Home: path = g_get_home_dir(); break;
-            case BaseDirectory::Desktop: path = g_get_user_special_dir(G_USER_DIRECTORY_DESKTOP); break;
-            case BaseDirectory::Document: path = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS); break;
-            case BaseDirectory::Download: path = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD); break;
-            case BaseDirectory::Audio: path = g_get_user_special_dir(G_USER_DIRECTORY_MUSIC); break;
-            case BaseDirectory::Picture: path = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES); break;
-            case BaseDirectory::Public: path = g_get_user_special_dir(G_USER_DIRECTORY_PUBLIC_SHARE); break;
-            case BaseDirectory::Template: path = g_get_user_special_dir(G_USER_DIRECTORY_TEMPLATES); break;
-            case BaseDirectory::Video: path = g_get_user_special_dir(G_USER_DIRECTORY_VIDEOS); break;
-            case BaseDirectory::Config: path = g_get_user_config_dir(); break;
-            case BaseDirectory::Data: path = g_get_user_data_dir(); break;
-            case BaseDirectory::Cache: path = g_get_user_cache_dir(); break;
-            case BaseDirectory::State: path = g_get_user_state_dir(); break;
-            case BaseDirectory::Runtime: path = g_get_user_runtime_dir(); break;
-            case BaseDirectory::Temp: path = g_get_tmp_dir(); break;
+            case BaseDirectory::Home:
+                path = g_get_home_dir();
+                break;
+            case BaseDirectory::Desktop:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_DESKTOP);
+                break;
+            case BaseDirectory::Document:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+                break;
+            case BaseDirectory::Download:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+                break;
+            case BaseDirectory::Audio:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_MUSIC);
+                break;
+            case BaseDirectory::Picture:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+                break;
+            case BaseDirectory::Public:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_PUBLIC_SHARE);
+                break;
+            case BaseDirectory::Template:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_TEMPLATES);
+                break;
+            case BaseDirectory::Video:
+                path = g_get_user_special_dir(G_USER_DIRECTORY_VIDEOS);
+                break;
+            case BaseDirectory::Config:
+                path = g_get_user_config_dir();
+                break;
+            case BaseDirectory::Data:
+                path = g_get_user_data_dir();
+                break;
+            case BaseDirectory::Cache:
+                path = g_get_user_cache_dir();
+                break;
+            case BaseDirectory::State:
+                path = g_get_user_state_dir();
+                break;
+            case BaseDirectory::Runtime:
+                path = g_get_user_runtime_dir();
+                break;
+            case BaseDirectory::Temp:
+                path = g_get_tmp_dir();
+                break;
         }
         if (!path || !*path) return std::nullopt;
         return std::string(path);
@@ -239,8 +274,8 @@ public:
             DecodedImage image{{}, w, h};
             image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
             for (int y = 0; y < h; ++y)
-                std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * w * 4, pixels + static_cast<std::size_t>(y) * stride,
-                            static_cast<std::size_t>(w) * 4);
+                std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * w * 4,
+                            pixels + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(w) * 4);
             g_object_unref(rgba);
             out = std::move(image);
         }
