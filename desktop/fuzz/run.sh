@@ -2,6 +2,7 @@
 # Builds the channel fuzz target with clang, ASan and UBSan and runs it for a
 # bounded time: fuzz/run.sh [seconds, default 300] [extra libFuzzer flags...]
 set -euo pipefail
+command -v clang++ >/dev/null || { echo "needs Debian's clang: apt-get install clang libclang-rt-dev" >&2; exit 2; }
 here="$(cd "$(dirname "$0")" && pwd)"
 seconds="${1:-300}"; shift || true
 build="${FUZZ_BUILD_DIR:-$here/../build/fuzz}"
