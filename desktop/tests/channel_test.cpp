@@ -235,7 +235,9 @@ TEST(ChannelDispatch, Outcomes) {
             EXPECT_FALSE(answer);
             EXPECT_NE(err.find("wrong invoke key"), std::string::npos);
             EXPECT_EQ(err.find(kTestKey), std::string::npos);
-            if (!c.key.empty()) EXPECT_EQ(err.find(c.key), std::string::npos);
+            if (!c.key.empty()) {
+                EXPECT_EQ(err.find(c.key), std::string::npos);
+            }
             continue;
         }
         EXPECT_TRUE(err.empty()) << err;
