@@ -53,7 +53,8 @@ check_screenshot() {
 
 close_and_expect_zero() {
   "$build_dir/orvane-close-window" "Orvane PDF" || fail "no window to close"
-  for _ in $(seq 1 100); do
+  # A loaded machine can take a while to tear down the web processes.
+  for _ in $(seq 1 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
