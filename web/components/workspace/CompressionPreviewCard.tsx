@@ -5,6 +5,7 @@ import type { CompressionResult } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import type { CompressionStatusKind } from './state';
 import { reductionText, savedBytes, secondsText } from './compressionPreview';
+import { SizeFigure } from './CompressionSummaryCard';
 
 export interface CompressionPreviewCardProps {
   strings: PdfProcessorMessages['compressionPreview'];
@@ -67,14 +68,8 @@ export function CompressionPreviewCard({
             )}
           </div>
           <dl className="grid grid-cols-3 gap-2 text-sm">
-            <div>
-              <dt className="text-xs text-slate-500">{strings.original}</dt>
-              <dd className="font-medium">{formatFileSizeAction(result.originalSize)}</dd>
-            </div>
-            <div>
-              <dt className="text-xs text-slate-500">{strings.result}</dt>
-              <dd className="font-medium" data-testid="preview-size">{formatFileSizeAction(result.processedSize)}</dd>
-            </div>
+            <SizeFigure label={strings.original} value={formatFileSizeAction(result.originalSize)} />
+            <SizeFigure label={strings.result} value={formatFileSizeAction(result.processedSize)} testId="preview-size" />
             <div>
               <dt className="text-xs text-slate-500">&nbsp;</dt>
               <dd className="font-semibold text-emerald-700 dark:text-emerald-400">

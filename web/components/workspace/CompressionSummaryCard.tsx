@@ -14,6 +14,18 @@ export interface CompressionSummaryCardProps {
   clearAction: () => void;
 }
 
+/** One labelled size of a compression card. */
+export function SizeFigure({ label, value, testId }: { label: string; value: string; testId?: string }) {
+  return (
+    <div>
+      <dt className="text-xs text-slate-500">{label}</dt>
+      <dd className="font-medium" data-testid={testId}>
+        {value}
+      </dd>
+    </div>
+  );
+}
+
 /** The figures of one file of the last compress run, with its output again. */
 export function CompressionSummaryCard({
   strings,
@@ -39,14 +51,8 @@ export function CompressionSummaryCard({
         </span>
       </header>
       <dl className="mt-3 grid grid-cols-3 gap-2 text-sm">
-        <div>
-          <dt className="text-xs text-slate-500">{strings.original}</dt>
-          <dd className="font-medium">{formatFileSizeAction(result.originalSize)}</dd>
-        </div>
-        <div>
-          <dt className="text-xs text-slate-500">{strings.result}</dt>
-          <dd className="font-medium">{formatFileSizeAction(result.processedSize)}</dd>
-        </div>
+        <SizeFigure label={strings.original} value={formatFileSizeAction(result.originalSize)} />
+        <SizeFigure label={strings.result} value={formatFileSizeAction(result.processedSize)} />
         <div>
           <dt className="text-xs font-medium text-slate-700 dark:text-slate-200">
             {strings.saved(formatFileSizeAction(savedBytes(result.originalSize, result.processedSize)))}
