@@ -1,0 +1,265 @@
+// GTK 3 + WebKitGTK backend of the platform layer. Every call here runs on the main
+// thread except post_to_main().
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "platform/platform.h"
+
+namespace orvane::platform {
+namespace {
+
+constexpr const char* kLabelKey = "orvane-webview-label";
+
+class GtkSchemeRequest : public SchemeRequest {
+public:
+    explicit GtkSchemeRequest(WebKitURISchemeRequest* request) : request_(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request))) {
+        webview_ = webkit_uri_scheme_request_get_web_view(request);
+        if (webview_) {
+            g_object_add_weak_pointer(G_OBJECT(webview_), reinterpret_cast<gpointer*>(&webview_));
+            if (const auto* label = static_cast<const char*>(g_object_get_data(G_OBJECT(webview_), kLabelKey)))
+                label_ = label;
+        }
+    }
+    ~GtkSchemeRequest() override {
+        if (webview_) g_object_remove_weak_pointer(G_OBJECT(webview_), reinterpret_cast<gpointer*>(&webview_));
+        g_object_unref(request_);
+    }
+
+    std::string url() const override { return webkit_uri_scheme_request_get_uri(request_); }
+    std::string method() const override {
+        const char* m = webkit_uri_scheme_request_get_http_method(request_);
+        return m ? m : "GET";
+    }
+    HeaderList headers() const override {
+        HeaderList out;
+        SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(request_);
+        if (!h) return out;
+        SoupMessageHeadersIter iter;
+        soup_message_headers_iter_init(&iter, h);
+        const char *name, *value;
+        while (soup_message_headers_iter_next(&iter, &name, &value)) out.emplace_back(name, value);
+        return out;
+    }
+    std::vector<std::uint8_t> body() const override {
+        std::vector<std::uint8_t> out;
+        GInputStream* stream = webkit_uri_scheme_request_get_http_body(request_);
+        if (!stream) return out;
+        std::uint8_t buffer[4096];
+        gssize n;
+        while ((n = g_input_stream_read(stream, buffer, sizeof buffer, nullptr, nullptr)) > 0)
+            out.insert(out.end(), buffer, buffer + n);
+        g_object_unref(stream);
+        return out;
+    }
+    std::string webview_label() const override { return label_; }
+    bool abandoned() const override { return webview_ == nullptr; }
+
+    void respond(const HttpResponse& response) override {
+        auto* body = new std::vector<std::uint8_t>(response.body);
+        GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                                   [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, body);
+        GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+        WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+        webkit_uri_scheme_response_set_status(r, static_cast<guint>(response.status), nullptr);
+        webkit_uri_scheme_response_set_content_type(r, response.content_type.c_str());
+        SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+        for (const auto& [name, value] : response.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+        webkit_uri_scheme_response_set_http_headers(r, headers);  // takes the headers
+        webkit_uri_scheme_request_finish_with_response(request_, r);
+        g_object_unref(r);
+        g_object_unref(stream);
+        g_bytes_unref(bytes);
+    }
+
+private:
+    WebKitURISchemeRequest* request_;
+    WebKitWebView* webview_ = nullptr;
+    std::string label_;
+};
+
+class GtkWindowImpl : public Window {
+public:
+    GtkWindowImpl(GtkWidget* window, WebKitWebView* webview, std::string label)
+        : window_(window), webview_(webview), label_(std::move(label)) {
+        g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+        g_object_add_weak_pointer(G_OBJECT(webview_), reinterpret_cast<gpointer*>(&webview_));
+    }
+    ~GtkWindowImpl() override {
+        if (window_) g_object_remove_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+        if (webview_) g_object_remove_weak_pointer(G_OBJECT(webview_), reinterpret_cast<gpointer*>(&webview_));
+    }
+    std::string label() const override { return label_; }
+    void request_close() override {
+        if (window_) gtk_window_close(GTK_WINDOW(window_));
+    }
+    void evaluate_script(const std::string& script) override {
+        if (webview_)
+            webkit_web_view_evaluate_javascript(webview_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                                nullptr, nullptr, nullptr, nullptr);
+    }
+
+private:
+    GtkWidget* window_;
+    WebKitWebView* webview_;
+    std::string label_;
+};
+
+class GtkPlatform : public Platform {
+public:
+    explicit GtkPlatform(const std::string& application_id) {
+        // Per-application data and cache folders end in the identifier.
+        g_set_prgname(application_id.c_str());
+        if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
+        context_ = webkit_web_context_new();
+    }
+    ~GtkPlatform() override { g_object_unref(context_); }
+
+    void register_scheme(SchemeRegistration registration) override {
+        auto* stored = new SchemeRegistration(std::move(registration));
+        webkit_web_context_register_uri_scheme(
+            context_, stored->name.c_str(),
+            [](WebKitURISchemeRequest* request, gpointer data) {
+                auto* reg = static_cast<SchemeRegistration*>(data);
+                reg->handler(std::make_shared<GtkSchemeRequest>(request));
+            },
+            stored, [](gpointer data) { delete static_cast<SchemeRegistration*>(data); });
+        WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
+        if (stored->secure) webkit_security_manager_register_uri_scheme_as_secure(security, stored->name.c_str());
+        if (stored->cors_enabled) webkit_security_manager_register_uri_scheme_as_cors_enabled(security, stored->name.c_str());
+    }
+
+    std::shared_ptr<Window> create_window(const WindowOptions& w, const WebViewOptions& v) override {
+        WebKitUserContentManager* ucm = webkit_user_content_manager_new();
+        for (const std::string& script : v.scripts) {
+            WebKitUserScript* us = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+            webkit_user_content_manager_add_script(ucm, us);
+            webkit_user_script_unref(us);
+        }
+        for (const auto& [name, handler] : v.script_messages) {
+            auto* stored = new ScriptMessageHandler(handler);
+            const std::string signal = "script-message-received::" + name;
+            g_signal_connect_data(ucm, signal.c_str(), G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+                JSCValue* value = webkit_javascript_result_get_js_value(result);
+                char* json = jsc_value_to_json(value, 0);
+                (*static_cast<ScriptMessageHandler*>(data))(json ? json : "null", "");
+                g_free(json);
+            }), stored, [](gpointer data, GClosure*) { delete static_cast<ScriptMessageHandler*>(data); }, GConnectFlags(0));
+            webkit_user_content_manager_register_script_message_handler(ucm, name.c_str());
+        }
+
+        auto* webview = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
+                                                     "user-content-manager", ucm, nullptr));
+        g_object_unref(ucm);
+        g_object_set_data_full(G_OBJECT(webview), kLabelKey, g_strdup(v.label.c_str()), g_free);
+        WebKitSettings* settings = webkit_web_view_get_settings(webview);
+        webkit_settings_set_enable_developer_extras(settings, v.devtools);
+        if (!v.user_agent.empty()) webkit_settings_set_user_agent(settings, v.user_agent.c_str());
+        if (v.on_destroyed) {
+            auto* callback = new std::function<void()>(v.on_destroyed);
+            g_signal_connect_data(webview, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                (*static_cast<std::function<void()>*>(data))();
+            }), callback, [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }, GConnectFlags(0));
+        }
+
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        GtkWindow* gw = GTK_WINDOW(window);
+        gtk_window_set_title(gw, w.title.c_str());
+        gtk_window_set_default_size(gw, static_cast<int>(w.width), static_cast<int>(w.height));
+        GdkGeometry geometry{};
+        int hints = 0;
+        if (w.min_width > 0 || w.min_height > 0) {
+            geometry.min_width = static_cast<int>(w.min_width);
+            geometry.min_height = static_cast<int>(w.min_height);
+            hints |= GDK_HINT_MIN_SIZE;
+        }
+        if (w.max_width > 0 || w.max_height > 0) {
+            geometry.max_width = w.max_width > 0 ? static_cast<int>(w.max_width) : G_MAXINT;
+            geometry.max_height = w.max_height > 0 ? static_cast<int>(w.max_height) : G_MAXINT;
+            hints |= GDK_HINT_MAX_SIZE;
+        }
+        if (hints) gtk_window_set_geometry_hints(gw, nullptr, &geometry, static_cast<GdkWindowHints>(hints));
+        gtk_window_set_resizable(gw, w.resizable);
+        gtk_window_set_decorated(gw, w.decorations);
+        gtk_window_set_deletable(gw, w.closable);
+        gtk_window_set_keep_above(gw, w.always_on_top);
+        gtk_window_set_keep_below(gw, w.always_on_bottom);
+        gtk_window_set_skip_taskbar_hint(gw, w.skip_taskbar);
+        gtk_window_set_accept_focus(gw, true);
+        if (w.center) gtk_window_set_position(gw, GTK_WIN_POS_CENTER);
+        else if (w.has_position) gtk_window_move(gw, static_cast<int>(w.x), static_cast<int>(w.y));
+        if (!w.icon.pixels.empty()) {
+            GdkPixbuf* icon = gdk_pixbuf_new_from_data(w.icon.pixels.data(), GDK_COLORSPACE_RGB, TRUE, 8, w.icon.width,
+                                                       w.icon.height, w.icon.width * 4, nullptr, nullptr);
+            gtk_window_set_icon(gw, icon);
+            g_object_unref(icon);
+        }
+        if (w.maximized) gtk_window_maximize(gw);
+        if (w.fullscreen) gtk_window_fullscreen(gw);
+
+        gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webview));
+        ++open_windows_;
+        g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+            static_cast<GtkPlatform*>(data)->window_destroyed();
+        }), this);
+
+        webkit_web_view_load_uri(webview, v.url.c_str());
+        if (w.visible) {
+            gtk_widget_show_all(window);
+            if (w.focus) gtk_window_present(gw);
+        }
+        return std::make_shared<GtkWindowImpl>(window, webview, w.label);
+    }
+
+    int run(std::function<void(RunEvent)> on_event) override {
+        on_event_ = std::move(on_event);
+        g_idle_add([](gpointer data) -> gboolean {
+            auto* self = static_cast<GtkPlatform*>(data);
+            self->on_event_(RunEvent::Ready);
+            return G_SOURCE_REMOVE;
+        }, this);
+        running_ = true;
+        gtk_main();
+        running_ = false;
+        on_event_(RunEvent::Exit);
+        return exit_code_;
+    }
+
+    void post_to_main(std::function<void()> task) override {
+        auto* heap = new std::function<void()>(std::move(task));
+        g_idle_add_full(G_PRIORITY_DEFAULT, [](gpointer data) -> gboolean {
+            (*static_cast<std::function<void()>*>(data))();
+            return G_SOURCE_REMOVE;
+        }, heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+    }
+
+    void exit(int code) override {
+        exit_code_ = code;
+        if (running_) gtk_main_quit();
+    }
+
+private:
+    void window_destroyed() {
+        if (--open_windows_ > 0) return;
+        on_event_(RunEvent::ExitRequested);
+        exit(0);
+    }
+
+    WebKitWebContext* context_ = nullptr;
+    std::function<void(RunEvent)> on_event_;
+    int open_windows_ = 0;
+    int exit_code_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> create_platform(const std::string& application_id) {
+    return std::make_unique<GtkPlatform>(application_id);
+}
+
+}  // namespace orvane::platform

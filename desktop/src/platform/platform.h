@@ -1,0 +1,116 @@
+#pragma once
+// The thin platform layer the shell is written against: application object and event
+// loop, windows with one web view each, custom URL schemes answered asynchronously,
+// script-message handlers and posting work to the main thread. The GTK 3 + WebKitGTK
+// backend lives in platform/gtk; another backend implements the same interface.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/http.h"
+
+namespace orvane::platform {
+
+// A request on a custom scheme. Created and answered on the main thread only.
+class SchemeRequest {
+public:
+    virtual ~SchemeRequest() = default;
+    virtual std::string url() const = 0;
+    virtual std::string method() const = 0;
+    virtual HeaderList headers() const = 0;
+    virtual std::vector<std::uint8_t> body() const = 0;
+    // The label of the web view that made the request.
+    virtual std::string webview_label() const = 0;
+    // True once the web view that made the request no longer exists.
+    virtual bool abandoned() const = 0;
+    // Hands the answer to the web view. Call at most once.
+    virtual void respond(const HttpResponse& response) = 0;
+};
+
+using SchemeHandler = std::function<void(std::shared_ptr<SchemeRequest>)>;
+
+struct SchemeRegistration {
+    std::string name;
+    SchemeHandler handler;
+    bool secure = true;        // pages on it are secure contexts
+    bool cors_enabled = true;  // fetch/XHR may cross between the application's schemes
+};
+
+// Receives a script message (its JSON text) on the main thread, with the URL of the
+// frame that posted it.
+using ScriptMessageHandler = std::function<void(const std::string& json, const std::string& frame_url)>;
+
+struct RgbaImage {
+    std::span<const std::uint8_t> pixels;  // rows of 8-bit red, green, blue, alpha
+    int width = 0;
+    int height = 0;
+};
+
+struct WebViewOptions {
+    std::string label;
+    std::string url;                   // absolute URL to open
+    std::vector<std::string> scripts;  // injected at document start into every frame
+    std::vector<std::pair<std::string, ScriptMessageHandler>> script_messages;
+    bool incognito = false;
+    bool devtools = false;
+    std::string user_agent;  // empty: the web view's own
+    std::function<void()> on_destroyed;  // main thread, once the web view is gone
+};
+
+struct WindowOptions {
+    std::string label;
+    std::string title;
+    double width = 800, height = 600;
+    double min_width = 0, min_height = 0;  // 0: no limit
+    double max_width = 0, max_height = 0;  // 0: no limit
+    bool has_position = false;
+    double x = 0, y = 0;
+    bool center = false;
+    bool resizable = true;
+    bool maximized = false;
+    bool fullscreen = false;
+    bool visible = true;
+    bool focus = true;
+    bool decorations = true;
+    bool always_on_top = false;
+    bool always_on_bottom = false;
+    bool skip_taskbar = false;
+    bool closable = true;
+    bool minimizable = true;
+    bool maximizable = true;
+    bool accept_file_drops = false;  // false: drops reach the page
+    RgbaImage icon;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual std::string label() const = 0;
+    // Asks the window to close, as the user's close button does.
+    virtual void request_close() = 0;
+    virtual void evaluate_script(const std::string& script) = 0;
+};
+
+enum class RunEvent { Ready, ExitRequested, Exit };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Schemes are registered before the first window is created.
+    virtual void register_scheme(SchemeRegistration registration) = 0;
+    virtual std::shared_ptr<Window> create_window(const WindowOptions& window, const WebViewOptions& webview) = 0;
+    // Runs the event loop on the calling (main) thread until the last window closes;
+    // `on_event` sees Ready once, then ExitRequested and Exit. Returns the exit code.
+    virtual int run(std::function<void(RunEvent)> on_event) = 0;
+    // Thread-safe: runs `task` on the main thread from the event loop.
+    virtual void post_to_main(std::function<void()> task) = 0;
+    virtual void exit(int code) = 0;
+};
+
+// The backend of this build.
+std::unique_ptr<Platform> create_platform(const std::string& application_id);
+
+}  // namespace orvane::platform

@@ -1,0 +1,130 @@
+#include "shell/application.h"
+
+#include "shell/fatal.h"
+
+namespace orvane {
+namespace {
+
+// A built-in group; its commands are attached by the page-command channel.
+class BuiltinGroup : public CommandGroup {
+public:
+    explicit BuiltinGroup(std::string_view name) : name_(name) {}
+    std::string_view name() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+}  // namespace
+
+std::string window_start_url(const std::string& configured_url) {
+    if (configured_url.find("://") != std::string::npos) return configured_url;
+    std::string url = app_origin();
+    if (!configured_url.starts_with('/')) url += '/';
+    return url + configured_url;
+}
+
+platform::WindowOptions window_options_from(const WindowConfig& c, const std::optional<WindowIcon>& icon) {
+    platform::WindowOptions o;
+    o.label = c.label;
+    o.title = c.title;
+    o.width = c.width;
+    o.height = c.height;
+    o.min_width = c.min_width.value_or(0);
+    o.min_height = c.min_height.value_or(0);
+    o.max_width = c.max_width.value_or(0);
+    o.max_height = c.max_height.value_or(0);
+    o.has_position = c.x.has_value() && c.y.has_value();
+    o.x = c.x.value_or(0);
+    o.y = c.y.value_or(0);
+    o.center = c.center;
+    o.resizable = c.resizable;
+    o.maximized = c.maximized;
+    o.fullscreen = c.fullscreen;
+    o.visible = c.visible;
+    o.focus = c.focus;
+    o.decorations = c.decorations;
+    o.always_on_top = c.always_on_top;
+    o.always_on_bottom = c.always_on_bottom;
+    o.skip_taskbar = c.skip_taskbar;
+    o.closable = c.closable;
+    o.minimizable = c.minimizable;
+    o.maximizable = c.maximizable;
+    o.accept_file_drops = c.drag_drop_enabled;
+    if (icon) o.icon = platform::RgbaImage{icon->rgba, icon->width, icon->height};
+    return o;
+}
+
+Application::Application(AppBuilder builder, AppContext context, std::unique_ptr<platform::Platform> platform,
+                         std::vector<std::string> arguments)
+    : builder_(std::move(builder)),
+      context_(std::move(context)),
+      platform_(std::move(platform)),
+      arguments_(std::move(arguments)) {}
+
+void Application::setup() {
+    for (std::string_view name : kBuiltinGroupOrder)
+        commands_.register_group(std::make_unique<BuiltinGroup>(name), context_.config.plugins);
+    state_.manage(ProcessArguments{arguments_});
+    state_.manage(FileAccessScopes{});
+
+    auto* platform = platform_.get();
+    asset_scheme_ = std::make_shared<AssetScheme>(
+        *context_.assets, app_origin(), context_.config.security.extra_headers,
+        [platform](std::function<void()> task) { platform->post_to_main(std::move(task)); });
+    std::weak_ptr<AssetScheme> scheme = asset_scheme_;
+    platform_->register_scheme({kAppScheme,
+                                [scheme](std::shared_ptr<platform::SchemeRequest> request) {
+                                    if (auto s = scheme.lock()) s->handle(std::move(request));
+                                },
+                                /*secure=*/true, /*cors_enabled=*/true});
+}
+
+void Application::add_webview_script(std::string script) { extra_scripts_.push_back(std::move(script)); }
+
+void Application::add_script_message_handler(std::string name, platform::ScriptMessageHandler handler) {
+    extra_handlers_.emplace_back(std::move(name), std::move(handler));
+}
+
+void Application::create_configured_windows() {
+    for (const WindowConfig& config : context_.config.windows) {
+        if (!config.create) continue;
+        platform::WebViewOptions webview;
+        webview.label = config.label;
+        webview.url = window_start_url(config.url);
+        webview.scripts.push_back(builder_.glue_script);
+        for (const auto& s : extra_scripts_) webview.scripts.push_back(s);
+        webview.script_messages = extra_handlers_;
+        webview.incognito = config.incognito;
+        webview.devtools = config.devtools.value_or(false);
+        webview.user_agent = config.user_agent.value_or("");
+        std::weak_ptr<AssetScheme> scheme = asset_scheme_;
+        webview.on_destroyed = [scheme, label = config.label] {
+            if (auto s = scheme.lock()) s->forget_webview(label);
+        };
+        windows_.push_back(platform_->create_window(window_options_from(config, context_.default_window_icon), webview));
+    }
+}
+
+int Application::run() {
+    return platform_->run([this](platform::RunEvent event) {
+        switch (event) {
+            case platform::RunEvent::Ready:
+                try {
+                    create_configured_windows();
+                } catch (const std::exception& e) {
+                    fatal_exit(std::string("Failed to setup app: ") + e.what());
+                }
+                break;
+            case platform::RunEvent::ExitRequested:
+                break;  // nothing prevents the exit
+            case platform::RunEvent::Exit:
+                // Release the application's resources, then each window's and web view's.
+                asset_scheme_.reset();
+                windows_.clear();
+                break;
+        }
+    });
+}
+
+}  // namespace orvane

@@ -1,0 +1,67 @@
+#pragma once
+// The application manager: built from the context and the builder, it owns the
+// windows, the command groups and the shared state, and runs the event loop.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/context.h"
+#include "platform/platform.h"
+#include "shell/app_builder.h"
+#include "shell/asset_scheme.h"
+#include "shell/command_registry.h"
+#include "shell/shared_state.h"
+
+namespace orvane {
+
+// Process arguments, kept as shared state.
+struct ProcessArguments {
+    std::vector<std::string> values;
+};
+// File-access scopes granted at run time; none here.
+struct FileAccessScopes {
+    std::vector<std::string> allowed;
+};
+
+class Application {
+public:
+    Application(AppBuilder builder, AppContext context, std::unique_ptr<platform::Platform> platform,
+                std::vector<std::string> arguments);
+
+    // Registers command groups, shared state and schemes; throws on failure.
+    void setup();
+    // Enters the event loop; returns its exit code.
+    int run();
+
+    // Extra per-web-view scripts and script-message handlers (added before run()).
+    void add_webview_script(std::string script);
+    void add_script_message_handler(std::string name, platform::ScriptMessageHandler handler);
+
+    const AppContext& context() const { return context_; }
+    const AppBuilder& builder() const { return builder_; }
+    CommandRegistry& commands() { return commands_; }
+    SharedState& state() { return state_; }
+    platform::Platform& platform() { return *platform_; }
+    std::vector<std::shared_ptr<platform::Window>>& windows() { return windows_; }
+
+private:
+    void create_configured_windows();
+
+    AppBuilder builder_;
+    AppContext context_;
+    std::unique_ptr<platform::Platform> platform_;
+    std::vector<std::string> arguments_;
+    CommandRegistry commands_;
+    SharedState state_;
+    std::shared_ptr<AssetScheme> asset_scheme_;
+    std::vector<std::string> extra_scripts_;
+    std::vector<std::pair<std::string, platform::ScriptMessageHandler>> extra_handlers_;
+    std::vector<std::shared_ptr<platform::Window>> windows_;
+};
+
+// Resolves a window's configured page against the application origin.
+std::string window_start_url(const std::string& configured_url);
+
+platform::WindowOptions window_options_from(const WindowConfig& config, const std::optional<WindowIcon>& icon);
+
+}  // namespace orvane

@@ -1,0 +1,24 @@
+#pragma once
+// The page glue script: rendered once per launch and injected into every page.
+#include <string>
+
+namespace orvane {
+
+// Name of the channel group's command by which a page collects queued data.
+inline constexpr const char* kChannelFetchCommand = "plugin:__orvane_channel__|fetch";
+
+struct GlueScriptValues {
+    std::string page_message_script;  // defines the frozen `window.ipc`
+    std::string os_name;              // "linux" here
+    std::string channel_fetch_command;
+    std::string invoke_key;
+};
+
+// The script that gives a page the frozen `window.ipc.postMessage`.
+std::string default_page_message_script();
+
+// Fills the template; text values are inserted as JavaScript string literals.
+// Throws std::runtime_error when the template names an unknown placeholder.
+std::string render_page_glue_script(const GlueScriptValues& values);
+
+}  // namespace orvane

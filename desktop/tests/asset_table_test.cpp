@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "shell/embedded_assets.h"
+#include "tools/packer_core.h"
+
+namespace orvane {
+EmbeddedAssets fixture_assets();
+namespace {
+
+using packer::SourceFile;
+
+std::vector<std::uint8_t> bytes_of(std::string_view s) { return {s.begin(), s.end()}; }
+
+std::vector<SourceFile> sample_files() {
+    std::mt19937 rng(7);
+    std::vector<std::uint8_t> big(200'000);  // many 4096-byte steps in and out
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i % 251 < 200 ? 'a' + i % 7 : rng());
+    std::vector<SourceFile> files = {
+        {"/index.html", bytes_of("<!DOCTYPE html><html><body>start</body></html>")},
+        {"/en/index.html", bytes_of("<!DOCTYPE html><html><body>en</body></html>")},
+        {"/a.js", bytes_of("console.log(1);")},
+        {"/b.js", bytes_of("console.log(1);")},  // byte-identical script: duplicate hash kept
+        {"/w.mjs", bytes_of("export {};")},
+        {"/big.bin", big},
+        {"/empty.txt", {}},
+    };
+    for (int i = 0; i < 40; ++i) files.push_back({"/cmaps/file-" + std::to_string(i) + ".bcmap", bytes_of(std::to_string(i))});
+    return files;
+}
+
+// Slot that the lookup rule assigns to `path`.
+std::size_t slot_of(const EmbeddedAssets& a, std::string_view path) {
+    return *perfect_hash_slot(a.assets.key, a.assets.displacements, a.assets.entries.size(), path);
+}
+
+void expect_every_entry_at_its_own_slot(const EmbeddedAssets& a) {
+    ASSERT_FALSE(a.assets.entries.empty());
+    EXPECT_EQ(a.assets.displacements.size(), (a.assets.entries.size() + 4) / 5);
+    for (std::size_t s = 0; s < a.assets.entries.size(); ++s) {
+        const AssetEntry& e = a.assets.entries[s];
+        EXPECT_EQ(slot_of(a, e.path), s) << e.path;
+        EXPECT_EQ(a.assets.find(e.path), &e) << e.path;
+        EXPECT_TRUE(a.get(e.path).has_value()) << e.path;
+    }
+}
+
+TEST(AssetTable, PackedInMemoryEveryPathAtItsSlotWithOriginalBytes) {
+    const auto files = sample_files();
+    const packer::PackedTable table = packer::pack(files, 5);
+    const EmbeddedAssets a = table.view();
+    expect_every_entry_at_its_own_slot(a);
+    for (const auto& f : files) EXPECT_EQ(a.get(f.path), f.bytes) << f.path;
+}
+
+TEST(AssetTable, NearMissesAreMissing) {
+    const auto table = packer::pack(sample_files(), 5);
+    const EmbeddedAssets a = table.view();
+    for (std::string_view path : {"index.html", "/INDEX.html", "/Index.html", "/index.html/", "/index.htm",
+                                  "//index.html", "/en", "/en/", "", "/"})
+        EXPECT_FALSE(a.get(path).has_value()) << path;
+    EXPECT_TRUE(a.get("/index.html").has_value());
+}
+
+TEST(AssetTable, PathOnAnOccupiedSlotIsMissing) {
+    const auto table = packer::pack(sample_files(), 5);
+    const EmbeddedAssets a = table.view();
+    // Every slot is taken, so any absent path lands on another path's slot.
+    const std::string absent = "/not-packed.html";
+    const AssetEntry& occupant = a.assets.entries[slot_of(a, absent)];
+    EXPECT_NE(occupant.path, absent);
+    EXPECT_EQ(a.assets.find(absent), nullptr);
+}
+
+TEST(AssetTable, DamagedStreamsAreMissingNotEmpty) {
+    packer::PackedTable table = packer::pack(sample_files(), 5);
+    auto slot = [&](std::string_view p) { return static_cast<std::size_t>(std::find(table.paths.begin(), table.paths.end(), p) - table.paths.begin()); };
+
+    table.data[slot("/big.bin")].resize(table.data[slot("/big.bin")].size() / 2);  // truncated
+    table.data[slot("/index.html")].assign({0xff, 0xff, 0xff, 0xff});               // corrupt
+    table.data[slot("/a.js")].clear();                                              // empty
+    auto& en = table.data[slot("/en/index.html")];
+    en.pop_back();  // last byte of the stream gone
+    const EmbeddedAssets a = table.view();
+    for (std::string_view p : {"/big.bin", "/index.html", "/a.js", "/en/index.html"})
+        EXPECT_FALSE(a.get(p).has_value()) << p;
+    EXPECT_EQ(a.get("/b.js"), bytes_of("console.log(1);"));
+    EXPECT_EQ(a.get("/empty.txt"), std::vector<std::uint8_t>{});  // an empty file is still found
+}
+
+TEST(AssetTable, SameFileTwiceGivesIdenticalBytes) {
+    const auto table = packer::pack(sample_files(), 5);
+    const EmbeddedAssets a = table.view();
+    const auto first = a.get("/big.bin"), second = a.get("/big.bin");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, *second);
+    EXPECT_NE(first->data(), second->data());  // decompressed anew each time
+}
+
+TEST(AssetTable, ScriptHashesSortedOnePerScriptWithDuplicates) {
+    const auto table = packer::pack(sample_files(), 5);
+    ASSERT_EQ(table.script_hashes.size(), 3u);  // a.js, b.js, w.mjs
+    EXPECT_TRUE(std::is_sorted(table.script_hashes.begin(), table.script_hashes.end()));
+    EXPECT_EQ(std::set<std::string>(table.script_hashes.begin(), table.script_hashes.end()).size(), 2u);
+    for (const auto& h : table.script_hashes) {
+        EXPECT_EQ(h.size(), 53u) << h;
+        EXPECT_TRUE(h.starts_with("'sha256-") && h.ends_with("='")) << h;
+    }
+    // SHA-256 of the empty input, base64.
+    EXPECT_EQ(packer::script_hash({}), "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='");
+}
+
+TEST(AssetTable, EmptyMapFindsNothing) {
+    const EmbeddedAssets a;
+    EXPECT_FALSE(a.get("/index.html").has_value());
+    EXPECT_FALSE(a.hashes_for_page("/index.html").has_value());
+}
+
+TEST(PerfectHash, ThousandsOfKeysGetDistinctSlots) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 3000; ++i) keys.push_back("/_next/static/chunks/" + std::to_string(i * 7919) + ".js");
+    const packer::PerfectHash h = packer::build_perfect_hash(keys);
+    ASSERT_EQ(h.displacements.size(), 600u);
+    std::set<std::size_t> slots;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto slot = perfect_hash_slot(h.key, h.displacements, keys.size(), keys[i]);
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(*slot, h.slots[i]);
+        slots.insert(*slot);
+    }
+    EXPECT_EQ(slots.size(), keys.size());
+    EXPECT_THROW(packer::build_perfect_hash({"/a", "/b", "/a"}), std::runtime_error);
+}
+
+// The tables compiled into the test binary by the build-time packer.
+TEST(EmbeddedTables, FixtureTableFromThePacker) {
+    const EmbeddedAssets a = fixture_assets();
+    expect_every_entry_at_its_own_slot(a);
+    EXPECT_EQ(a.script_hashes.size(), 2u);  // main.js, worker.mjs
+    EXPECT_TRUE(a.page_hashes.entries.empty());
+}
+
+TEST(EmbeddedTables, WebExportTable) {
+    const EmbeddedAssets a = embedded_assets();
+    expect_every_entry_at_its_own_slot(a);
+    EXPECT_NE(a.assets.find("/index.html"), nullptr);
+    std::size_t scripts = 0;
+    for (const auto& e : a.assets.entries) scripts += e.path.ends_with(".js") || e.path.ends_with(".mjs");
+    EXPECT_EQ(a.script_hashes.size(), scripts);
+    EXPECT_TRUE(std::is_sorted(a.script_hashes.begin(), a.script_hashes.end(),
+                               [](const CspHash& x, const CspHash& y) { return x.value < y.value; }));
+}
+
+}  // namespace
+}  // namespace orvane

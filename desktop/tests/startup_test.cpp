@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include "shell/app_builder.h"
+#include "shell/application.h"
+#include "shell/context_thread.h"
+#include "shell/fatal.h"
+#include "shell/glue_script.h"
+
+namespace orvane {
+EmbeddedAssets fixture_assets();
+namespace {
+
+TEST(ContextThread, RunsWithAnEightMebibyteStackAndJoins) {
+    std::size_t stack = 0;
+    std::string name;
+    const ThreadOutcome outcome = run_on_joined_thread(kContextThreadName, kContextThreadStack, [&] {
+        pthread_attr_t attr;
+        pthread_getattr_np(pthread_self(), &attr);
+        pthread_attr_getstacksize(&attr, &stack);
+        pthread_attr_destroy(&attr);
+        name = thread_report_name();
+    });
+    EXPECT_TRUE(outcome.started);
+    EXPECT_FALSE(outcome.failed);
+    EXPECT_GE(stack, 8u * 1024 * 1024);
+    EXPECT_EQ(name, kContextThreadName);
+}
+
+TEST(ContextThread, FailureIsReportedWithThreadAndPosition) {
+    testing::internal::CaptureStderr();
+    const ThreadOutcome outcome =
+        run_on_joined_thread("ctx", kContextThreadStack, [] { throw FatalError("version does not parse"); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_NE(err.find("thread 'ctx' failed at "), std::string::npos) << err;
+    EXPECT_NE(err.find("startup_test.cpp:"), std::string::npos) << err;
+    EXPECT_NE(err.find("\nversion does not parse\n"), std::string::npos) << err;
+}
+
+TEST(ContextThread, ImpossibleStackReportsTheStartFailure) {
+    const ThreadOutcome outcome = run_on_joined_thread("ctx", std::size_t{1} << 62, [] {});
+    EXPECT_FALSE(outcome.started);
+    EXPECT_NE(outcome.start_error, 0);
+}
+
+TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
+    const std::string script =
+        render_page_glue_script({"/*pm*/", "linux", kChannelFetchCommand, "ab\"c'd</script>\\"});
+    EXPECT_NE(script.find("/*pm*/"), std::string::npos);
+    EXPECT_NE(script.find("\"linux\""), std::string::npos);
+    EXPECT_NE(script.find(std::string("\"") + kChannelFetchCommand + "\""), std::string::npos);
+    EXPECT_NE(script.find(R"("ab\"c'd</script>\\")"), std::string::npos) << script;
+    EXPECT_EQ(script.find("{{"), std::string::npos);
+
+    const AppBuilder a = AppBuilder::with_defaults(), b = AppBuilder::with_defaults();
+    EXPECT_NE(a.invoke_key, b.invoke_key);
+    EXPECT_NE(a.glue_script.find("\"" + a.invoke_key + "\""), std::string::npos);
+    EXPECT_NE(a.glue_script.find("Object.freeze"), std::string::npos);
+    EXPECT_TRUE(a.default_menu && a.activate_at_launch && !a.menu_factory);
+}
+
+// Records what the application asks of the platform.
+class FakePlatform : public platform::Platform {
+public:
+    std::vector<platform::SchemeRegistration> schemes;
+    std::vector<std::pair<platform::WindowOptions, platform::WebViewOptions>> windows;
+    std::vector<platform::RunEvent> events;
+
+    void register_scheme(platform::SchemeRegistration r) override { schemes.push_back(std::move(r)); }
+    std::shared_ptr<platform::Window> create_window(const platform::WindowOptions& w,
+                                                    const platform::WebViewOptions& v) override {
+        windows.emplace_back(w, v);
+        return nullptr;
+    }
+    int run(std::function<void(platform::RunEvent)> on_event) override {
+        for (auto e : {platform::RunEvent::Ready, platform::RunEvent::ExitRequested, platform::RunEvent::Exit}) {
+            events.push_back(e);
+            on_event(e);
+        }
+        return 0;
+    }
+    void post_to_main(std::function<void()> task) override { task(); }
+    void exit(int) override {}
+};
+
+TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
+    AppContext ctx = build_context(fixture_assets());
+    auto platform = std::make_unique<FakePlatform>();
+    FakePlatform* fake = platform.get();
+    AppBuilder builder = AppBuilder::with_defaults();
+    const std::string glue = builder.glue_script;
+    Application app(std::move(builder), std::move(ctx), std::move(platform), {"orvane-pdf"});
+    app.setup();
+
+    EXPECT_EQ(app.commands().names(),
+              (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image", "menu"}));
+    ASSERT_NE(app.state().get<ProcessArguments>(), nullptr);
+    EXPECT_EQ(app.state().get<ProcessArguments>()->values, std::vector<std::string>{"orvane-pdf"});
+    EXPECT_FALSE(app.state().manage(ProcessArguments{{"other"}}));  // first entry of a type wins
+    ASSERT_NE(app.state().get<FileAccessScopes>(), nullptr);
+
+    ASSERT_EQ(fake->schemes.size(), 1u);
+    EXPECT_EQ(fake->schemes[0].name, "orvane");
+    EXPECT_TRUE(fake->schemes[0].secure);
+    EXPECT_TRUE(fake->schemes[0].cors_enabled);
+
+    EXPECT_TRUE(fake->windows.empty()) << "windows wait for Ready";
+    EXPECT_EQ(app.run(), 0);
+    ASSERT_EQ(fake->windows.size(), 1u);
+    const auto& [w, v] = fake->windows[0];
+    EXPECT_EQ(w.label, "main");
+    EXPECT_EQ(w.title, "Orvane PDF");
+    EXPECT_EQ(w.width, 1280);
+    EXPECT_EQ(w.height, 800);
+    EXPECT_EQ(w.min_width, 900);
+    EXPECT_EQ(w.min_height, 600);
+    EXPECT_EQ(w.max_width, 0);
+    EXPECT_FALSE(w.accept_file_drops);
+    EXPECT_EQ(w.icon.pixels.size(), 4096u);
+    EXPECT_EQ(v.url, "orvane://localhost/index.html");
+    ASSERT_FALSE(v.scripts.empty());
+    EXPECT_EQ(v.scripts[0], glue);
+}
+
+TEST(Application, DuplicateGroupStopsStartUp) {
+    CommandRegistry registry;
+    struct G : CommandGroup {
+        std::string_view name() const override { return "path"; }
+    };
+    registry.register_group(std::make_unique<G>(), nlohmann::json::object());
+    EXPECT_THROW(registry.register_group(std::make_unique<G>(), nlohmann::json::object()), std::runtime_error);
+    struct Failing : CommandGroup {
+        std::string_view name() const override { return "event"; }
+        void initialise(const nlohmann::json& s) override {
+            if (s.value("fail", false)) throw std::runtime_error("event group refused its settings");
+        }
+    };
+    EXPECT_THROW(registry.register_group(std::make_unique<Failing>(), nlohmann::json{{"event", {{"fail", true}}}}),
+                 std::runtime_error);
+    EXPECT_EQ(registry.names(), std::vector<std::string>{"path"});
+}
+
+TEST(Application, StartUrlResolvesAgainstTheOrigin) {
+    EXPECT_EQ(window_start_url("index.html"), "orvane://localhost/index.html");
+    EXPECT_EQ(window_start_url("/en/"), "orvane://localhost/en/");
+}
+
+}  // namespace
+}  // namespace orvane
