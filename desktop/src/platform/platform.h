@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/http.h"
+#include "shell/menu.h"
 
 namespace orvane::platform {
 
@@ -58,6 +59,9 @@ struct WebViewOptions {
     bool devtools = false;
     std::string user_agent;  // empty: the web view's own
     std::function<void()> on_destroyed;  // main thread, once the web view is gone
+    // The application origin: only its pages are shown, and downloads are saved for
+    // its pages. Empty: the web view's own policies.
+    std::string app_origin;
 };
 
 struct WindowOptions {
@@ -108,6 +112,12 @@ public:
     // Thread-safe: runs `task` on the main thread from the event loop.
     virtual void post_to_main(std::function<void()> task) = 0;
     virtual void exit(int code) = 0;
+    // Installs the application menu: every window created afterwards carries it.
+    // Backends without a menu bar ignore it.
+    virtual void install_menu(std::vector<Menu> menus, AboutInfo about) {
+        (void)menus;
+        (void)about;
+    }
 };
 
 // The backend of this build.

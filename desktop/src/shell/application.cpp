@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "shell/fatal.h"
+#include "shell/menu.h"
 
 namespace orvane {
 namespace {
@@ -14,6 +15,13 @@ public:
 private:
     std::string name_;
 };
+
+std::string version_text(const SemVer& v) {
+    std::string text = std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+    if (!v.pre_release.empty()) text += "-" + v.pre_release;
+    if (!v.build_metadata.empty()) text += "+" + v.build_metadata;
+    return text;
+}
 
 }  // namespace
 
@@ -65,6 +73,13 @@ Application::Application(AppBuilder builder, AppContext context, std::unique_ptr
 void Application::setup() {
     for (std::string_view name : kBuiltinGroupOrder)
         commands_.register_group(std::make_unique<BuiltinGroup>(name), context_.config.plugins);
+    // The standard application menu, unless the program supplies its own.
+    if (builder_.menu_factory) {
+        builder_.menu_factory();
+    } else if (builder_.default_menu) {
+        const std::string& name = context_.package_info.name;
+        platform_->install_menu(standard_menu_bar(name, name), AboutInfo{name, version_text(context_.package_info.version)});
+    }
     state_.manage(ProcessArguments{arguments_});
     state_.manage(FileAccessScopes{});
 
@@ -98,6 +113,7 @@ void Application::create_configured_windows() {
         webview.incognito = config.incognito;
         webview.devtools = config.devtools.value_or(false);
         webview.user_agent = config.user_agent.value_or("");
+        webview.app_origin = app_origin();
         std::weak_ptr<AssetScheme> scheme = asset_scheme_;
         webview.on_destroyed = [scheme, label = config.label] {
             if (auto s = scheme.lock()) s->forget_webview(label);

@@ -54,6 +54,12 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
+// What the About dialog shows: the application name and version, nothing else.
+struct AboutInfo {
+    std::string name;
+    std::string version;
+};
+
 // The standard application menu bar, mapped to this platform: the application
 // submenu titled `product_name`, then File, Edit, View, Window and Help.
 // `running_name` is the name the system reports for the running application.

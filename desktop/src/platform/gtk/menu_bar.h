@@ -10,11 +10,6 @@
 
 namespace orvane::gtk {
 
-struct AboutInfo {
-    std::string name;
-    std::string version;
-};
-
 // Builds the GTK menu bar of `window` from the menu model. Edit items run the web
 // view's editing commands, Window items act on `window`, Quit calls `quit`.
 // Shortcuts are shown beside the items and act on key presses that the page leaves
