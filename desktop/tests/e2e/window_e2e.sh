@@ -24,8 +24,8 @@ trap cleanup EXIT
 # A private home: the web view's data, the download folder and the desktop's
 # default handlers all come from here.
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
-export XDG_CACHE_HOME="$tmp/home/.cache" XDG_DATA_DIRS="$tmp/share" XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME" "$XDG_DATA_DIRS" "$tmp/work"
+export XDG_CACHE_HOME="$tmp/home/.cache" XDG_DATA_DIRS="/usr/local/share:/usr/share" XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME" "$tmp/work"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 downloads="$HOME/Downloads"
 
@@ -83,6 +83,21 @@ same_name_downloads() {
     }
     post('clicked');"
 }
+
+# Waits for the application to end by itself and checks that it ended with status 0.
+expect_exit_zero() {
+    local deadline=$((SECONDS + 30))
+    while kill -0 "$app_pid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the application did not end"
+        sleep 0.1
+    done
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+}
+
+keys() { "$build/orvane-send-keys" "Orvane PDF" "$@" || fail "cannot type into the window"; }
 
 expected_content() { printf 'file %d %s' "$1" "$(head -c $(($1 * 1000)) /dev/zero | tr '\0' x)"; }
 
@@ -171,7 +186,10 @@ download-failure)
     [ "$(grep -c "download of" "$tmp/err")" -eq 1 ] || fail "expected one line on standard error"
     ;;
 external-link)
-    # A fake default handler for web and mail addresses records what it is given.
+    # A fake default handler for web and mail addresses records what it is given;
+    # no other application of the machine is visible.
+    export XDG_DATA_DIRS="$tmp/share"
+    mkdir -p "$XDG_DATA_DIRS"
     cat > "$tmp/handler.sh" <<SH
 #!/bin/sh
 echo "\$1" >> "$tmp/opened"
@@ -212,6 +230,44 @@ LIST
     sleep 1
     [ "$(sort "$tmp/opened" | tr '\n' ' ')" = "https://example.com/installer.dmg mailto:support@example.com " ] ||
         fail "opened outside: $(cat "$tmp/opened")"
+    ;;
+menu-quit)
+    write_script "post('ready');"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+q
+    expect_exit_zero
+    ;;
+menu-close-window)
+    write_script "post('ready');"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+w
+    expect_exit_zero
+    ;;
+menu-about)
+    write_script "post('ready');"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    # F10 opens the application submenu; its first item is About.
+    keys F10 Down Return
+    wait_for '"$build/orvane-send-keys" --exists "About Orvane PDF"'
+    ;;
+page-keys-first)
+    # A shortcut the page handles itself never reaches the menu.
+    write_script "
+    document.addEventListener('keydown', (e) => {
+      if (e.ctrlKey && e.key === 'q') { e.preventDefault(); post('page took ctrl+q'); }
+    });
+    post('ready');"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+q
+    wait_for 'grep -q "^driver \"page took ctrl+q\"" "$tmp/out"'
+    sleep 1
+    kill -0 "$app_pid" 2>/dev/null || fail "the application quit although the page handled ctrl+q"
+    keys ctrl+w
+    expect_exit_zero
     ;;
 *)
     echo "unknown case $case_name" >&2

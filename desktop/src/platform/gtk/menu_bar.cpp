@@ -58,7 +58,15 @@ gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
 }  // namespace
 
 void show_about_dialog(GtkWindow* parent, const AboutInfo& about) {
-    gtk_show_about_dialog(parent, "program-name", about.name.c_str(), "version", about.version.c_str(), nullptr);
+    // The window's icon is the application's; without one the dialog shows none.
+    GdkPixbuf* icon = parent ? gtk_window_get_icon(parent) : nullptr;
+    if (icon) {
+        gtk_show_about_dialog(parent, "program-name", about.name.c_str(), "version", about.version.c_str(), "logo",
+                              icon, nullptr);
+    } else {
+        gtk_show_about_dialog(parent, "program-name", about.name.c_str(), "version", about.version.c_str(),
+                              "logo-icon-name", nullptr, nullptr);
+    }
 }
 
 void run_menu_action(MenuAction action, GtkWindow* window, WebKitWebView* view, const AboutInfo& about,
