@@ -11,23 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+#include "x11_window.h"
 
-Window find_by_title(Display* d, Window w, const std::string& title) {
-    char* name = nullptr;
-    if (XFetchName(d, w, &name) && name) {
-        const bool match = title == name;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
-    if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < n && !found; ++i) found = find_by_title(d, children[i], title);
-    if (children) XFree(children);
-    return found;
-}
+namespace {
 
 bool press_chord(Display* d, const std::string& chord) {
     std::vector<KeyCode> codes;
@@ -67,11 +53,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (std::strcmp(argv[1], "--exists") == 0) {
-        const bool found = find_by_title(d, DefaultRootWindow(d), argv[2]) != 0;
+        const bool found = orvane::testing::find_window_by_title(d, DefaultRootWindow(d), argv[2]) != 0;
         XCloseDisplay(d);
         return found ? 0 : 1;
     }
-    const Window w = find_by_title(d, DefaultRootWindow(d), argv[1]);
+    const Window w = orvane::testing::find_window_by_title(d, DefaultRootWindow(d), argv[1]);
     if (!w) {
         std::fprintf(stderr, "no window titled \"%s\"\n", argv[1]);
         return 1;

@@ -99,6 +99,23 @@ expect_exit_zero() {
 
 keys() { "$build/orvane-send-keys" "Orvane PDF" "$@" || fail "cannot type into the window"; }
 
+# One link download of `content` named `name`.
+single_download() {
+    write_script "
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob(['$2']));
+    a.download = '$1';
+    a.click();
+    post('clicked');"
+}
+
+# Starts the application with a page that only reports that it is ready.
+start_ready_app() {
+    write_script "${1:-} post('ready');"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+}
+
 expected_content() { printf 'file %d %s' "$1" "$(head -c $(($1 * 1000)) /dev/zero | tr '\0' x)"; }
 
 case "$case_name" in
@@ -162,12 +179,7 @@ downloads-numbering)
     ;;
 downloads-working-directory)
     # No download folder configured: files go to the working directory.
-    write_script "
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob(['in the working directory']));
-    a.download = 'merged.pdf';
-    a.click();
-    post('clicked');"
+    single_download merged.pdf "in the working directory"
     start_app
     wait_for '[ -f "$tmp/work/merged.pdf" ] && [ "$(cat "$tmp/work/merged.pdf")" = "in the working directory" ]'
     ;;
@@ -175,15 +187,11 @@ download-failure)
     # The download folder cannot be created: the failure is reported, not silent.
     echo "a file" > "$tmp/blocker"
     use_download_dir "$tmp/blocker/Downloads"
-    write_script "
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob(['lost']));
-    a.download = 'result.pdf';
-    a.click();
-    post('clicked');"
+    single_download result.pdf lost
     start_app
     wait_for 'grep -q "download of \"result.pdf\" failed" "$tmp/err"'
     [ "$(grep -c "download of" "$tmp/err")" -eq 1 ] || fail "expected one line on standard error"
+    wait_for '"$build/orvane-send-keys" --exists "Download failed"'
     ;;
 external-link)
     # A fake default handler for web and mail addresses records what it is given;
@@ -232,36 +240,27 @@ LIST
         fail "opened outside: $(cat "$tmp/opened")"
     ;;
 menu-quit)
-    write_script "post('ready');"
-    start_app
-    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    start_ready_app
     keys ctrl+q
     expect_exit_zero
     ;;
 menu-close-window)
-    write_script "post('ready');"
-    start_app
-    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    start_ready_app
     keys ctrl+w
     expect_exit_zero
     ;;
 menu-about)
-    write_script "post('ready');"
-    start_app
-    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    start_ready_app
     # F10 opens the application submenu; its first item is About.
     keys F10 Down Return
     wait_for '"$build/orvane-send-keys" --exists "About Orvane PDF"'
     ;;
 page-keys-first)
     # A shortcut the page handles itself never reaches the menu.
-    write_script "
+    start_ready_app "
     document.addEventListener('keydown', (e) => {
       if (e.ctrlKey && e.key === 'q') { e.preventDefault(); post('page took ctrl+q'); }
-    });
-    post('ready');"
-    start_app
-    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    });"
     keys ctrl+q
     wait_for 'grep -q "^driver \"page took ctrl+q\"" "$tmp/out"'
     sleep 1
