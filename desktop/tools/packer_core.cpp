@@ -68,10 +68,7 @@ std::optional<PerfectHash> try_key(std::uint64_t key, const std::vector<std::str
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return buckets[a].size() > buckets[b].size(); });
 
-    PerfectHash result;
-    result.key = key;
-    result.displacements.assign(buckets_n, {0, 0});
-    result.slots.assign(n, 0);
+    PerfectHash result{key, std::vector<Displacement>(buckets_n), std::vector<std::size_t>(n)};
     std::vector<bool> taken(n, false);
     std::vector<std::size_t> trial;
     for (std::size_t b : order) {
