@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -61,13 +60,23 @@ GtkWindow* window_of(WebKitWebView* view) {
     return GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr;
 }
 
-void report_failure(const DownloadRecord& record, const std::string& name, GtkWindow* window) {
-    std::fprintf(stderr, "orvane-pdf: download of \"%s\" failed: %s\n", name.c_str(), record.error.c_str());
+// Control characters (line breaks above all) become blanks: the report is one line.
+std::string one_line(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return text;
+}
+
+void report_failure(const DownloadRecord& record, const std::string& raw_name, GtkWindow* window) {
+    const std::string name = one_line(raw_name);
+    const std::string error = one_line(record.error);
+    std::fprintf(stderr, "orvane-pdf: download of \"%s\" failed: %s\n", name.c_str(), error.c_str());
     std::fflush(stderr);
     GtkWidget* dialog = gtk_message_dialog_new(window, GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_ERROR,
                                                GTK_BUTTONS_CLOSE, "The download failed");
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "\"%s\" could not be saved: %s",
-                                             name.c_str(), record.error.c_str());
+                                             name.c_str(), error.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), "Download failed");
     g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
     gtk_widget_show(dialog);
@@ -114,7 +123,8 @@ void on_finished(WebKitDownload* download, gpointer) {
     if (!record->target.empty()) targets().release(record->target);
     if (!record->error.empty()) {
         std::string name = record->target.filename().string();
-        if (name.empty()) name = record->from_page ? safe_download_name(record->page_name) : source_url(download);
+        if (name.empty() && record->from_page) name = safe_download_name(record->page_name);
+        if (name.empty()) name = source_url(download).substr(0, 120);
         report_failure(*record, name, window_of(view));
     }
     if (!record->object_url.empty() && view) {
