@@ -268,6 +268,48 @@ page-keys-first)
     keys ctrl+w
     expect_exit_zero
     ;;
+merge-end-to-end)
+    # The whole job in the window: two PDFs added to the start page's merge
+    # workspace, the run button pressed, the merged file found in the download folder.
+    use_download_dir "$downloads"
+    fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
+    ten="$(base64 -w0 "$fixtures/geometry-mixed-sizes-rotate.pdf")"
+    six="$(base64 -w0 "$fixtures/geometry-inherited-attrs.pdf")"
+    write_script "
+    const file = (b64, name) =>
+      new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], name, { type: 'application/pdf' });
+    const until = (test) => new Promise((resolve) => {
+      const poll = () => (test() ? resolve() : setTimeout(poll, 100));
+      poll();
+    });
+    (async () => {
+      await until(() => document.querySelector('[data-testid=file-input]'));
+      const input = document.querySelector('[data-testid=file-input]');
+      const list = new DataTransfer();
+      list.items.add(file('$ten', 'ten.pdf'));
+      list.items.add(file('$six', 'six.pdf'));
+      input.files = list.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+      await until(() => {
+        const run = document.querySelector('[data-testid=run-button]');
+        return run && !run.disabled && document.body.innerText.includes('16');
+      });
+      document.querySelector('[data-testid=run-button]').click();
+      post('run');
+      const status = () => document.querySelector('[role=dialog][data-status]')?.dataset.status;
+      await until(() => status() === 'success' || status() === 'error');
+      post(status());
+    })();"
+    start_app
+    wait_for 'grep -q "^driver \"run\"" "$tmp/out"'
+    wait_for 'grep -q "^driver \"\(success\|error\)\"" "$tmp/out"'
+    grep -q '^driver "success"' "$tmp/out" || fail "the run failed"
+    wait_for '[ "$(ls "$downloads" | grep -c "\.pdf$")" -eq 1 ]'
+    sleep 1
+    merged="$downloads/$(ls "$downloads" | grep "\.pdf$")"
+    qpdf --check "$merged" > /dev/null || fail "qpdf rejects $merged"
+    [ "$(qpdf --show-npages "$merged")" -eq 16 ] || fail "expected 16 pages in $merged"
+    ;;
 *)
     echo "unknown case $case_name" >&2
     exit 2
