@@ -1,9 +1,16 @@
+// The browser tests' engine harness (app/engine-harness/page.harness.tsx) is a
+// page only when ORVANE_ENGINE_HARNESS=1, and that build is exported to
+// out-harness/, so the production export in out/ never carries it.
+const harness = process.env.ORVANE_ENGINE_HARNESS === '1';
+
 /** @type {import('next').NextConfig} */
 const nextConfig = {
   output: 'export',
   trailingSlash: true,
   images: { unoptimized: true },
   reactStrictMode: true,
+  pageExtensions: harness ? ['tsx', 'ts', 'jsx', 'js', 'harness.tsx'] : ['tsx', 'ts', 'jsx', 'js'],
+  ...(harness ? { distDir: 'out-harness' } : {}),
 };
 
 export default nextConfig;

@@ -2,11 +2,14 @@ import { defineConfig } from 'vitest/config';
 import { fileURLToPath } from 'node:url';
 
 // Browser tests: Debian's Chromium driven by playwright-core against the static
-// export in out/, served on 127.0.0.1. Run after `npm run build`.
+// export in out/, served on 127.0.0.1. Run after `npm run build`; the global
+// set-up builds the engine harness export (out-harness/) when it is missing or
+// older than out/.
 export default defineConfig({
   resolve: { alias: { '@': fileURLToPath(new URL('./', import.meta.url)) } },
   test: {
     include: ['e2e/**/*.e2e.test.ts'],
+    globalSetup: ['e2e/support/harness-setup.ts'],
     environment: 'node',
     testTimeout: 120000,
     hookTimeout: 120000,

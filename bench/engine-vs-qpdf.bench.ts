@@ -1,0 +1,89 @@
+// Page operations of the engine in Node against qpdf on the same inputs, in the
+// same run: merge 10 × 100 pages, split 500 pages by 1, rotate and extract on
+// the 500-page document. Both sides read their input from disk and write their
+// output to disk; the figure is the median of several runs.
+// Run from web/: npx vite-node ../bench/engine-vs-qpdf.bench.ts
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { extractPages, mergePdfs, rotatePages, splitPdf } from '../web/lib/engine/pageOperations';
+import { makeTextPdf, median, printTable } from './fixtures';
+
+const RUNS = Number(process.env.BENCH_RUNS ?? 5);
+const dir = mkdtempSync(join(tmpdir(), 'engine-bench-'));
+
+/** Medians of both sides, timed in alternation (after one warm-up each) so load drift hits both alike. */
+async function timePair(
+  ours: () => unknown | Promise<unknown>,
+  theirs: () => unknown | Promise<unknown>,
+): Promise<{ ours: number; theirs: number }> {
+  const samples: [number[], number[]] = [[], []];
+  await ours();
+  await theirs();
+  for (let i = 0; i < RUNS; i++) {
+    for (const [k, run] of [ours, theirs].entries()) {
+      const start = performance.now();
+      await run();
+      samples[k].push(performance.now() - start);
+    }
+  }
+  return { ours: median(samples[0]), theirs: median(samples[1]) };
+}
+
+async function main() {
+  const tens = await Promise.all(Array.from({ length: 10 }, (_, i) => makeTextPdf(100, `Doc ${i + 1}`)));
+  const tenPaths = tens.map((bytes, i) => {
+    const path = join(dir, `ten-${i}.pdf`);
+    writeFileSync(path, bytes);
+    return path;
+  });
+  const big = join(dir, 'big.pdf');
+  writeFileSync(big, await makeTextPdf(500, 'Big'));
+  const all = Array.from({ length: 500 }, (_, i) => i + 1);
+  const odd = all.filter((n) => n % 2 === 1);
+  const out = (name: string) => join(dir, name);
+  const qpdf = (...args: string[]) => execFileSync('qpdf', args, { stdio: 'ignore' });
+
+  const rows = [
+    {
+      name: 'merge 10 x 100 pages',
+      ...(await timePair(
+        async () => writeFileSync(out('m.pdf'), await mergePdfs(tenPaths.map((p) => readFileSync(p)))),
+        () => qpdf('--empty', '--pages', ...tenPaths, '--', out('qm.pdf')),
+      )),
+    },
+    {
+      name: 'split 500 pages by 1',
+      ...(await timePair(
+        async () => {
+          const parts = await splitPdf(readFileSync(big), { pagesPerFile: 1 });
+          parts.forEach((part, i) => writeFileSync(out(`s-${i + 1}.pdf`), part));
+        },
+        () => qpdf('--split-pages', big, out('qs-%d.pdf')),
+      )),
+    },
+    {
+      name: 'rotate 500 pages by 90',
+      ...(await timePair(
+        async () => writeFileSync(out('r.pdf'), await rotatePages(readFileSync(big), all, 90)),
+        () => qpdf(big, '--rotate=+90', out('qr.pdf')),
+      )),
+    },
+    {
+      name: 'extract 250 of 500 pages',
+      ...(await timePair(
+        async () => writeFileSync(out('e.pdf'), await extractPages(readFileSync(big), odd)),
+        () => qpdf('--empty', '--pages', big, '1-z:odd', '--', out('qe.pdf')),
+      )),
+    },
+  ];
+  printTable(`Engine (Node ${process.version}) vs qpdf, median of ${RUNS} runs`, 'engine', 'qpdf', rows);
+}
+
+main()
+  .catch((error) => {
+    console.error(error);
+    process.exitCode = 1;
+  })
+  .finally(() => rmSync(dir, { recursive: true, force: true }));

@@ -1,0 +1,149 @@
+// The engine facade in Chromium, against the real built worker chunk.
+import { afterAll, beforeAll, expect, test } from 'vitest';
+import type { Browser, Page, Worker as PageWorker } from 'playwright-core';
+import { launchBrowser } from './support/browser';
+import { serveExport, type StaticServer } from './support/server';
+import {
+  HARNESS_OUT_DIR,
+  openEngineHarness,
+  processInHarness,
+  runInHarness,
+  type HarnessBlob,
+} from './support/engineHarness';
+import { checkPdf, makePdf, widthsOf } from '../tests/engine/helpers';
+
+let server: StaticServer;
+let browser: Browser;
+let workerUrl = '';
+
+beforeAll(async () => {
+  server = await serveExport(HARNESS_OUT_DIR);
+  browser = await launchBrowser();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const pdfFile = async (widths: number[], name = 'in.pdf') => ({ name, type: 'application/pdf', bytes: await makePdf(widths) });
+
+/** Starts the engine worker with a page count and records, inside it, what each answer transferred. */
+async function startRecordedWorker(page: Page): Promise<PageWorker> {
+  const started = page.waitForEvent('worker');
+  const count = await runInHarness<number>(page, [await pdfFile([100, 100])], '(engine, files) => engine.countPages(files[0])');
+  expect(count).toBe(2);
+  const worker = await started;
+  await worker.evaluate(() => {
+    const scope = self as unknown as {
+      postMessage: (message: unknown, transfer?: ArrayBuffer[]) => void;
+      __answers: { before: number[]; after: number[] }[];
+    };
+    const original = scope.postMessage.bind(scope);
+    scope.__answers = [];
+    scope.postMessage = (message, transfer = []) => {
+      const before = transfer.map((b) => b.byteLength);
+      original(message, transfer);
+      scope.__answers.push({ before, after: transfer.map((b) => b.byteLength) });
+    };
+  });
+  return worker;
+}
+
+const answers = (worker: PageWorker) =>
+  worker.evaluate(() => (self as unknown as { __answers: { before: number[]; after: number[] }[] }).__answers);
+
+test('the built worker chunk runs merge and split; result buffers arrive transferred', async () => {
+  const { page, consoleLines } = await openEngineHarness(browser, server.url);
+  const worker = await startRecordedWorker(page);
+  workerUrl = worker.url();
+  expect(workerUrl).toMatch(/\/_next\/static\/chunks\/[^/]+\.js$/);
+
+  const merged = await processInHarness<HarnessBlob>(page, 'merge', [await pdfFile([101, 102]), await pdfFile([201])], {
+    addPageDividers: true,
+  });
+  expect(merged.type).toBe('application/pdf');
+  expect(widthsOf(checkPdf(merged.bytes))).toEqual([101, 102, 595, 201]);
+
+  const parts = await processInHarness<HarnessBlob[]>(page, 'split', [await pdfFile([1, 2, 3, 4, 5].map((n) => 100 + n))], {
+    pagesPerFile: 2,
+  });
+  expect(parts.map((p) => widthsOf(checkPdf(p.bytes)))).toEqual([[101, 102], [103, 104], [105]]);
+
+  const recorded = await answers(worker);
+  expect(recorded).toHaveLength(2);
+  expect(recorded[0].before).toEqual([merged.bytes.length]);
+  expect(recorded[1].before).toEqual(parts.map((p) => p.bytes.length));
+  for (const answer of recorded) expect(answer.after.every((length) => length === 0)).toBe(true); // detached: transferred
+  expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
+  await page.close();
+});
+
+test('every page operation is reachable through the facade and runs in the worker', async () => {
+  const { page, consoleLines } = await openEngineHarness(browser, server.url);
+  const three = await pdfFile([101, 102, 103]);
+  const cases = [
+    { mode: 'extract', options: { pagesToExtract: [3, 1, 3] }, widths: [101, 103, 103], rotation: [0, 0, 0] },
+    { mode: 'reorder', options: { pageOrder: [3, 1] }, widths: [103, 101], rotation: [0, 0] },
+    { mode: 'rotate', options: { pagesToRotate: [2], rotationDegrees: -90 }, widths: [101, 102, 103], rotation: [0, 270, 0] },
+    { mode: 'crop', options: { pagesToCrop: [1], cropMargins: { left: 11, right: 10 } }, widths: [80, 102, 103], rotation: [0, 0, 0] },
+  ];
+  for (const { mode, options, widths, rotation } of cases) {
+    const result = await processInHarness<HarnessBlob>(page, mode, [three], options);
+    const checked = checkPdf(result.bytes);
+    expect([mode, widthsOf(checked), checked.pages.map((p) => p.rotation)]).toEqual([mode, widths, rotation]);
+  }
+  expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
+  await page.close();
+});
+
+test('a worker script that fails to load: every run completes on the main thread, later runs try a new worker', async () => {
+  expect(workerUrl).not.toBe('');
+  const { page, consoleLines } = await openEngineHarness(browser, server.url);
+  let workerLoads = 0;
+  await page.route(workerUrl, (route) => {
+    workerLoads += 1;
+    return route.fulfill({ status: 404, body: 'missing' });
+  });
+  const merged = await processInHarness<HarnessBlob>(page, 'merge', [await pdfFile([101]), await pdfFile([202])]);
+  expect(widthsOf(checkPdf(merged.bytes))).toEqual([101, 202]);
+  const count = await runInHarness<number>(page, [await pdfFile([1, 2, 3])], '(engine, files) => engine.countPages(files[0])');
+  expect(count).toBe(3);
+  const rotated = await processInHarness<HarnessBlob>(page, 'rotate', [await pdfFile([101, 102])], { pagesToRotate: [2] });
+  expect(checkPdf(rotated.bytes).pages.map((p) => p.rotation)).toEqual([0, 90]);
+  expect(consoleLines.filter((l) => l.includes('Worker merge failed, falling back to main thread'))).toHaveLength(1);
+  expect(consoleLines.filter((l) => l.includes('Worker rotate failed, falling back to main thread'))).toHaveLength(1);
+  expect(consoleLines.some((l) => l.startsWith('error: PDF Worker error:'))).toBe(true);
+  expect(workerLoads).toBe(3);
+  await page.close();
+});
+
+test('images to PDF in the worker: a WebP is converted to PNG; a TIFF fails with the platform decoder cause', async () => {
+  const { page, consoleLines } = await openEngineHarness(browser, server.url);
+  const made = await runInHarness<{ pdf: HarnessBlob; tiffError: string; expectedTiffError: string }>(
+    page,
+    [],
+    `async (engine) => {
+      const canvas = new OffscreenCanvas(40, 30);
+      const ctx = canvas.getContext('2d');
+      ctx.fillStyle = '#00ff00';
+      ctx.fillRect(0, 0, 40, 30);
+      const webpBlob = await canvas.convertToBlob({ type: 'image/webp' });
+      if (webpBlob.type !== 'image/webp') throw new Error('this browser cannot encode WebP');
+      const webp = new File([webpBlob], 'green.webp', { type: 'image/webp' });
+      const pdf = await engine.processPdf('imagesToPdf', [webp], { pageSize: 'auto' });
+      const tiffBytes = new Uint8Array([0x49, 0x49, 0x2a, 0x00, 8, 0, 0, 0, 0, 0]);
+      const tiff = new File([tiffBytes], 'scan.tif', { type: 'image/tiff' });
+      const tiffError = await engine.processPdf('imagesToPdf', [tiff]).then(() => 'no error', (e) => e.message);
+      const expectedTiffError = await createImageBitmap(new Blob([tiffBytes])).then(() => 'decoded', (e) => e.message);
+      return { pdf, tiffError, expectedTiffError };
+    }`,
+  );
+  const checked = checkPdf(made.pdf.bytes);
+  expect(checked.pages.map((p) => [p.width, p.height])).toEqual([[40, 30]]);
+  expect(made.expectedTiffError).not.toBe('decoded');
+  expect(made.tiffError).toBe(made.expectedTiffError);
+  // The WebP ran in the worker; the TIFF failed there and again on the main thread.
+  expect(consoleLines.filter((l) => l.includes('Worker imagesToPdf failed'))).toHaveLength(1);
+  await page.close();
+});

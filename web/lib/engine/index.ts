@@ -1,0 +1,190 @@
+// The engine facade: the only door from the workspace into the engine. Every
+// operation runs in the engine worker; a failed worker run is retried with the
+// same engine function on the page's main thread (PDF to images excepted).
+import { PdfEngine } from './pdfEngine';
+import { placeholderThumbnail, renderPageThumbnail } from './render'; // rendering lives in render.ts
+import type {
+  CompressionResult,
+  EngineInput,
+  ImageExportResult,
+  OperationMode,
+  OperationOptions,
+  PageSize,
+  ProcessResult,
+} from './types';
+import { pdfWorkerClient } from './workerClient';
+
+export * from './types';
+export { PdfWorkerClient, pdfWorkerClient } from './workerClient';
+
+/** A blob of type application/pdf holding exactly the bytes of the given view. */
+export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
+  let view: Uint8Array = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
+  // Blobs cannot be built over shared memory: copy into a plain buffer first.
+  if (typeof SharedArrayBuffer !== 'undefined' && view.buffer instanceof SharedArrayBuffer) view = new Uint8Array(view);
+  return new Blob([view as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
+}
+
+/** Runs `mode` in the worker; on any rejection warns and runs `fallback` on this thread. */
+async function runWithFallback<R, T>(
+  mode: OperationMode,
+  files: EngineInput[],
+  options: OperationOptions,
+  warning: string,
+  convert: (result: R) => T,
+  fallback: () => Promise<R>,
+): Promise<T> {
+  let result: R;
+  try {
+    result = await pdfWorkerClient.run<R>(mode, files, options);
+  } catch (error) {
+    console.warn(warning, error);
+    return convert(await fallback());
+  }
+  return convert(result);
+}
+
+const identity = <T>(value: T): T => value;
+const toPdfBlobs = (parts: Uint8Array[]): Blob[] => parts.map(toPdfBlob);
+
+export function runCompress(file: EngineInput, options: OperationOptions): Promise<CompressionResult> {
+  return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, () =>
+    PdfEngine.compressPdf(file, options),
+  );
+}
+
+export function runMerge(files: EngineInput[], options: OperationOptions): Promise<Blob> {
+  return runWithFallback('merge', files, options, 'Worker merge failed, falling back to main thread', toPdfBlob, () =>
+    PdfEngine.mergePdfs(files, options),
+  );
+}
+
+export function runSplit(file: EngineInput, options: OperationOptions): Promise<Blob[]> {
+  return runWithFallback('split', [file], options, 'Worker split failed, falling back to main thread', toPdfBlobs, () =>
+    PdfEngine.splitPdf(file, options),
+  );
+}
+
+export function runExtract(file: EngineInput, pages: number[], options: OperationOptions): Promise<Blob> {
+  return runWithFallback(
+    'extract',
+    [file],
+    { ...options, pagesToExtract: pages },
+    'Worker extract failed, falling back to main thread',
+    toPdfBlob,
+    () => PdfEngine.extractPages(file, pages, options),
+  );
+}
+
+export function runCrop(file: EngineInput, pages: number[], options: OperationOptions): Promise<Blob> {
+  return runWithFallback(
+    'crop',
+    [file],
+    { ...options, pagesToCrop: pages },
+    'Worker crop failed, falling back to main thread',
+    toPdfBlob,
+    () => PdfEngine.cropPages(file, pages, options),
+  );
+}
+
+export function runRotate(file: EngineInput, pages: number[], options: OperationOptions): Promise<Blob> {
+  return runWithFallback(
+    'rotate',
+    [file],
+    { ...options, pagesToRotate: pages },
+    'Worker rotate failed, falling back to main thread',
+    toPdfBlob,
+    () => PdfEngine.rotatePages(file, pages, options.rotationDegrees ?? 90, options),
+  );
+}
+
+export function runReorder(file: EngineInput, order: number[], options: OperationOptions): Promise<Blob> {
+  return runWithFallback(
+    'reorder',
+    [file],
+    { ...options, pageOrder: order },
+    'Worker reorder failed, falling back to main thread',
+    toPdfBlob,
+    () => PdfEngine.reorderPages(file, order, options),
+  );
+}
+
+export function runImagesToPdf(files: EngineInput[], options: OperationOptions): Promise<Blob> {
+  return runWithFallback('imagesToPdf', files, options, 'Worker imagesToPdf failed, falling back to main thread', toPdfBlob, () =>
+    PdfEngine.createPdfFromImages(files, options),
+  );
+}
+
+const hasPages = (pages: number[] | undefined): pages is number[] => Array.isArray(pages) && pages.length > 0;
+
+/**
+ * Runs one operation. Results: a CompressionResult (compress), PDF blobs in
+ * part order (split), an ImageExportResult (pdfToImages), else one PDF blob.
+ */
+export function processPdf(mode: 'compress', files: EngineInput[], options?: OperationOptions): Promise<CompressionResult>;
+export function processPdf(mode: 'split', files: EngineInput[], options?: OperationOptions): Promise<Blob[]>;
+export function processPdf(mode: 'pdfToImages', files: EngineInput[], options?: OperationOptions): Promise<ImageExportResult>;
+export function processPdf(
+  mode: Exclude<OperationMode, 'compress' | 'split' | 'pdfToImages'>,
+  files: EngineInput[],
+  options?: OperationOptions,
+): Promise<Blob>;
+export function processPdf(mode: OperationMode | string, files: EngineInput[], options?: OperationOptions): Promise<ProcessResult>;
+export async function processPdf(
+  mode: OperationMode | string,
+  files: EngineInput[],
+  options: OperationOptions = {},
+): Promise<ProcessResult> {
+  if (!files || files.length === 0) throw new Error('No files provided');
+  const first = files[0];
+  switch (mode) {
+    case 'compress':
+      return runCompress(first, options);
+    case 'merge':
+      return runMerge(files, options);
+    case 'split':
+      return runSplit(first, options);
+    case 'extract':
+      if (!hasPages(options.pagesToExtract)) throw new Error('No pages selected');
+      return runExtract(first, options.pagesToExtract, options);
+    case 'crop':
+      if (!hasPages(options.pagesToCrop)) throw new Error('No pages selected');
+      return runCrop(first, options.pagesToCrop, options);
+    case 'rotate':
+      if (!hasPages(options.pagesToRotate)) throw new Error('No pages selected');
+      return runRotate(first, options.pagesToRotate, options);
+    case 'reorder':
+      if (!hasPages(options.pageOrder)) throw new Error('No page order provided');
+      return runReorder(first, options.pageOrder, options);
+    case 'pdfToImages':
+      // Rendering to images needs the worker's canvas; it has no main-thread run.
+      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options);
+    case 'imagesToPdf':
+      return runImagesToPdf(files, options);
+    default:
+      throw new Error('Unsupported mode');
+  }
+}
+
+/** The number of pages; 0 when the file cannot be read. Never fails. */
+export async function countPages(file: EngineInput): Promise<number> {
+  try {
+    return await pdfWorkerClient.run<number>('pageCount', [file]);
+  } catch {
+    return PdfEngine.getPageCount(file);
+  }
+}
+
+/** A PNG data URL of the 1-based page, `width` pixels wide; the transparent placeholder on failure. */
+export async function getThumbnail(file: EngineInput, page: number, width = 160): Promise<string> {
+  try {
+    return await renderPageThumbnail(file, page, width);
+  } catch {
+    return placeholderThumbnail;
+  }
+}
+
+/** The 1-based page's size in points as displayed; fails when the file cannot be loaded. */
+export function getPageSizeFor(file: EngineInput, page: number): Promise<PageSize> {
+  return PdfEngine.getPageDisplaySize(file, page);
+}

@@ -1,0 +1,165 @@
+// Page operations: merge, split, extract, reorder, rotate, page count and page size.
+import { PDFDocument, degrees as toDegrees, rgb } from 'pdf-lib';
+import {
+  applyDocumentMetadata,
+  loadInput,
+  loadPagesForEditing,
+  normalizeAngle,
+  normalizeRotation,
+  readInputBytes,
+  readPageRotation,
+  savePdf,
+  toPageIndices,
+  withFailurePrefix,
+  yieldToEventLoop,
+} from './pdfDocument';
+import type { EngineInput, OperationOptions, PageSize } from './types';
+
+/** The library's default page size, A4 portrait, used for divider pages. */
+const DIVIDER_PAGE_SIZE: [number, number] = [595.28, 841.89];
+
+export async function mergePdfs(inputs: readonly EngineInput[], options: OperationOptions = {}): Promise<Uint8Array> {
+  return withFailurePrefix('Failed to merge PDFs: ', 'Error merging PDFs:', async () => {
+    if (!inputs || inputs.length === 0) throw new Error('No files to merge');
+    if (inputs.length === 1) {
+      // One input is answered as it is: not parsed, nothing applied.
+      const bytes = await readInputBytes(inputs[0]);
+      return inputs[0] instanceof Uint8Array || inputs[0] instanceof ArrayBuffer ? bytes.slice() : bytes;
+    }
+    const merged = await PDFDocument.create();
+    for (let i = 0; i < inputs.length; i++) {
+      await yieldToEventLoop();
+      const source = await loadInput(inputs[i]);
+      const pages = await merged.copyPages(source, source.getPageIndices());
+      for (const page of pages) merged.addPage(page);
+      if (options.addPageDividers === true && i < inputs.length - 1) {
+        const divider = merged.addPage(DIVIDER_PAGE_SIZE);
+        const { width, height } = divider.getSize();
+        divider.drawRectangle({ x: 0, y: 0, width, height, color: rgb(1, 1, 1) });
+      }
+    }
+    applyDocumentMetadata(merged, options.metadata);
+    return savePdf(merged);
+  });
+}
+
+/** Pages per part: a whole number of at least 1 (absent, 0, NaN, negative or fractional values made safe). */
+export function normalizePagesPerFile(value: unknown): number {
+  if (typeof value !== 'number' || !Number.isFinite(value)) return 1;
+  return Math.max(1, Math.floor(value));
+}
+
+export async function splitPdf(input: EngineInput, options: OperationOptions = {}): Promise<Uint8Array[]> {
+  return withFailurePrefix('Failed to split PDF: ', 'Error splitting PDF:', async () => {
+    const source = await loadInput(input);
+    const count = source.getPageCount();
+    const perFile = normalizePagesPerFile(options.pagesPerFile);
+    const parts: Uint8Array[] = [];
+    for (let start = 0; start < count; start += perFile) {
+      await yieldToEventLoop();
+      const part = await PDFDocument.create();
+      const indices: number[] = [];
+      for (let i = start; i < Math.min(start + perFile, count); i++) indices.push(i);
+      const pages = await part.copyPages(source, indices);
+      for (const page of pages) part.addPage(page);
+      parts.push(await savePdf(part));
+    }
+    return parts;
+  });
+}
+
+/** Copies title, author and subject of `source` into `target`, each when not empty. */
+function copyDocumentInfo(source: PDFDocument, target: PDFDocument): void {
+  const title = source.getTitle();
+  const author = source.getAuthor();
+  const subject = source.getSubject();
+  if (title) target.setTitle(title);
+  if (author) target.setAuthor(author);
+  if (subject) target.setSubject(subject);
+}
+
+async function copySelectedPages(
+  input: EngineInput,
+  pages: readonly number[] | undefined,
+  options: OperationOptions,
+  rule: { empty: string; none: string; sort: boolean },
+): Promise<Uint8Array> {
+  if (!pages || pages.length === 0) throw new Error(rule.empty);
+  const source = await loadInput(input);
+  const indices = toPageIndices(pages, source.getPageCount(), { sort: rule.sort });
+  if (indices.length === 0) throw new Error(rule.none);
+  const target = await PDFDocument.create();
+  const copied = await target.copyPages(source, indices);
+  for (const page of copied) target.addPage(page);
+  if (options.preserveMetadata !== false) copyDocumentInfo(source, target);
+  return savePdf(target);
+}
+
+export async function extractPages(
+  input: EngineInput,
+  pages: readonly number[],
+  options: OperationOptions = {},
+): Promise<Uint8Array> {
+  return withFailurePrefix('Failed to extract pages: ', 'Error extracting pages:', () =>
+    copySelectedPages(input, pages, options, {
+      empty: 'No pages to extract',
+      none: 'No valid page numbers provided',
+      sort: true,
+    }),
+  );
+}
+
+export async function reorderPages(
+  input: EngineInput,
+  order: readonly number[],
+  options: OperationOptions = {},
+): Promise<Uint8Array> {
+  return withFailurePrefix('Failed to reorder pages: ', 'Error reordering pages:', () =>
+    copySelectedPages(input, order, options, {
+      empty: 'No page order provided',
+      none: 'No valid page numbers in order',
+      sort: false,
+    }),
+  );
+}
+
+export async function rotatePages(
+  input: EngineInput,
+  pages: readonly number[],
+  degrees = 90,
+  options: OperationOptions = {},
+): Promise<Uint8Array> {
+  return withFailurePrefix('Failed to rotate pages: ', 'Error rotating pages:', async () => {
+    if (!pages || pages.length === 0) throw new Error('No pages to rotate');
+    const { doc, pages: chosen } = await loadPagesForEditing(input, pages, options);
+    for (const { page } of chosen) {
+      const next = normalizeRotation(readPageRotation(page) + degrees);
+      // Written as the page's own /Rotate, so an inherited value stays for the others.
+      page.setRotation(toDegrees(next));
+    }
+    applyDocumentMetadata(doc, options.metadata);
+    return savePdf(doc, { addDefaultPage: false });
+  });
+}
+
+export async function getPageCount(input: EngineInput): Promise<number> {
+  try {
+    const doc = await loadInput(input, { allowEncrypted: true });
+    return doc.getPageCount();
+  } catch (error) {
+    console.error('Error getting page count:', error);
+    return 0;
+  }
+}
+
+/** Displayed size of a 1-based page (clamped into the document): the media box turned by the rotation. */
+export async function getPageDisplaySize(input: EngineInput, page: number): Promise<PageSize> {
+  const doc = await loadInput(input, { allowEncrypted: true });
+  const count = doc.getPageCount();
+  const requested = Number.isFinite(page) ? Math.trunc(page) - 1 : 0;
+  const index = Math.min(Math.max(requested, 0), Math.max(count - 1, 0));
+  const target = doc.getPage(index);
+  const box = target.getMediaBox();
+  const r = normalizeAngle(readPageRotation(target));
+  return r === 90 || r === 270 ? { width: box.height, height: box.width } : { width: box.width, height: box.height };
+}

@@ -1,0 +1,202 @@
+// Helpers shared by every document operation of the engine: reading inputs,
+// loading and saving with pdf-lib, failure wording, pauses, page numbers,
+// rotation and document information. Nothing here touches window, document or
+// Worker, so the module runs the same in the worker, on the page and in Node.
+import { PDFDocument, type PDFPage } from 'pdf-lib';
+import type { DocumentMetadata, EngineInput } from './types';
+
+/** Cause reported for an encrypted document, behind the operation's prefix. */
+export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
+
+/** Objects written between pauses while saving (the library's default). */
+export const DEFAULT_OBJECTS_PER_TICK = 50;
+
+/** The text of a failure: an error's message, or the text form of any other thrown value. */
+export function errorMessage(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  if (error && typeof error === 'object' && typeof (error as { message?: unknown }).message === 'string') {
+    return (error as { message: string }).message;
+  }
+  return String(error);
+}
+
+/** True for a browser file object or any other blob (anything with arrayBuffer()). */
+export function isBlobInput(input: EngineInput): input is Blob {
+  return (
+    typeof input === 'object' &&
+    input !== null &&
+    !(input instanceof ArrayBuffer) &&
+    !ArrayBuffer.isView(input) &&
+    typeof (input as Blob).arrayBuffer === 'function'
+  );
+}
+
+/**
+ * The bytes of one input: a file's bytes as read; a byte array as given (the
+ * same view); a byte buffer wrapped without copying.
+ */
+export async function readInputBytes(input: EngineInput): Promise<Uint8Array> {
+  if (input instanceof Uint8Array) return input;
+  if (input instanceof ArrayBuffer) return new Uint8Array(input);
+  if (ArrayBuffer.isView(input)) {
+    const view = input as ArrayBufferView;
+    return new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
+  }
+  if (isBlobInput(input)) return new Uint8Array(await input.arrayBuffer());
+  throw new Error('Unsupported input: expected a file or bytes');
+}
+
+export interface LoadPdfOptions {
+  /** Stamp producer and dates on load (the library's default). */
+  updateMetadata?: boolean;
+  /**
+   * Accept an encrypted document. Only for callers that read without writing
+   * (page count, page size): pdf-lib cannot decrypt, so anything saved from an
+   * encrypted document would carry enciphered content under a wrong structure.
+   */
+  allowEncrypted?: boolean;
+}
+
+/**
+ * Loads a document with the library's encryption check off. An encrypted
+ * document is refused with ENCRYPTED_PDF_CAUSE unless `allowEncrypted` is set.
+ */
+export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfOptions = {}): Promise<PDFDocument> {
+  const doc = await PDFDocument.load(bytes, {
+    ignoreEncryption: true,
+    updateMetadata: options.updateMetadata ?? true,
+  });
+  if (doc.isEncrypted && !options.allowEncrypted) throw new Error(ENCRYPTED_PDF_CAUSE);
+  return doc;
+}
+
+/** Reads an input and loads it (see loadPdf). */
+export async function loadInput(input: EngineInput, options: LoadPdfOptions = {}): Promise<PDFDocument> {
+  return loadPdf(await readInputBytes(input), options);
+}
+
+export interface SavePdfOptions {
+  /** Add one blank page when the document has none (the library's default). */
+  addDefaultPage?: boolean;
+  /** Objects written between pauses. */
+  objectsPerTick?: number;
+}
+
+/** Saves with object streams (a cross-reference stream, objects packed). */
+export function savePdf(doc: PDFDocument, options: SavePdfOptions = {}): Promise<Uint8Array> {
+  return doc.save({
+    useObjectStreams: true,
+    addDefaultPage: options.addDefaultPage ?? true,
+    objectsPerTick: options.objectsPerTick ?? DEFAULT_OBJECTS_PER_TICK,
+  });
+}
+
+/**
+ * Runs an operation's body; on failure logs `consoleLine` with the error at
+ * error level and fails with `prefix` followed by the cause's message.
+ */
+export async function withFailurePrefix<T>(prefix: string, consoleLine: string, body: () => Promise<T>): Promise<T> {
+  try {
+    return await body();
+  } catch (error) {
+    console.error(consoleLine, error);
+    throw new Error(`${prefix}${errorMessage(error)}`);
+  }
+}
+
+/** Waits for a zero-delay timer, letting other requests and page work run. */
+export function yieldToEventLoop(): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+/**
+ * Turns 1-based page numbers into 0-based indices of a document with `pageCount`
+ * pages. Numbers that are not whole, or lie outside the document, are dropped.
+ * `unique` drops repeats (first occurrence kept); `sort` sorts ascending.
+ */
+export function toPageIndices(
+  pages: readonly unknown[] | null | undefined,
+  pageCount: number,
+  options: { unique?: boolean; sort?: boolean } = {},
+): number[] {
+  const seen = new Set<number>();
+  const indices: number[] = [];
+  for (const page of pages ?? []) {
+    if (typeof page !== 'number' || !Number.isInteger(page)) continue;
+    const index = page - 1;
+    if (index < 0 || index >= pageCount) continue;
+    if (options.unique) {
+      if (seen.has(index)) continue;
+      seen.add(index);
+    }
+    indices.push(index);
+  }
+  if (options.sort) indices.sort((a, b) => a - b);
+  return indices;
+}
+
+/** An angle brought into 0..359 (mod keeps the sign of the dividend, hence the +360). */
+export function normalizeAngle(angle: number): number {
+  return ((angle % 360) + 360) % 360;
+}
+
+/** The normalised quarter turn, or the "Invalid rotation angle" cause. */
+export function normalizeRotation(angle: number): number {
+  const r = normalizeAngle(angle);
+  if (r === 0 || r === 90 || r === 180 || r === 270) return r;
+  throw new Error(`Invalid rotation angle: ${String(angle)}`);
+}
+
+/** A page's /Rotate, own or inherited, as stored; 0 when none. */
+export function readPageRotation(page: PDFPage): number {
+  const angle = page.getRotation().angle;
+  return typeof angle === 'number' && Number.isFinite(angle) ? angle : 0;
+}
+
+/**
+ * Loads a document that is edited in place and saved again (rotate, crop):
+ * stamping on load only when `preserveMetadata` is not false. Answers the
+ * chosen pages with their 1-based numbers, each once in the given order, or fails with
+ * "No valid page numbers provided" when none is in the document.
+ */
+export async function loadPagesForEditing(
+  input: EngineInput,
+  pages: readonly number[],
+  options: { preserveMetadata?: boolean },
+): Promise<{ doc: PDFDocument; pages: { page: PDFPage; number: number }[] }> {
+  const doc = await loadInput(input, { updateMetadata: options.preserveMetadata !== false });
+  const indices = toPageIndices(pages, doc.getPageCount(), { unique: true });
+  if (indices.length === 0) throw new Error('No valid page numbers provided');
+  const all = doc.getPages();
+  return { doc, pages: indices.map((index) => ({ page: all[index], number: index + 1 })) };
+}
+
+/** Writes title, author, subject and keywords, each only when not empty. */
+export function applyDocumentMetadata(doc: PDFDocument, metadata: DocumentMetadata | null | undefined): void {
+  if (!metadata) return;
+  if (metadata.title) doc.setTitle(metadata.title);
+  if (metadata.author) doc.setAuthor(metadata.author);
+  if (metadata.subject) doc.setSubject(metadata.subject);
+  if (metadata.keywords) doc.setKeywords([metadata.keywords]);
+}
+
+/**
+ * Decodes a blob through an image element and a temporary object URL (page
+ * thread only). Fails with the error event's error or "Failed to load image".
+ */
+export function loadImageElement(blob: Blob): Promise<HTMLImageElement> {
+  return new Promise((resolve, reject) => {
+    const url = URL.createObjectURL(blob);
+    const image = new Image();
+    image.onload = () => {
+      URL.revokeObjectURL(url);
+      resolve(image);
+    };
+    image.onerror = (event) => {
+      URL.revokeObjectURL(url);
+      const error = (event as ErrorEvent | undefined)?.error;
+      reject(error instanceof Error ? error : new Error('Failed to load image'));
+    };
+    image.src = url;
+  });
+}

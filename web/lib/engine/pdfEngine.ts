@@ -1,0 +1,74 @@
+// PdfEngine: the engine functions as one record, and the worker's dispatcher.
+// The same module runs in the engine worker, on the page (fall-back) and in Node.
+import { compressPdf } from './compress'; // compression lives in compress.ts
+import { cropPages } from './crop';
+import { createPdfFromImages } from './imagesToPdf';
+import {
+  extractPages,
+  getPageCount,
+  getPageDisplaySize,
+  mergePdfs,
+  reorderPages,
+  rotatePages,
+  splitPdf,
+} from './pageOperations';
+import { yieldToEventLoop } from './pdfDocument';
+import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
+import type { OperationOptions, WorkerRequest, WorkerResult } from './types';
+
+export const PdfEngine = {
+  mergePdfs,
+  splitPdf,
+  extractPages,
+  reorderPages,
+  rotatePages,
+  cropPages,
+  compressPdf,
+  createPdfFromImages,
+  getPageCount,
+  getPageDisplaySize,
+  yieldToEventLoop,
+};
+
+/** Runs one worker request's operation; throws the operation's own error. */
+export async function dispatchWorkerRequest(request: WorkerRequest): Promise<WorkerResult> {
+  const files = request.files ?? [];
+  const options: OperationOptions = request.options ?? {};
+  const first = files[0];
+  switch (request.mode) {
+    case 'compress':
+      return compressPdf(first, options);
+    case 'merge':
+      return mergePdfs(files, options);
+    case 'split':
+      return splitPdf(first, options);
+    case 'extract':
+      return extractPages(first, options.pagesToExtract as number[], options);
+    case 'crop':
+      return cropPages(first, options.pagesToCrop ?? [], options);
+    case 'rotate':
+      return rotatePages(first, options.pagesToRotate ?? [], options.rotationDegrees ?? 90, options);
+    case 'reorder':
+      return reorderPages(first, options.pageOrder as number[], options);
+    case 'pageCount':
+      return getPageCount(first);
+    case 'pdfToImages':
+      return renderPdfToImages(first, options);
+    case 'imagesToPdf':
+      return createPdfFromImages(files, options);
+    default:
+      throw new Error(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
+  }
+}
+
+/** The buffers a result hands over without copying: bytes, a compression result's data, each part of a list. */
+export function collectTransferables(result: unknown): ArrayBuffer[] {
+  const buffers = new Set<ArrayBuffer>();
+  const add = (value: unknown) => {
+    if (value instanceof Uint8Array && value.buffer instanceof ArrayBuffer) buffers.add(value.buffer);
+  };
+  if (result instanceof Uint8Array) add(result);
+  else if (Array.isArray(result)) result.forEach(add);
+  else if (result && typeof result === 'object' && 'data' in result) add((result as { data: unknown }).data);
+  return [...buffers];
+}

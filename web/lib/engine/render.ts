@@ -1,0 +1,257 @@
+// Everything that draws PDF pages goes through pdf.js: thumbnails on the page's
+// main thread, and the image export in the engine worker (pdfToImages.ts).
+// pdf.js is loaded on first use; nothing here touches window, document or
+// Worker at import, so the module can be imported while pages pre-render.
+import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
+import type { EngineInput } from './types';
+import { isBlobInput, readInputBytes } from './pdfDocument';
+import { DecliningFilterFactory } from './workerDomShim';
+
+export type PdfJsModule = typeof import('pdfjs-dist');
+
+/** Served beside the pages, copied from the installed package at build time. */
+export const PDFJS_WORKER_PATH = '/pdf.worker.min.mjs';
+export const CMAPS_PATH = '/cmaps/';
+export const STANDARD_FONTS_PATH = '/standard_fonts/';
+export const WASM_PATH = '/wasm/';
+
+/** A 1 × 1 fully transparent PNG, answered whenever a thumbnail cannot be drawn. */
+export const placeholderThumbnail =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR4nGNgYAAAAAMAASsJTYQAAAAASUVORK5CYII=';
+
+export const DEFAULT_THUMBNAIL_WIDTH = 160;
+
+let pdfJsModule: Promise<PdfJsModule> | null = null;
+
+/** The renderer module, loaded once per thread. A failed load stays memoised. */
+export function loadPdfJs(): Promise<PdfJsModule> {
+  if (!pdfJsModule) {
+    pdfJsModule = import('pdfjs-dist').then((pdfjs) => {
+      if (!pdfjs.GlobalWorkerOptions.workerSrc) pdfjs.GlobalWorkerOptions.workerSrc = PDFJS_WORKER_PATH;
+      return pdfjs;
+    });
+  }
+  return pdfJsModule;
+}
+
+let rendererWorker: PDFWorker | null = null;
+
+/**
+ * The one pdf.js worker of this thread. Every document of the thread is parsed
+ * there; destroying a document frees its data in the worker but keeps the thread.
+ */
+export async function getRendererWorker(): Promise<PDFWorker> {
+  const pdfjs = await loadPdfJs();
+  if (!rendererWorker || rendererWorker.destroyed) {
+    rendererWorker = new pdfjs.PDFWorker();
+  }
+  return rendererWorker;
+}
+
+/** True in a worker (the engine worker), false on the page. */
+function inWorker(): boolean {
+  return typeof (globalThis as { importScripts?: unknown }).importScripts === 'function';
+}
+
+/**
+ * Starts loading a renderer document from an input, which stays usable. The
+ * caller owns the task and destroys it when done.
+ */
+async function startPdfJsDocument(input: EngineInput): Promise<PDFDocumentLoadingTask> {
+  const pdfjs = await loadPdfJs();
+  const worker = await getRendererWorker();
+  // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a
+  // fresh read, raw bytes belong to the caller and are copied.
+  const bytes = await readInputBytes(input);
+  const data = isBlobInput(input) ? bytes : bytes.slice();
+  const origin = globalThis.location.origin;
+  const worker_ = inWorker();
+  return pdfjs.getDocument({
+    data,
+    worker,
+    cMapUrl: `${origin}${CMAPS_PATH}`,
+    cMapPacked: true,
+    standardFontDataUrl: `${origin}${STANDARD_FONTS_PATH}`,
+    wasmUrl: `${origin}${WASM_PATH}`,
+    // In the engine worker glyphs are drawn as paths (no font faces there), and
+    // the document side fetches character maps, fonts and decoders itself.
+    disableFontFace: worker_,
+    useWorkerFetch: !worker_,
+    ...(worker_ ? { FilterFactory: DecliningFilterFactory } : {}),
+  });
+}
+
+/** Opens a renderer document for one use; destroy it when done. */
+export async function openPdfJsDocumentOnce(input: EngineInput): Promise<PDFDocumentProxy> {
+  const task = await startPdfJsDocument(input);
+  try {
+    return await task.promise;
+  } catch (error) {
+    await task.destroy().catch(() => undefined);
+    throw error;
+  }
+}
+
+// Per-file cache of opened documents. A failed promise stays cached, so a file
+// that cannot be read fails again at once. Bytes are never cached.
+const pdfJsDocumentCache = new WeakMap<Blob, Promise<PDFDocumentProxy>>();
+
+// When a cached file is collected, its document's data in the renderer worker
+// is freed too (the weak map alone would drop only this side of it).
+const releaseOnCollect =
+  typeof FinalizationRegistry === 'function'
+    ? new FinalizationRegistry<Promise<PDFDocumentProxy>>((document) => {
+        void destroyDocument(document);
+      })
+    : null;
+
+async function destroyDocument(document: Promise<PDFDocumentProxy>): Promise<void> {
+  try {
+    await (await document).destroy();
+  } catch {
+    // a document that never opened has nothing to free
+  }
+}
+
+/** The renderer's document for an input; a file object's document is cached. */
+export function openPdfJsDocument(input: EngineInput): Promise<PDFDocumentProxy> {
+  if (!isBlobInput(input)) return openPdfJsDocumentOnce(input);
+  const cached = pdfJsDocumentCache.get(input);
+  if (cached) return cached;
+  const document = openPdfJsDocumentOnce(input);
+  document.catch(() => undefined);
+  pdfJsDocumentCache.set(input, document);
+  releaseOnCollect?.register(input, document);
+  return document;
+}
+
+export interface CanvasEntry {
+  canvas: OffscreenCanvas | HTMLCanvasElement | null;
+  context: OffscreenCanvasRenderingContext2D | CanvasRenderingContext2D | null;
+}
+
+/** Makes, resizes and drops page canvases: an OffscreenCanvas where there is one. */
+export const canvasFactory = {
+  create(width: number, height: number): CanvasEntry {
+    if (!(width > 0) || !(height > 0)) throw new Error('Invalid canvas size');
+    let canvas: OffscreenCanvas | HTMLCanvasElement;
+    if (typeof OffscreenCanvas !== 'undefined') {
+      canvas = new OffscreenCanvas(width, height);
+    } else if (typeof document !== 'undefined') {
+      canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+    } else {
+      throw new Error('Canvas not supported');
+    }
+    return { canvas, context: canvas.getContext('2d') as CanvasEntry['context'] };
+  },
+  reset(entry: CanvasEntry, width: number, height: number): void {
+    if (!entry.canvas) return;
+    entry.canvas.width = width;
+    entry.canvas.height = height;
+  },
+  destroy(entry: CanvasEntry): void {
+    entry.canvas = null;
+    entry.context = null;
+  },
+};
+
+// Viewport lengths carry floating-point noise (792 pt at 300 dpi is
+// 3300.0000000000005): settle them before they become whole pixels.
+const settle = (length: number): number => Math.round(length * 1e6) / 1e6;
+
+/** Whole pixels that hold a viewport length (rounded up). */
+export function pixelsToHold(length: number): number {
+  return Math.ceil(settle(length));
+}
+
+/** Whole pixels of a canvas sized to a viewport length (the fraction cut off). */
+export function pixelsCut(length: number): number {
+  return Math.floor(settle(length));
+}
+
+/** Encodes a canvas as an image blob of the given type. */
+export function canvasToBlob(
+  canvas: OffscreenCanvas | HTMLCanvasElement,
+  type: string,
+  quality?: number,
+): Promise<Blob> {
+  if ('convertToBlob' in canvas) return canvas.convertToBlob({ type, quality });
+  return new Promise((resolve, reject) => {
+    canvas.toBlob(
+      (blob) => (blob ? resolve(blob) : reject(new Error('Canvas encoding failed'))),
+      type,
+      quality,
+    );
+  });
+}
+
+function blobToDataUrl(blob: Blob): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result));
+    reader.onerror = () => reject(reader.error ?? new Error('Could not read the image'));
+    reader.readAsDataURL(blob);
+  });
+}
+
+// Finished thumbnails per input, keyed page + "_" + width. Failures are not kept.
+const thumbnailCache = new WeakMap<object, Map<string, string>>();
+
+/** The cache key of a thumbnail: the page and the width in whole pixels. */
+export function thumbnailKey(page: number, width: number): string {
+  return `${page}_${Math.max(1, Math.round(width))}`;
+}
+
+/**
+ * A PNG data URL of the 1-based page, `width` pixels wide and as high as the
+ * page's proportions give; the placeholder when anything fails.
+ */
+export async function renderPageThumbnail(
+  input: EngineInput,
+  page: number,
+  width: number = DEFAULT_THUMBNAIL_WIDTH,
+): Promise<string> {
+  const cacheOwner = input as object;
+  let thumbnails = thumbnailCache.get(cacheOwner);
+  if (!thumbnails) {
+    thumbnails = new Map();
+    thumbnailCache.set(cacheOwner, thumbnails);
+  }
+  const w = Math.max(1, Math.round(width));
+  const key = thumbnailKey(page, w);
+  const cached = thumbnails.get(key);
+  if (cached) return cached;
+
+  let document: PDFDocumentProxy | null = null;
+  try {
+    document = await openPdfJsDocument(input);
+    const pdfPage = await document.getPage(page);
+    const displayed = pdfPage.getViewport({ scale: 1 });
+    const viewport = pdfPage.getViewport({ scale: w / displayed.width });
+    const entry = canvasFactory.create(pixelsCut(viewport.width), pixelsCut(viewport.height));
+    const { canvas, context } = entry;
+    if (!canvas || !context) throw new Error('Canvas not supported');
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    await pdfPage.render({
+      canvasContext: context as CanvasRenderingContext2D,
+      canvas: canvas as HTMLCanvasElement,
+      viewport,
+    }).promise;
+    const dataUrl =
+      'convertToBlob' in canvas
+        ? await blobToDataUrl(await canvas.convertToBlob({ type: 'image/png' }))
+        : canvas.toDataURL('image/png');
+    thumbnails.set(key, dataUrl);
+    pdfPage.cleanup();
+    canvasFactory.destroy(entry);
+    return dataUrl;
+  } catch {
+    return placeholderThumbnail;
+  } finally {
+    // Only a file's document is kept; one opened from raw bytes is freed at once.
+    if (document && !isBlobInput(input)) await document.destroy().catch(() => undefined);
+  }
+}

@@ -1,0 +1,154 @@
+// Records that cross the engine's border: between the workspace and the facade,
+// and between the facade and the engine worker.
+
+/** The nine operations the workspace offers. */
+export type OperationMode =
+  | 'merge'
+  | 'compress'
+  | 'split'
+  | 'extract'
+  | 'crop'
+  | 'rotate'
+  | 'reorder'
+  | 'pdfToImages'
+  | 'imagesToPdf';
+
+export const OPERATION_MODES: readonly OperationMode[] = [
+  'merge',
+  'compress',
+  'split',
+  'extract',
+  'crop',
+  'rotate',
+  'reorder',
+  'pdfToImages',
+  'imagesToPdf',
+];
+
+/** What the engine worker accepts: the operations plus page counting. */
+export type WorkerMode = OperationMode | 'pageCount';
+
+/**
+ * One input of an engine function: a browser file object (what the workspace
+ * passes; any blob works) or raw bytes. A file's bytes are read by the engine.
+ */
+export type EngineInput = File | Blob | Uint8Array | ArrayBuffer;
+
+/** Document information written into a result; empty texts are not written. */
+export interface DocumentMetadata {
+  title?: string;
+  author?: string;
+  subject?: string;
+  keywords?: string;
+}
+
+/** Margins in points, measured on the page as displayed (after its rotation). */
+export interface CropMargins {
+  top?: number;
+  right?: number;
+  bottom?: number;
+  left?: number;
+}
+
+export type CompressionLevel = 'low' | 'medium' | 'high';
+export type ImageOutputFormat = 'png' | 'jpeg';
+export type ImageFit = 'contain' | 'cover';
+export type PageSizeOption = 'auto' | 'a4' | 'letter';
+export type PageOrientation = 'auto' | 'portrait' | 'landscape';
+
+/**
+ * The flat options record of one run. Every key is optional; the engine reads
+ * only the keys of the mode that runs and applies its own default to an absent key.
+ */
+export interface OperationOptions {
+  // merge
+  addPageDividers?: boolean;
+  // merge, crop, rotate
+  metadata?: DocumentMetadata;
+  // compress
+  compressionLevel?: CompressionLevel | '';
+  preserveMetadata?: boolean;
+  stripAnnotations?: boolean;
+  downscaleImages?: boolean;
+  downscaleImagesDpi?: number;
+  imageQuality?: number;
+  // split
+  pagesPerFile?: number;
+  // page lists (1-based)
+  pagesToExtract?: number[];
+  pageOrder?: number[];
+  pagesToCrop?: number[];
+  pagesToRotate?: number[];
+  // crop
+  cropMargins?: CropMargins;
+  // rotate
+  rotationDegrees?: number;
+  // pdfToImages
+  imageRenderDpi?: number;
+  imageOutputFormat?: ImageOutputFormat | string;
+  imageOutputQuality?: number;
+  bundleAsZip?: boolean;
+  imageBaseName?: string;
+  // imagesToPdf
+  imageFit?: ImageFit | string;
+  pageSize?: PageSizeOption | string;
+  pageOrientation?: PageOrientation | string;
+  pageMarginPoints?: number;
+  backgroundColor?: string;
+}
+
+export interface CompressionResult {
+  /** The bytes of the compressed document. */
+  data: Uint8Array;
+  originalSize: number;
+  processedSize: number;
+  /** processedSize / originalSize; above 1 when the result grew. */
+  compressionRatio: number;
+  processingTimeMs: number;
+  /** Images stored with FlateDecode that now hold JPEG data. */
+  universalOptimizedCount: number;
+}
+
+export interface ExportedImage {
+  name: string;
+  blob: Blob;
+}
+
+export type ImageExportResult =
+  | {
+      kind: 'zip';
+      blob: Blob;
+      imageCount: number;
+      format: string;
+      suggestedName: string;
+    }
+  | {
+      kind: 'files';
+      files: ExportedImage[];
+      imageCount: number;
+      format: string;
+    };
+
+/** What the engine worker answers per mode, before the facade converts it. */
+export type WorkerResult = Uint8Array | Uint8Array[] | CompressionResult | ImageExportResult | number;
+
+/** What the facade answers per mode. */
+export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult;
+
+export interface WorkerRequest {
+  /** A fresh random UUID. */
+  id: string;
+  mode: WorkerMode;
+  files: EngineInput[];
+  options: OperationOptions;
+}
+
+export type WorkerResponse =
+  | { id: string; success: true; result: WorkerResult }
+  | { id: string; success: false; error: string };
+
+/** A page's size in points as displayed (its rotation applied). */
+export interface PageSize {
+  width: number;
+  height: number;
+}

@@ -1,0 +1,255 @@
+import { describe, expect, test } from 'vitest';
+import { PDFDocument } from 'pdf-lib';
+import {
+  extractPages,
+  getPageCount,
+  getPageDisplaySize,
+  mergePdfs,
+  normalizePagesPerFile,
+  reorderPages,
+  rotatePages,
+  splitPdf,
+} from '@/lib/engine/pageOperations';
+import { normalizeRotation } from '@/lib/engine/pdfDocument';
+import { cropPages } from '@/lib/engine/crop';
+import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
+
+const asFile = (bytes: Uint8Array, name = 'in.pdf') => new File([bytes as Uint8Array<ArrayBuffer>], name, { type: 'application/pdf' });
+const emptyPdf = async () => (await PDFDocument.create()).save({ addDefaultPage: false });
+
+describe('mergePdfs', () => {
+  test('one input is answered unchanged, dividers and metadata not applied', async () => {
+    const bytes = await makePdf([100, 200]);
+    const options = { addPageDividers: true, metadata: { title: 'T' } };
+    const fromFile = await mergePdfs([asFile(bytes)], options);
+    expect(Buffer.from(fromFile).equals(Buffer.from(bytes))).toBe(true);
+    const fromBytes = await mergePdfs([bytes], options);
+    expect(Buffer.from(fromBytes).equals(Buffer.from(bytes))).toBe(true);
+    expect(fromBytes.buffer).not.toBe(bytes.buffer); // a copy, not the caller's buffer
+  });
+
+  test('inputs in order with an A4 divider between inputs and none at the end', async () => {
+    const out = await mergePdfs([await makePdf([100]), asFile(await makePdf([200, 210])), await makePdf([300])], {
+      addPageDividers: true,
+    });
+    const checked = checkPdf(out);
+    expect(widthsOf(checked)).toEqual([100, 595, 200, 210, 595, 300]);
+    expect(checked.pages[1].boxes.MediaBox).toEqual([0, 0, 595.28, 841.89]);
+    expect(checked.pages[4].height).toBeCloseTo(841.89, 2);
+  });
+
+  test('without dividers, pages follow the input order', async () => {
+    const out = await mergePdfs([await makePdf([300, 310]), await makePdf([100])]);
+    expect(widthsOf(checkPdf(out))).toEqual([300, 310, 100]);
+  });
+
+  test('metadata: only non-empty fields are written; keywords stored as given', async () => {
+    const out = await mergePdfs([await makePdf([100]), await makePdf([200])], {
+      metadata: { title: '', author: 'Ann Author', subject: 'Sub', keywords: 'alpha, beta' },
+    });
+    const { info } = checkPdf(out);
+    expect(info.Author).toBe('Ann Author');
+    expect(info.Subject).toBe('Sub');
+    expect(info.Keywords).toBe('alpha, beta');
+    expect(info.Title).toBeUndefined();
+  });
+
+  test('two documents without pages give one blank A4 page', async () => {
+    const out = await mergePdfs([await emptyPdf(), await emptyPdf()]);
+    const checked = checkPdf(out);
+    expect(checked.pages).toHaveLength(1);
+    expect(widthsOf(checked)).toEqual([595]);
+  });
+
+  test('a document with object streams merges with one from another producer', async () => {
+    const out = await mergePdfs([fixture('variant-objstm-manpages.pdf'), fixture('geometry-mixed-sizes-rotate.pdf')]);
+    expect(checkPdf(out).pages).toHaveLength(79);
+  });
+});
+
+describe('splitPdf', () => {
+  test.each([
+    { pagesPerFile: 2, parts: [2, 2, 1] },
+    { pagesPerFile: undefined, parts: [1, 1, 1, 1, 1] },
+    { pagesPerFile: 0, parts: [1, 1, 1, 1, 1] },
+    { pagesPerFile: Number.NaN, parts: [1, 1, 1, 1, 1] },
+    { pagesPerFile: -3, parts: [1, 1, 1, 1, 1] },
+    { pagesPerFile: 2.7, parts: [2, 2, 1] },
+    { pagesPerFile: 5, parts: [5] },
+    { pagesPerFile: 99, parts: [5] },
+  ])('pagesPerFile $pagesPerFile gives parts of $parts pages', async ({ pagesPerFile, parts }) => {
+    const out = await splitPdf(asFile(await makePdf([101, 102, 103, 104, 105])), { pagesPerFile });
+    const checked = out.map(checkPdf);
+    expect(checked.map((c) => c.pages.length)).toEqual(parts);
+    expect(checked.flatMap(widthsOf)).toEqual([101, 102, 103, 104, 105]);
+  });
+
+  test('a document without pages gives an empty list', async () => {
+    await expect(splitPdf(await emptyPdf())).resolves.toEqual([]);
+  });
+
+  test('a document with object streams splits into valid parts', async () => {
+    const out = await splitPdf(fixture('variant-objstm-manpages.pdf'), { pagesPerFile: 30 });
+    expect(out.map((part) => checkPdf(part).pages.length)).toEqual([30, 30, 9]);
+  });
+
+  test('normalizePagesPerFile makes any value a whole number of at least 1', () => {
+    expect([undefined, 0, -1, 0.5, 1.9, 3, Infinity, Number.NaN, '4'].map(normalizePagesPerFile)).toEqual([
+      1, 1, 1, 1, 1, 3, 1, 1, 1,
+    ]);
+  });
+});
+
+describe('extractPages and reorderPages', () => {
+  test.each([
+    { run: extractPages, pages: [3, 1, 3], widths: [101, 103, 103] },
+    { run: extractPages, pages: [2, 1.5, 2.0001, 4], widths: [102] },
+    { run: reorderPages, pages: [3, 1], widths: [103, 101] },
+    { run: reorderPages, pages: [2, 2, 0, 9, 1], widths: [102, 102, 101] },
+  ])('$run.name $pages gives widths $widths', async ({ run, pages, widths }) => {
+    const out = await run(asFile(await makePdf([101, 102, 103])), pages);
+    expect(widthsOf(checkPdf(out))).toEqual(widths);
+  });
+
+  test.each([
+    { run: extractPages, preserve: undefined, title: 'Report' },
+    { run: reorderPages, preserve: true, title: 'Report' },
+    { run: extractPages, preserve: false, title: undefined },
+    { run: reorderPages, preserve: false, title: undefined },
+  ])('$run.name with preserveMetadata $preserve copies title $title', async ({ run, preserve, title }) => {
+    const source = await makePdf([101, 102], { title: 'Report', author: 'Ann', subject: 'S' });
+    const { info } = checkPdf(await run(source, [2, 1], { preserveMetadata: preserve }));
+    expect(info.Title).toBe(title);
+    expect(info.Author).toBe(title ? 'Ann' : undefined);
+    expect(info.Subject).toBe(title ? 'S' : undefined);
+  });
+});
+
+describe('rotatePages', () => {
+  test.each([
+    { name: 'inherited 270 + 180 on page 2 only', opts: { inheritedRotate: 270 }, pages: [2], deg: 180, rot: [270, 90, 270] },
+    { name: 'repeated page rotates once', opts: {}, pages: [2, 2], deg: 90, rot: [0, 90, 0] },
+    { name: '-90 without /Rotate gives 270', opts: {}, pages: [1], deg: -90, rot: [270, 0, 0] },
+    { name: 'own /Rotate -90 + 90 gives 0', opts: { pageRotate: { 0: -90 } }, pages: [1, 3], deg: 90, rot: [0, 0, 90] },
+    { name: 'out-of-range and fractional pages ignored', opts: {}, pages: [0, 1.5, 3, 7], deg: 450, rot: [0, 0, 90] },
+  ])('$name', async ({ opts, pages, deg, rot }) => {
+    const out = await rotatePages(await makePdf([101, 102, 103], opts), pages, deg);
+    const checked = checkPdf(out);
+    expect(checked.pages.map((p) => p.rotation)).toEqual(rot);
+    expect(widthsOf(checked)).toEqual([101, 102, 103]);
+  });
+
+  test('the rotated page gets its own /Rotate; the others still inherit', async () => {
+    const out = await rotatePages(await makePdf([101, 102], { inheritedRotate: 270 }), [1], 90);
+    const doc = await PDFDocument.load(out);
+    const own = doc.getPages().map((p) => p.node.get(doc.context.obj('Rotate') as never));
+    expect(own[0]?.toString()).toBe('0');
+    expect(own[1]).toBeUndefined();
+  });
+
+  test('real inherited attributes: only the chosen page changes', async () => {
+    const out = await rotatePages(fixture('geometry-inherited-attrs.pdf'), [4], 90);
+    const checked = checkPdf(out);
+    expect(checked.pages.map((p) => p.rotation)).toEqual([90, 0, 90, 270, 180, 270]);
+    expect(widthsOf(checked)).toEqual([612, 612, 595, 523, 380, 523]);
+  });
+
+  test.each([
+    { preserveMetadata: undefined, producer: /pdf-lib/ },
+    { preserveMetadata: false, producer: /^make-corpus/ },
+  ])('preserveMetadata $preserveMetadata: producer $producer', async ({ preserveMetadata, producer }) => {
+    const out = await rotatePages(fixture('geometry-mixed-sizes-rotate.pdf'), [1], 90, { preserveMetadata });
+    expect(checkPdf(out).info.Producer).toMatch(producer);
+  });
+
+  test('metadata is applied', async () => {
+    const out = await rotatePages(await makePdf([101]), [1], 90, { metadata: { title: 'Turned', author: '' } });
+    expect(checkPdf(out).info.Title).toBe('Turned');
+  });
+
+  test('normalizeRotation', () => {
+    expect([0, 90, 450, -90, -450, 360, 270 + 180].map(normalizeRotation)).toEqual([0, 90, 90, 270, 270, 0, 90]);
+    expect(() => normalizeRotation(45 + 90)).toThrow('Invalid rotation angle: 135');
+    expect(() => normalizeRotation(22.5)).toThrow('Invalid rotation angle: 22.5');
+  });
+});
+
+describe('failures: prefix, cause and console line', () => {
+  const three = () => makePdf([101, 102, 103]);
+  test.each([
+    { name: 'merge nothing', run: async () => mergePdfs([]), message: 'Failed to merge PDFs: No files to merge', line: 'Error merging PDFs:' },
+    { name: 'extract nothing', run: async () => extractPages(await three(), []), message: 'Failed to extract pages: No pages to extract', line: 'Error extracting pages:' },
+    { name: 'extract [0, 7]', run: async () => extractPages(await three(), [0, 7]), message: 'Failed to extract pages: No valid page numbers provided', line: 'Error extracting pages:' },
+    { name: 'reorder nothing', run: async () => reorderPages(await three(), []), message: 'Failed to reorder pages: No page order provided', line: 'Error reordering pages:' },
+    { name: 'reorder [9]', run: async () => reorderPages(await three(), [9]), message: 'Failed to reorder pages: No valid page numbers in order', line: 'Error reordering pages:' },
+    { name: 'rotate nothing', run: async () => rotatePages(await three(), []), message: 'Failed to rotate pages: No pages to rotate', line: 'Error rotating pages:' },
+    { name: 'rotate [9]', run: async () => rotatePages(await three(), [9]), message: 'Failed to rotate pages: No valid page numbers provided', line: 'Error rotating pages:' },
+    { name: 'rotate by 45', run: async () => rotatePages(await three(), [1], 45), message: 'Failed to rotate pages: Invalid rotation angle: 45', line: 'Error rotating pages:' },
+    { name: 'rotate 45 + 90', run: async () => rotatePages(await makePdf([101], { pageRotate: { 0: 45 } }), [1], 90), message: 'Failed to rotate pages: Invalid rotation angle: 135', line: 'Error rotating pages:' },
+  ])('$name', async ({ run, message, line }) => {
+    const { lines, error } = await captureConsole('error', run);
+    expect(error?.message).toBe(message);
+    expect(lines).toHaveLength(1);
+    expect(lines[0][0]).toBe(line);
+  });
+
+  const operations: { op: string; run: (input: Uint8Array) => Promise<unknown>; prefix: string }[] = [
+    { op: 'merge', run: (input: Uint8Array) => mergePdfs([input, input]), prefix: 'Failed to merge PDFs: ' },
+    { op: 'split', run: (input: Uint8Array) => splitPdf(input), prefix: 'Failed to split PDF: ' },
+    { op: 'extract', run: (input: Uint8Array) => extractPages(input, [1]), prefix: 'Failed to extract pages: ' },
+    { op: 'reorder', run: (input: Uint8Array) => reorderPages(input, [1]), prefix: 'Failed to reorder pages: ' },
+    { op: 'rotate', run: (input: Uint8Array) => rotatePages(input, [1]), prefix: 'Failed to rotate pages: ' },
+    { op: 'crop', run: (input: Uint8Array) => cropPages(input, [1], { cropMargins: { top: 5 } }), prefix: 'Failed to crop pages: ' },
+  ];
+
+  test.each(operations)('$op refuses an encrypted document with a clear cause and writes nothing', async ({ run, prefix }) => {
+    const { error, result } = await captureConsole('error', () => run(fixture('owner-only-rc4-128-restricted.pdf')));
+    expect(result).toBeUndefined();
+    expect(error?.message).toBe(`${prefix}The PDF is encrypted`);
+  });
+
+  test.each(operations)('$op fails on damaged and empty files with the parser cause', async ({ run, prefix }) => {
+    for (const name of ['truncated-60pct-classic-xref.pdf', 'empty-0-bytes.pdf']) {
+      const { error } = await captureConsole('error', () => run(fixture(name)));
+      expect(error?.message.startsWith(prefix)).toBe(true);
+      expect(error!.message.length).toBeGreaterThan(prefix.length);
+      expect(error!.message.indexOf(prefix, 1)).toBe(-1); // never wrapped twice
+    }
+  });
+});
+
+describe('getPageCount and getPageDisplaySize', () => {
+  test.each([
+    { name: 'object streams', bytes: () => fixture('variant-objstm-manpages.pdf'), count: 69, logged: false },
+    { name: 'encrypted (counted, not written)', bytes: () => fixture('owner-only-rc4-128-restricted.pdf'), count: 12, logged: false },
+    { name: 'an image', bytes: () => fixture('photo-exif-orientation-6.jpg'), count: 0, logged: true },
+    { name: 'empty file', bytes: () => fixture('empty-0-bytes.pdf'), count: 0, logged: true },
+    { name: 'truncated', bytes: () => fixture('truncated-60pct-classic-xref.pdf'), count: 0, logged: true },
+  ])('page count of $name is $count', async ({ bytes, count, logged }) => {
+    const { lines, result } = await captureConsole('error', () => getPageCount(asFile(bytes())));
+    expect(result).toBe(count);
+    expect(lines.map((l) => l[0])).toEqual(logged ? ['Error getting page count:'] : []);
+  });
+
+  test.each([
+    { page: 1, size: { width: 792, height: 612 } },
+    { page: 0, size: { width: 792, height: 612 } },
+    { page: 2, size: { width: 200, height: 500 } },
+    { page: 3, size: { width: 500, height: 300 } },
+    { page: 99, size: { width: 500, height: 300 } },
+  ])('display size of page $page', async ({ page, size }) => {
+    const doc = await PDFDocument.create();
+    doc.addPage([612, 792]).setRotation({ type: 'degrees', angle: 90 } as never);
+    doc.addPage([200, 500]).setRotation({ type: 'degrees', angle: 180 } as never);
+    doc.addPage([300, 500]).setRotation({ type: 'degrees', angle: -90 } as never);
+    await expect(getPageDisplaySize(await doc.save(), page)).resolves.toEqual(size);
+  });
+
+  test('display size reads an inherited media box and rotation', async () => {
+    await expect(getPageDisplaySize(fixture('geometry-inherited-attrs.pdf'), 1)).resolves.toEqual({ width: 792, height: 612 });
+  });
+
+  test('display size lets the library error through', async () => {
+    await expect(getPageDisplaySize(fixture('empty-0-bytes.pdf'), 1)).rejects.toThrow();
+  });
+});
