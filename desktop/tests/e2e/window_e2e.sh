@@ -161,11 +161,20 @@ downloads-numbering)
     data.href = 'data:text/plain,from%20a%20data%20URL';
     data.download = 'data.txt';
     data.click();
-    post('clicked');"
+    // An object URL made in a worker is not the page's: the web view's own path.
+    const code = 'postMessage(URL.createObjectURL(new Blob([\\'from a worker\\'])))';
+    const worker = new Worker(URL.createObjectURL(new Blob([code])));
+    worker.onmessage = (event) => {
+      const own = document.createElement('a');
+      own.href = event.data;
+      own.download = 'worker.txt';
+      own.click();
+      post('clicked');
+    };"
     start_app
     wait_for 'grep -q "^driver \"clicked\"" "$tmp/out"'
     expect=("report (1).final.pdf" "report (2).final.pdf" "notes (1)" "notes (2)" " (1).hidden" " (2).hidden"
-            "scan (1).pdf" "escape.pdf" "download" "data.txt")
+            "scan (1).pdf" "escape.pdf" "download" "data.txt" "worker.txt")
     for f in "${expect[@]}"; do wait_for "[ -f \"\$downloads/$f\" ]"; done
     sleep 1
     for f in report.final.pdf notes .hidden; do [ "$(cat "$downloads/$f")" = old ] || fail "$f was overwritten"; done
@@ -175,7 +184,8 @@ downloads-numbering)
     # Each pair holds both contents, whichever got which number.
     pair="$(for f in "notes (1)" "notes (2)"; do cat "$downloads/$f"; echo; done | sort | tr '\n' ' ')"
     [ "$pair" = "notes #2 notes #3 " ] || fail "notes contents: $pair"
-    [ "$(ls -A "$downloads" | wc -l)" -eq 14 ] || fail "unexpected files: $(ls -A "$downloads")"
+    [ "$(cat "$downloads/worker.txt")" = "from a worker" ] || fail "worker object URL download"
+    [ "$(ls -A "$downloads" | wc -l)" -eq 15 ] || fail "unexpected files: $(ls -A "$downloads")"
     ;;
 downloads-working-directory)
     # No download folder configured: files go to the working directory.

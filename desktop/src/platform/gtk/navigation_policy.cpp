@@ -23,12 +23,11 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
                           gpointer data) {
     const auto* app_origin = static_cast<const std::string*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        // What the view cannot show is saved; everything else keeps the view's own
+        // decision, which also turns link downloads and attachments into downloads.
         auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
-        if (webkit_response_policy_decision_is_mime_type_supported(response)) {
-            webkit_policy_decision_use(decision);
-        } else {
-            webkit_policy_decision_download(decision);
-        }
+        if (webkit_response_policy_decision_is_mime_type_supported(response)) return FALSE;
+        webkit_policy_decision_download(decision);
         return TRUE;
     }
     WebKitNavigationAction* action =
