@@ -33,7 +33,7 @@ use_download_dir() {
     echo "XDG_DOWNLOAD_DIR=\"$1\"" > "$XDG_CONFIG_HOME/user-dirs.dirs"
 }
 
-fail() { echo "FAIL: $*" >&2; echo "--- stdout" >&2; cat "$tmp/out" >&2 || true; echo "--- stderr" >&2; tail -20 "$tmp/err" >&2 || true; exit 1; }
+fail() { echo "FAIL: $*" >&2; echo "--- download folder" >&2; ls -A "$downloads" >&2 2>/dev/null || true; echo "--- stdout" >&2; cat "$tmp/out" >&2 || true; echo "--- stderr" >&2; tail -20 "$tmp/err" >&2 || true; exit 1; }
 
 # Common part of every page script: runs `body` once the page's own scripts have run.
 write_script() {
@@ -124,7 +124,7 @@ downloads-same-name)
     same_name_downloads "report.final.pdf" 20
     start_app
     wait_for 'grep -q "^driver \"clicked\"" "$tmp/out"'
-    wait_for '[ "$(ls "$downloads" | grep -vc wkdownload)" -ge 20 ] && [ ! -e "$downloads/report (19).final.pdf.wkdownload" ]'
+    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -vc wkdownload)" -ge 20 ]'
     sleep 1
     [ "$(ls -A "$downloads" | wc -l)" -eq 20 ] || fail "expected 20 files, got: $(ls -A "$downloads")"
     seen=""

@@ -1,6 +1,7 @@
 #include "platform/gtk/downloads.h"
 
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +36,19 @@ struct DownloadRecord {
 };
 
 constexpr char kRecordKey[] = "orvane-download-record";
+
+// Page downloads wait here and start one at a time: when many start together, the
+// web view finishes some without ever asking where to save them. The next one
+// starts once the current one has its destination (or has ended).
+struct QueuedDownload {
+    WebKitWebView* view;  // referenced while queued
+    std::string url;
+    std::string name;
+};
+std::deque<QueuedDownload> queued;
+WebKitDownload* starting = nullptr;
+
+void start_next_download();
 
 DownloadRecord* record_of(WebKitDownload* download) {
     return static_cast<DownloadRecord*>(g_object_get_data(G_OBJECT(download), kRecordKey));
@@ -82,7 +96,19 @@ void report_failure(const DownloadRecord& record, const std::string& raw_name, G
     gtk_widget_show(dialog);
 }
 
+// The download that was starting has its answer or has ended: start the next one
+// from the main loop, outside the web view's signal.
+void starting_done(WebKitDownload* download) {
+    if (download != starting) return;
+    starting = nullptr;
+    g_idle_add([](gpointer) -> gboolean {
+        start_next_download();
+        return G_SOURCE_REMOVE;
+    }, nullptr);
+}
+
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
+    starting_done(download);
     DownloadRecord* record = ensure_record(download);
     const std::string name = record->from_page ? record->page_name : (suggested ? suggested : "");
     DownloadTargets& all = targets();
@@ -118,7 +144,9 @@ void on_failed(WebKitDownload* download, GError* error, gpointer) {
 }
 
 void on_finished(WebKitDownload* download, gpointer) {
+    starting_done(download);
     DownloadRecord* record = ensure_record(download);
+    if (record->target.empty() && record->error.empty()) record->error = "the web view never asked where to save it";
     WebKitWebView* view = webkit_download_get_web_view(download);
     if (!record->target.empty()) targets().release(record->target);
     if (!record->error.empty()) {
@@ -159,20 +187,33 @@ std::string string_property(JSCValue* object, const char* name) {
     return text;
 }
 
+void start_next_download() {
+    while (!starting && !queued.empty()) {
+        QueuedDownload next = std::move(queued.front());
+        queued.pop_front();
+        WebKitDownload* download = webkit_web_view_download_uri(next.view, next.url.c_str());
+        g_object_unref(next.view);
+        if (!download) continue;
+        DownloadRecord* record = ensure_record(download);
+        record->from_page = true;
+        record->page_name = next.name;
+        if (next.url.starts_with("blob:")) record->object_url = next.url;
+        // The download keeps a reference of its own until it has ended.
+        starting = download;
+        g_object_unref(download);
+    }
+}
+
 // A link download taken over by the page script: {url, name}.
 void on_page_download(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
     auto* context = static_cast<PageMessageContext*>(data);
     JSCValue* value = webkit_javascript_result_get_js_value(result);
     if (!value || !jsc_value_is_object(value)) return;
-    const std::string url = string_property(value, "url");
+    std::string url = string_property(value, "url");
     if (!is_page_download_url(url, context->app_origin)) return;
-    WebKitDownload* download = webkit_web_view_download_uri(context->view, url.c_str());
-    if (!download) return;
-    DownloadRecord* record = ensure_record(download);
-    record->from_page = true;
-    record->page_name = string_property(value, "name");
-    if (url.starts_with("blob:")) record->object_url = url;
-    g_object_unref(download);
+    g_object_ref(context->view);
+    queued.push_back({context->view, std::move(url), string_property(value, "name")});
+    start_next_download();
 }
 
 }  // namespace
