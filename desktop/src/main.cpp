@@ -20,6 +20,9 @@
 #ifdef ORVANE_PAGE_DRIVER
 #include "driver/page_driver.h"
 #endif
+#ifdef ORVANE_IPC_PROBE
+#include "probe/ipc_probe.h"
+#endif
 
 int main(int argc, char** argv) {
     using namespace orvane;
@@ -56,6 +59,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORVANE_PAGE_DRIVER
         install_page_driver(app);
+#endif
+#ifdef ORVANE_IPC_PROBE
+        install_ipc_probe(app);
 #endif
         return app.run();
     } catch (const std::exception& e) {
