@@ -18,7 +18,7 @@ void install_page_driver(Application& app) {
     std::ostringstream script;
     script << in.rdbuf();
     app.add_webview_script(script.str());
-    app.add_script_message_handler("orvaneDriver", [](const std::string& json, const std::string&) {
+    app.add_script_message_handler("orvaneDriver", [](const std::string& json, const std::string&, const std::string&) {
         std::printf("driver %s\n", json.c_str());
         std::fflush(stdout);
     });

@@ -227,6 +227,7 @@ public:
         if (w.fullscreen) gtk_window_fullscreen(gw);
 
         g_object_set_data(G_OBJECT(window), kWindowKey, GINT_TO_POINTER(1));
+        g_object_set_data(G_OBJECT(window), kWindowWebviewKey, webview);
         if (menus_.empty()) {
             gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webview));
         } else {
