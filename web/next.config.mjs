@@ -9,6 +9,9 @@ const nextConfig = {
   trailingSlash: true,
   images: { unoptimized: true },
   reactStrictMode: true,
+  // The locale groups each have their own root layout, so the site-level not-found
+  // page renders its own document.
+  experimental: { globalNotFound: true },
   pageExtensions: harness ? ['tsx', 'ts', 'jsx', 'js', 'harness.tsx'] : ['tsx', 'ts', 'jsx', 'js'],
   ...(harness ? { distDir: 'out-harness' } : {}),
 };

@@ -1,0 +1,7 @@
+import { operationRoute } from '@/components/site/frame/routes';
+
+const route = operationRoute('es');
+export const dynamicParams = false;
+export const generateStaticParams = route.generateStaticParams;
+export const generateMetadata = route.generateMetadata;
+export default route.Page;

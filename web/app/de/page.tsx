@@ -1,0 +1,5 @@
+import { homeRoute } from '@/components/site/frame/routes';
+
+const route = homeRoute('de');
+export const metadata = route.metadata;
+export default route.Page;

@@ -1,0 +1,5 @@
+import { layoutRoute } from '@/components/site/frame/LocaleRootLayout';
+
+const route = layoutRoute('fr');
+export const metadata = route.metadata;
+export default route.Layout;

@@ -1,0 +1,5 @@
+import { layoutRoute } from '@/components/site/frame/LocaleRootLayout';
+
+const route = layoutRoute('it');
+export const metadata = route.metadata;
+export default route.Layout;

@@ -1,0 +1,5 @@
+import { faqRoute } from '@/components/site/frame/routes';
+
+const route = faqRoute('ro');
+export const metadata = route.metadata;
+export default route.Page;

@@ -1,0 +1,1 @@
+export { groupNotFoundMetadata as metadata, GroupNotFound as default } from '@/components/site/frame/GroupNotFound';

@@ -1,0 +1,71 @@
+// Factories behind the per-locale route files of app/: each route file is a thin
+// wrapper naming its group.
+import type { Metadata } from 'next';
+import { notFound } from 'next/navigation';
+import { messageCatalogs, type OperationMode } from '@/lib/i18n';
+import { groupInfo, operationSlugs, type LocaleGroup } from './groups';
+import { HowToSchema } from './HowToSchema';
+import {
+  downloadMetadata,
+  faqMetadata,
+  homeMetadata,
+  operationMetadata,
+} from './metadata';
+import { PdfProcessor } from '@/components/workspace/PdfProcessor';
+
+type OperationParams = { params: Promise<{ operation: string }> };
+
+export function homeRoute(group: LocaleGroup) {
+  function HomePage() {
+    return <PdfProcessor initialMode="merge" />;
+  }
+  return { metadata: homeMetadata(group), Page: HomePage };
+}
+
+export function faqRoute(group: LocaleGroup) {
+  const catalog = messageCatalogs[groupInfo(group).layoutLocale];
+  function FaqPage() {
+    return (
+      <div className="min-h-screen bg-slate-50 dark:bg-slate-950">
+        <h1>{catalog.pages.faq.title}</h1>
+      </div>
+    );
+  }
+  return { metadata: faqMetadata(group), Page: FaqPage };
+}
+
+/** Support routes signal "not found" before rendering anything; the group's not-found content shows. */
+export function SupportPage(): never {
+  notFound();
+}
+
+export function downloadRoute(group: 'es' | 'en') {
+  function DownloadPage() {
+    return <div className="min-h-screen bg-slate-50 dark:bg-slate-950" />;
+  }
+  return { metadata: downloadMetadata(group), Page: DownloadPage };
+}
+
+export function operationRoute(group: LocaleGroup) {
+  const slugs = operationSlugs(group);
+  const catalog = messageCatalogs[groupInfo(group).pathLocale];
+  async function modeOf(params: OperationParams['params']): Promise<OperationMode> {
+    const mode = slugs.get((await params).operation);
+    if (!mode) notFound();
+    return mode;
+  }
+  return {
+    generateStaticParams: () => [...slugs.keys()].map((operation) => ({ operation })),
+    generateMetadata: async ({ params }: OperationParams): Promise<Metadata> =>
+      operationMetadata(group, await modeOf(params)),
+    Page: async function OperationPage({ params }: OperationParams) {
+      const mode = await modeOf(params);
+      return (
+        <div className="min-h-screen bg-slate-50 dark:bg-slate-950">
+          <HowToSchema content={catalog.operations[mode]} />
+          <PdfProcessor initialMode={mode} />
+        </div>
+      );
+    },
+  };
+}

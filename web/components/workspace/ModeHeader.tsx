@@ -1,0 +1,166 @@
+'use client';
+
+import { useState } from 'react';
+import { usePathname, useRouter } from 'next/navigation';
+import { ChevronDown, Globe, ShieldCheck } from 'lucide-react';
+import type { OperationMode } from '@/lib/engine/types';
+import { BrandMark } from '@/lib/i18n/brand';
+import { supportedLocales, type Locale } from '@/lib/i18n/config';
+import { useLocale, useMessageCatalog } from '@/lib/i18n/LocaleProvider';
+import { localeSwitchLinks, localeSwitchTarget, normalizeInternalPath } from '@/lib/i18n/routes';
+import { ThemeToggle } from '@/lib/i18n/theme';
+
+type MenuKey = 'core' | 'conversion';
+
+export const DIRECT_MODES: readonly OperationMode[] = ['merge', 'split', 'compress'];
+export const MENU_GROUPS: Record<MenuKey, readonly OperationMode[]> = {
+  core: ['reorder', 'rotate', 'crop', 'extract'],
+  conversion: ['pdfToImages', 'imagesToPdf'],
+};
+
+export const LOCAL_ONLY_TOOLTIP = 'Files never leave your device. All processing occurs locally in your browser.';
+
+export interface ModeHeaderProps {
+  currentMode?: OperationMode;
+  onSelectMode: (mode: OperationMode) => void;
+}
+
+const segmentBase =
+  'inline-flex items-center gap-1 rounded-md px-3 py-1.5 text-sm transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500';
+const raised = 'bg-white font-semibold text-slate-900 shadow-sm dark:bg-slate-700 dark:text-white';
+const muted = 'text-slate-500 hover:text-slate-800 dark:text-slate-400 dark:hover:text-slate-100';
+
+export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderProps) {
+  const catalog = useMessageCatalog();
+  const locale = useLocale();
+  const pathname = usePathname();
+  const router = useRouter();
+  const [openMenu, setOpenMenu] = useState<MenuKey | null>(null);
+
+  const names = catalog.components.footer.operations;
+  const groupLabels: Record<MenuKey, string> = {
+    core: catalog.landing.footer.coreUtilities,
+    conversion: catalog.landing.footer.conversion,
+  };
+
+  const choose = (mode: OperationMode) => {
+    setOpenMenu(null);
+    onSelectMode(mode);
+  };
+
+  const toggleMenu = (menu: MenuKey) => setOpenMenu((open) => (open === menu ? null : menu));
+
+  const changeLocale = (code: Locale) => {
+    const links = localeSwitchLinks(locale, pathname ?? '/');
+    router.push(normalizeInternalPath(localeSwitchTarget(links, code)));
+  };
+
+  return (
+    <header className="sticky top-0 z-40 flex h-14 items-center justify-between gap-4 border-b border-slate-200 bg-white/80 px-4 backdrop-blur-md dark:border-slate-800 dark:bg-slate-950/80">
+      <button
+        type="button"
+        onClick={() => choose('merge')}
+        className="flex items-center gap-2 rounded-lg focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
+      >
+        <span className="flex h-8 w-8 items-center justify-center rounded-lg bg-emerald-50 ring-1 ring-emerald-100 dark:bg-emerald-950 dark:ring-emerald-900">
+          <BrandMark className="w-5 h-5" size={20} />
+        </span>
+        <span className="font-bold text-slate-900 dark:text-white">Orvane</span>
+        <span className="font-mono text-sm text-emerald-600 dark:text-emerald-400">PDF</span>
+      </button>
+
+      <nav
+        aria-label="Operations"
+        data-testid="operation-switch"
+        className="hidden items-center gap-1 rounded-lg bg-slate-100 p-1 md:flex dark:bg-slate-800"
+      >
+        {DIRECT_MODES.map((mode) => (
+          <button
+            key={mode}
+            type="button"
+            aria-pressed={mode === currentMode}
+            onClick={() => choose(mode)}
+            className={`${segmentBase} ${mode === currentMode ? raised : muted}`}
+          >
+            {names[mode]}
+          </button>
+        ))}
+        {(Object.keys(MENU_GROUPS) as MenuKey[]).map((menu) => {
+          const members = MENU_GROUPS[menu];
+          const holdsCurrent = members.includes(currentMode);
+          const open = openMenu === menu;
+          return (
+            <div key={menu} className="relative">
+              <button
+                type="button"
+                aria-haspopup="true"
+                aria-expanded={open}
+                data-menu={menu}
+                onClick={() => toggleMenu(menu)}
+                className={`${segmentBase} ${holdsCurrent ? raised : muted}`}
+              >
+                {holdsCurrent ? names[currentMode] : groupLabels[menu]}
+                <ChevronDown aria-hidden="true" className="h-3.5 w-3.5" />
+              </button>
+              {open && (
+                <ul
+                  role="menu"
+                  data-menu-list={menu}
+                  className="absolute left-0 top-full z-50 mt-1 w-40 rounded-lg border border-slate-200 bg-white p-1 shadow-lg dark:border-slate-700 dark:bg-slate-900"
+                >
+                  {members.map((mode) => (
+                    <li key={mode} role="none">
+                      <button
+                        type="button"
+                        role="menuitem"
+                        onClick={() => choose(mode)}
+                        className={`block w-full rounded-md px-3 py-1.5 text-left text-sm transition ${
+                          mode === currentMode
+                            ? 'bg-emerald-50 font-semibold text-emerald-700 dark:bg-emerald-950 dark:text-emerald-300'
+                            : 'text-slate-700 hover:bg-slate-100 dark:text-slate-200 dark:hover:bg-slate-800'
+                        }`}
+                      >
+                        {names[mode]}
+                      </button>
+                    </li>
+                  ))}
+                </ul>
+              )}
+            </div>
+          );
+        })}
+      </nav>
+
+      <div className="flex items-center gap-3">
+        <span
+          title={LOCAL_ONLY_TOOLTIP}
+          data-testid="local-only-badge"
+          className="hidden items-center gap-1.5 rounded-full bg-emerald-50 px-2.5 py-1 text-xs font-medium text-emerald-700 lg:inline-flex dark:bg-emerald-950 dark:text-emerald-300"
+        >
+          <ShieldCheck aria-hidden="true" className="h-3.5 w-3.5" />
+          Local only
+        </span>
+        <div className="flex items-center gap-1 text-slate-600 dark:text-slate-300">
+          <Globe aria-hidden="true" className="h-4 w-4" />
+          <label htmlFor="header-locale-select" className="sr-only">
+            Language
+          </label>
+          <select
+            id="header-locale-select"
+            aria-label="Select Language"
+            value={locale}
+            onChange={(event) => changeLocale(event.target.value as Locale)}
+            className="rounded-md border-none bg-transparent py-1 pl-1 pr-6 text-sm font-medium focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
+          >
+            {supportedLocales.map((code) => (
+              <option key={code} value={code}>
+                {code.toUpperCase()}
+              </option>
+            ))}
+          </select>
+        </div>
+        <ThemeToggle />
+      </div>
+    </header>
+  );
+}

@@ -1,0 +1,109 @@
+'use client';
+
+import { useCallback, useEffect, useRef, useState } from 'react';
+import type { OperationMode } from '@/lib/engine/types';
+import { trackEvent } from '@/lib/analytics';
+import { countPages } from '@/lib/engine';
+import {
+  createInitialState,
+  fileSignature,
+  isPdfFile,
+  transition,
+  type WorkspaceAction,
+  type WorkspaceState,
+  type WorkspaceToast,
+} from './state';
+
+export interface Workspace {
+  state: WorkspaceState;
+  /** The state of this very moment, including changes not yet drawn. */
+  current: () => WorkspaceState;
+  dispatch: (action: WorkspaceAction) => void;
+  /** Reports an event of the workspace with category "processor" and the current mode. */
+  trackProcessorEvent: (action: string, params?: Record<string, unknown>) => void;
+  /** False once the workspace has gone away. */
+  alive: () => boolean;
+}
+
+/**
+ * Holds the workspace state. Every change is computed from the latest state
+ * (not the last drawn one), so several changes reported in one go — "Select
+ * all", a range typed in — and answers arriving in any order never undo
+ * each other.
+ */
+export function useWorkspace(initialMode: OperationMode, onToast: (toast: WorkspaceToast) => void): Workspace {
+  const [state, setState] = useState(() => createInitialState(initialMode));
+  const latest = useRef(state);
+  const mounted = useRef(true);
+  const toastRef = useRef(onToast);
+  toastRef.current = onToast;
+
+  useEffect(() => {
+    mounted.current = true;
+    return () => {
+      mounted.current = false;
+    };
+  }, []);
+
+  const dispatch = useCallback((action: WorkspaceAction) => {
+    const step = transition(latest.current, action);
+    if (step.state !== latest.current) {
+      latest.current = step.state;
+      if (mounted.current) setState(step.state);
+    }
+    for (const event of step.events) {
+      trackEvent({ action: event.action, category: 'processor', label: event.label, params: event.params });
+    }
+    for (const toast of step.toasts) toastRef.current(toast);
+  }, []);
+
+  const trackProcessorEvent = useCallback((action: string, params?: Record<string, unknown>) => {
+    trackEvent({ action, category: 'processor', label: latest.current.mode, params });
+  }, []);
+
+  const current = useCallback(() => latest.current, []);
+  const alive = useCallback(() => mounted.current, []);
+
+  usePageCounts(state, dispatch, mounted);
+
+  return { state, current, dispatch, trackProcessorEvent, alive };
+}
+
+/**
+ * Asks the engine for the page count of every queued PDF without one. A newer
+ * batch supersedes an older one; a count already in flight is shared rather
+ * than asked twice.
+ */
+function usePageCounts(
+  state: WorkspaceState,
+  dispatch: (action: WorkspaceAction) => void,
+  mounted: React.MutableRefObject<boolean>,
+) {
+  const batch = useRef(0);
+  const inFlight = useRef(new Map<string, Promise<number>>());
+  const { files, pageCounts } = state;
+
+  useEffect(() => {
+    const id = ++batch.current;
+    const asked = new Set<string>();
+    for (const file of files) {
+      const signature = fileSignature(file);
+      if (!isPdfFile(file) || signature in pageCounts || asked.has(signature)) continue;
+      asked.add(signature);
+      let request = inFlight.current.get(signature);
+      if (!request) {
+        request = countPages(file);
+        inFlight.current.set(signature, request);
+        const settle = () => inFlight.current.delete(signature);
+        request.then(settle, settle);
+      }
+      request.then(
+        (count) => {
+          if (id !== batch.current || !mounted.current || typeof count !== 'number') return;
+          dispatch({ type: 'pageCount', signature, count });
+        },
+        () => undefined,
+      );
+    }
+  }, [files, pageCounts, dispatch, mounted]);
+}

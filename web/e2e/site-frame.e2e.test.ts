@@ -1,0 +1,158 @@
+// The exported site frame in Chromium: theme, active locale, structured data
+// inserted after hydration and client-side navigation.
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { siteBaseUrl } from '@/lib/build-settings';
+import { launchBrowser } from './support/browser';
+import { serveExport, type StaticServer } from './support/server';
+
+let server: StaticServer;
+let browser: Browser;
+
+beforeAll(async () => {
+  server = await serveExport();
+  browser = await launchBrowser();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function newPage(options: { stored?: string; scheme?: 'light' | 'dark' } = {}): Promise<Page> {
+  const context = await browser.newContext({ colorScheme: options.scheme ?? 'light' });
+  const page = await context.newPage();
+  if (options.stored !== undefined) {
+    await page.addInitScript((value) => window.localStorage.setItem('orvane-studio-theme', value), options.stored);
+  }
+  return page;
+}
+
+async function visit(page: Page, path: string): Promise<Page> {
+  await page.goto(`${server.url}${path}`);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  return page;
+}
+
+async function open(path: string, options: { stored?: string; scheme?: 'light' | 'dark' } = {}): Promise<Page> {
+  return visit(await newPage(options), path);
+}
+
+const hasDark = (page: Page) => page.evaluate(() => document.documentElement.classList.contains('dark'));
+
+describe('theme', () => {
+  test('the stored dark theme applies on every page kind', async () => {
+    const page = await newPage({ stored: 'dark', scheme: 'light' });
+    for (const path of ['/', '/en/faq/', '/de/teilen/', '/download/', '/en/support/']) {
+      await visit(page, path);
+      await page.waitForFunction(() => document.documentElement.classList.contains('dark'));
+      expect(await hasDark(page), path).toBe(true);
+    }
+    await page.context().close();
+  });
+
+  test('a stored light theme wins over a dark system; no choice follows the system', async () => {
+    const light = await open('/en/', { stored: 'light', scheme: 'dark' });
+    expect(await hasDark(light)).toBe(false);
+    await light.context().close();
+    const system = await open('/en/', { scheme: 'dark' });
+    await system.waitForFunction(() => document.documentElement.classList.contains('dark'));
+    expect(await system.evaluate(() => window.localStorage.getItem('orvane-studio-theme'))).toBeNull();
+    await system.context().close();
+  });
+});
+
+describe('active locale', () => {
+  test('html lang and interface texts follow the path', async () => {
+    const page = await newPage();
+    for (const [path, lang, heading] of [
+      ['/de/teilen/', 'de', 'PDF teilen'],
+      ['/ru/razdelit/', 'ru', 'Разделить PDF'],
+      ['/comprimir/', 'en', 'Compress PDF'],
+      ['/en/', 'en', 'Merge PDFs'],
+    ]) {
+      await visit(page, path);
+      expect(await page.getAttribute('html', 'lang'), path).toBe(lang);
+      expect(await page.evaluate(() => document.body.innerText), path).toContain(heading);
+    }
+    await page.context().close();
+  });
+});
+
+describe('structured data after hydration', () => {
+  const scripts = (page: Page) =>
+    page.evaluate(() =>
+      [...document.querySelectorAll('script[type="application/ld+json"]')].map((s) => ({
+        id: s.id,
+        data: JSON.parse(s.textContent ?? 'null'),
+      })),
+    );
+
+  test('an English operation page gets the site schema, the breadcrumb and its HowTo', async () => {
+    const page = await open('/en/merge/');
+    await page.waitForSelector('script#breadcrumb-schema', { state: 'attached' });
+    await page.waitForSelector('script#schema-org', { state: 'attached' });
+    const found = await scripts(page);
+    expect(found.map((s) => s.id || s.data['@type']).sort()).toEqual(['HowTo', 'breadcrumb-schema', 'schema-org']);
+    const crumb = found.find((s) => s.id === 'breadcrumb-schema')!.data;
+    expect(crumb.itemListElement[1]).toEqual({
+      '@type': 'ListItem',
+      position: 2,
+      name: 'Merge PDFs',
+      item: `${siteBaseUrl}/en/merge/`,
+    });
+    await page.context().close();
+  });
+
+  test('a Hungarian page and a home page have the site schema but no breadcrumb', async () => {
+    const page = await newPage();
+    for (const path of ['/hu/forgatas/', '/en/']) {
+      await visit(page, path);
+      await page.waitForSelector('script#schema-org', { state: 'attached' });
+      const ids = (await scripts(page)).map((s) => s.id);
+      expect(ids, path).not.toContain('breadcrumb-schema');
+    }
+    await page.context().close();
+  });
+});
+
+describe('client navigation', () => {
+  test('within a group only the data file of the next route is fetched', async () => {
+    const page = await open('/en/merge/');
+    const requested: string[] = [];
+    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+    await page.evaluate(() => (window as unknown as { next: { router: { push(href: string): void } } }).next.router.push('/en/split/'));
+    await page.waitForFunction(() => location.pathname === '/en/split/');
+    await page.waitForFunction(() => document.querySelector('[data-testid="operation-switch"] [aria-pressed="true"]')?.textContent === 'Split PDF');
+    expect(requested).toContain('/en/split/index.txt');
+    expect(requested).not.toContain('/en/split/index.html');
+    expect(requested).not.toContain('/en/split/');
+    await page.context().close();
+  });
+
+  test('a path without its trailing "/" lands on the folder and loads its data file', async () => {
+    const page = await open('/en/merge/');
+    const requested: string[] = [];
+    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+    await page.evaluate(() => (window as unknown as { next: { router: { push(href: string): void } } }).next.router.push('/en/faq'));
+    await page.waitForFunction(() => location.pathname === '/en/faq/');
+    await page.waitForFunction(() => document.querySelector('h1')?.textContent === 'Frequently Asked Questions');
+    expect(requested).toContain('/en/faq/index.txt');
+    expect(requested).not.toContain('/en/faq/index.html');
+    await page.context().close();
+  });
+
+  test.each([
+    ['/en/compress/', 'de', '/de/komprimieren/', 'de'],
+    ['/comprimir/', 'pt', '/pt/', 'pt'],
+    ['/de/teilen/', 'it', '/it/dividi/', 'it'],
+  ])('the language select on %s leads to the %s target', async (path, code, target, lang) => {
+    const page = await open(path);
+    expect(await page.inputValue('#header-locale-select')).toBe(path === '/de/teilen/' ? 'de' : 'en');
+    await page.selectOption('#header-locale-select', code);
+    await page.waitForFunction((wanted) => location.pathname === wanted, target);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    expect(await page.getAttribute('html', 'lang')).toBe(lang);
+    await page.context().close();
+  });
+});

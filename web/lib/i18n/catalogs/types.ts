@@ -1,0 +1,314 @@
+// The shape every locale's message catalogue has. A value is a text, a list, or a
+// formatter: a function of positional arguments that returns the finished text and
+// picks its own word order and singular/plural forms.
+import type { Locale } from '../config';
+import type { OperationMode } from '../routes';
+
+export type ByOperation<T> = Record<OperationMode, T>;
+
+export interface FaqEntry {
+  question: string;
+  answer: string;
+}
+
+/** `regional` in every locale but Spanish; Spanish has `spain` and `latam` instead. */
+export type FaqLists =
+  | { common: FaqEntry[]; regional: FaqEntry[]; tech: FaqEntry[] }
+  | { common: FaqEntry[]; spain: FaqEntry[]; latam: FaqEntry[]; tech: FaqEntry[] };
+
+export interface OperationContent {
+  key: OperationMode;
+  mode: OperationMode;
+  meta: {
+    title: string;
+    description: string;
+    keywords: string[];
+    ogTitle: string;
+    ogDescription: string;
+    ogImageAlt: string;
+  };
+  hero: { description: string };
+  howTo: { title: string; steps: [string, string, string] };
+}
+
+export interface CatalogRoutes {
+  home: string;
+  faq: string;
+  support: string;
+  operations: ByOperation<string>;
+}
+
+export interface SiteMetadata {
+  title: string;
+  description: string;
+  keywords: string[];
+  canonical: string;
+  openGraph: {
+    title: string;
+    description: string;
+    url: string;
+    locale: string;
+    type: string;
+    imageUrl: string;
+    imageAlt: string;
+  };
+}
+
+export interface FaqMetadata {
+  title: string;
+  description: string;
+  keywords: string[];
+  canonical: string;
+}
+
+/** Counts arrive as whole numbers; percentages, seconds and sizes as already formatted texts. */
+export interface PdfProcessorMessages {
+  modes: ByOperation<{ label: string }>;
+  upload: { clearAll: string };
+  downloadNames: ByOperation<string>;
+  processButton: {
+    idleSingle: string;
+    idleMultiple: (files: number) => string;
+    extract: (pages: number) => string;
+    crop: (pages: number) => string;
+    rotate: (pages: number) => string;
+    reorder: string;
+    pdfToImages: { single: string; multiple: (files: number) => string };
+    imagesToPdf: { single: string; multiple: (images: number) => string };
+  };
+  statusMessages: {
+    info: (operationName: string) => string;
+    merged: string;
+    reordered: string;
+    split: (files: number) => string;
+    extracted: (pages: number) => string;
+    cropped: (pages: number) => string;
+    rotated: (pages: number) => string;
+    pdfToImages: (images: number, format: string, packed: boolean) => string;
+    imagesToPdf: (images: number) => string;
+  };
+  errors: {
+    noFiles: string;
+    mergeRequiresTwo: string;
+    noPagesSelected: string;
+    invalidFile: string;
+    unknown: string;
+    modeNotSupported: string;
+  };
+  labels: {
+    pagesToExtract: string;
+    pagesToCrop: string;
+    pagesToRotate: string;
+    reorderPages: string;
+  };
+  compressionPreview: {
+    title: string;
+    description: string;
+    running: string;
+    readyLabel: string;
+    ratio: (percentage: string) => string;
+    saved: (size: string) => string;
+    time: (seconds: string) => string;
+    original: string;
+    result: string;
+    notice: string;
+    error: string;
+    retry: string;
+    universalBadge: string;
+  };
+  compressionSummary: {
+    title: string;
+    ratio: (percentage: string) => string;
+    saved: (size: string) => string;
+    original: string;
+    result: string;
+    duration: (seconds: string) => string;
+    download: string;
+    clear: string;
+  };
+  statusDialog: {
+    processingTitle: string;
+    successTitle: string;
+    successDescription: string;
+    resultsLabel: string;
+    filesProcessedLabel: (files: number) => string;
+    downloadAgainLabel: string;
+    errorTitle: string;
+    errorDescription: string;
+    retryLabel: string;
+    closeLabel: string;
+    sharePrompt: {
+      dialogMessage: string;
+      shareText: string;
+      actionLabel: string;
+      copiedLabel: string;
+    };
+  };
+  compressionTotal: {
+    title: string;
+    savings: (size: string) => string;
+    count: (files: number) => string;
+  };
+}
+
+export interface ProcessingOptionsMessages {
+  compress: {
+    title: string;
+    level: string;
+    levels: { low: string; medium: string; high: string };
+    removeMetadata: string;
+    removeMetadataHint: string;
+    stripAnnotations: string;
+    stripAnnotationsHint: string;
+    downscaleImages: string;
+    downscaleHint: string;
+    advancedTitle: string;
+    advancedDescription: string;
+    activeLabel: string;
+  };
+  merge: {
+    title: string;
+    pageDivider: string;
+    metadataTitle: string;
+    metadataAuthor: string;
+    metadataHint: string;
+  };
+  split: { title: string; pagesPerFile: string; pagesPerFileHint: string };
+  extract: { title: string; preserveMetadata: string; preserveMetadataHint: string };
+  crop: {
+    title: string;
+    hint: string;
+    marginsTitle: string;
+    marginLabels: { top: string; right: string; bottom: string; left: string };
+    marginHint: string;
+    preserveMetadata: string;
+    preserveMetadataHint: string;
+    manual: {
+      title: string;
+      hint: string;
+      loading: string;
+      error: string;
+      reset: string;
+      pagePreview: (page: number) => string;
+    };
+  };
+  rotate: {
+    title: string;
+    hint: string;
+    rotateRight90: string;
+    rotate180: string;
+    rotateLeft90: string;
+  };
+  reorder: { title: string; hint: string };
+  pdfToImages: {
+    title: string;
+    formatLabel: string;
+    formatHint: string;
+    pngLabel: string;
+    jpegLabel: string;
+    qualityLabel: string;
+    qualityHint: string;
+    dpiLabel: string;
+    dpiHint: string;
+    dpiPresets: { screen: string; balanced: string; print: string };
+    zipLabel: string;
+    zipHint: string;
+    baseNameLabel: string;
+    baseNamePlaceholder: string;
+    baseNameHint: string;
+  };
+  imagesToPdf: {
+    title: string;
+    layoutTitle: string;
+    fitLabel: string;
+    fitOptions: { contain: string; cover: string };
+    sizeLabel: string;
+    sizeOptions: { auto: string; a4: string; letter: string };
+    orientationLabel: string;
+    orientationOptions: { auto: string; portrait: string; landscape: string };
+    marginLabel: string;
+    marginHint: string;
+    backgroundLabel: string;
+    backgroundHint: string;
+  };
+}
+
+export interface ComponentMessages {
+  footer: {
+    operations: ByOperation<string>;
+    links: { faq: string };
+  };
+  notifications: {
+    labels: { success: string; error: string; info: string; warning: string };
+    closeLabel: string;
+  };
+  feedback: {
+    question: string;
+    thanks: string;
+    whatWrong: string;
+    emailSubject: string;
+  };
+  pdfProcessor: PdfProcessorMessages;
+  fileList: {
+    moveUp: string;
+    moveDown: string;
+    remove: string;
+    selected: string;
+    pagesLabel: (pages: number) => string;
+  };
+  pageSelector: {
+    loading: string;
+    error: string;
+    summary: (pageCount: number, selected: number) => string;
+    selectAll: string;
+    deselectAll: string;
+    pageLabel: (page: number) => string;
+    extraPages: (shown: number, pageCount: number) => string;
+    manualLabel: string;
+    manualPlaceholder: string;
+  };
+  pageOrderer: {
+    loading: string;
+    error: string;
+    limitReached: (pageCount: number) => string;
+    limitHint: string;
+    summary: (pageCount: number) => string;
+    reset: string;
+    pageLabel: (page: number) => string;
+    originalLabel: (page: number) => string;
+    instructions: string;
+  };
+  processingOptions: ProcessingOptionsMessages;
+  cookieBanner: { message: string; accept: string; decline: string };
+}
+
+export interface MessageCatalog {
+  locale: Locale;
+  localeLabel: string;
+  nativeName: string;
+  htmlLang: string;
+  hrefLang: string;
+  routes: CatalogRoutes;
+  metadata: {
+    site: SiteMetadata;
+    faq: FaqMetadata;
+    operations: ByOperation<OperationContent>;
+  };
+  brand: { name: string };
+  components: ComponentMessages;
+  pages: {
+    faq: {
+      title: string;
+      intro: string;
+      cta: { title: string; description: string; ctaLabel: string };
+    };
+  };
+  faqs: FaqLists;
+  operations: ByOperation<OperationContent>;
+  landing: {
+    navbar: { tools: string; whyPrivate: string; comparison: string; openStudio: string };
+    footer: { coreUtilities: string; conversion: string };
+    canvas: { addFiles: string; activeQueue: string };
+    sidebar: { documents: string; totalPages: string; size: string; processingLabel: string };
+  };
+}

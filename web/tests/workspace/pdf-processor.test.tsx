@@ -1,0 +1,105 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import { afterEach, beforeEach, expect, test, vi } from 'vitest';
+
+vi.mock('next/navigation', () => ({
+  usePathname: () => '/',
+  useRouter: () => ({ push: vi.fn() }),
+}));
+
+const engine = vi.hoisted(() => ({
+  countPages: vi.fn(async (_file: File) => 4),
+  getThumbnail: vi.fn(async () => 'data:image/png;base64,'),
+  processPdf: vi.fn(),
+  toPdfBlob: (bytes: Uint8Array) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
+}));
+vi.mock('@/lib/engine', () => engine);
+
+const { PdfProcessor } = await import('@/components/workspace/PdfProcessor');
+
+const pdf = (name: string) => new File([new Uint8Array(8)], name, { type: 'application/pdf', lastModified: 5 });
+const png = (name: string) => new File([new Uint8Array(8)], name, { type: 'image/png', lastModified: 5 });
+
+function addFiles(files: File[]) {
+  const input = screen.getByTestId('file-input') as HTMLInputElement;
+  fireEvent.change(input, { target: { files } });
+}
+
+const queueNames = () => Array.from(document.querySelectorAll('[data-testid=file-queue] li')).map((li) => li.getAttribute('title'));
+
+beforeEach(() => {
+  engine.countPages.mockClear();
+  engine.processPdf.mockReset();
+  URL.createObjectURL = vi.fn(() => 'blob:x');
+  URL.revokeObjectURL = vi.fn();
+});
+
+afterEach(cleanup);
+
+test('a chosen non-PDF raises the "Choose a valid file" toast and leaves the queue empty', async () => {
+  render(<PdfProcessor initialMode="merge" />);
+  addFiles([png('photo.png')]);
+  expect(await screen.findByRole('alert')).toHaveProperty('textContent', 'ErrorChoose a valid file');
+  expect(screen.getByTestId('drop-target').textContent).toContain('Drop PDFs here to merge');
+});
+
+test('files are queued, counted once per identity, and the inspector summarises them', async () => {
+  render(<PdfProcessor initialMode="merge" />);
+  const twin = pdf('a.pdf');
+  addFiles([twin, twin, pdf('b.pdf')]);
+  expect(queueNames()).toEqual(['a.pdf', 'a.pdf', 'b.pdf']);
+  await waitFor(() => expect(within(screen.getByTestId('queue-summary')).getByText('12')).toBeTruthy());
+  // One count per signature for the root and one for the queue's preview, however often the file is queued.
+  const asked = engine.countPages.mock.calls.map(([file]) => file.name).sort();
+  expect(asked).toEqual(['a.pdf', 'a.pdf', 'b.pdf', 'b.pdf']);
+  expect(screen.getByTestId('run-button').textContent).toBe('Process 3 files');
+});
+
+test('switching to images to PDF in the header drops the PDFs; merge with one file is refused by a toast', async () => {
+  render(<PdfProcessor initialMode="merge" />);
+  addFiles([pdf('a.pdf')]);
+  fireEvent.click(screen.getByTestId('run-button'));
+  expect((await screen.findByRole('alert')).textContent).toBe('ErrorSelect at least two files to merge');
+  expect(screen.queryByRole('dialog')).toBeNull();
+  fireEvent.click(document.querySelector('[data-menu="conversion"]')!);
+  fireEvent.click(screen.getByRole('menuitem', { name: 'Images to PDF' }));
+  expect(screen.getByTestId('drop-target').textContent).toContain('Drop images here to convert to PDF');
+});
+
+test('a run opens the dialog; Escape closes it and "Download again" downloads every output', async () => {
+  engine.processPdf.mockResolvedValue(new Blob(['merged']));
+  const click = vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  render(<PdfProcessor initialMode="merge" />);
+  addFiles([pdf('a.pdf'), pdf('b.pdf')]);
+  const opener = screen.getByTestId('run-button');
+  opener.focus();
+  fireEvent.click(opener);
+  fireEvent.click(opener); // a second click before the first run is drawn starts nothing
+  const dialog = await screen.findByRole('dialog');
+  await waitFor(() => expect(dialog.getAttribute('data-status')).toBe('success'));
+  expect(engine.processPdf).toHaveBeenCalledTimes(1);
+  expect(click).toHaveBeenCalledTimes(1);
+  fireEvent.click(screen.getByRole('button', { name: 'Download again' }));
+  expect(click).toHaveBeenCalledTimes(2);
+  expect(URL.revokeObjectURL).not.toHaveBeenCalled();
+  act(() => {
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
+  });
+  expect(screen.queryByRole('dialog')).toBeNull();
+  expect(document.body.style.overflow).toBe('');
+  click.mockRestore();
+});
+
+test('an engine failure shows the message with Retry, which runs again', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  engine.processPdf.mockRejectedValueOnce(new Error('Failed to merge PDFs: broken')).mockResolvedValueOnce(new Blob(['ok']));
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  render(<PdfProcessor initialMode="merge" />);
+  addFiles([pdf('a.pdf'), pdf('b.pdf')]);
+  fireEvent.click(screen.getByTestId('run-button'));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('error'));
+  expect(screen.getByRole('dialog').textContent).toContain('Failed to merge PDFs: broken');
+  fireEvent.click(screen.getByRole('button', { name: 'Retry' }));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
+  expect(engine.processPdf).toHaveBeenCalledTimes(2);
+});

@@ -1,0 +1,311 @@
+import { describe, expect, test, vi } from 'vitest';
+import type { CompressionResult, OperationMode, OperationOptions } from '@/lib/engine/types';
+import { messageCatalogs } from '@/lib/i18n/catalogs';
+import {
+  buildDownloadName,
+  runOperation,
+  type EngineCalls,
+  type RunDeps,
+  type RunSnapshot,
+} from '@/components/workspace/run';
+import { compressionCacheKey, fileSignature, type WorkspaceAction } from '@/components/workspace/state';
+
+const texts = messageCatalogs.en.components.pdfProcessor;
+const naming = (options: OperationOptions = {}) => ({ options, downloadNames: texts.downloadNames });
+
+describe('buildDownloadName', () => {
+  test.each<[string, OperationMode, OperationOptions, string | undefined, number | undefined, string]>([
+    ['merge title with a full stop', 'merge', { metadata: { title: 'Q3 Report.pdf' } }, undefined, undefined, 'Q3 Reportpdf.pdf'],
+    ['merge title of punctuation only', 'merge', { metadata: { title: '?!.' } }, undefined, undefined, 'merged_Orvane.pdf'],
+    ['merge blank title', 'merge', { metadata: { title: '   ' } }, undefined, undefined, 'merged_Orvane.pdf'],
+    ['merge Cyrillic and accents kept', 'merge', { metadata: { title: ' Отчёт & Año (1) ' } }, undefined, undefined, 'Отчёт & Año (1).pdf'],
+    ['merge without a title', 'merge', {}, undefined, undefined, 'merged_Orvane.pdf'],
+    ['compress upper-case extension', 'compress', {}, 'Annual.PDF', undefined, 'Annual_compressed_Orvane.pdf'],
+    ['rotate double extension', 'rotate', {}, 'scan.pdf.pdf', undefined, 'scan.pdf_rotated_Orvane.pdf'],
+    ['images to PDF keeps inner dots', 'imagesToPdf', {}, 'photo.final.jpeg', undefined, 'photo.final_images_to_pdf_Orvane.pdf'],
+    ['images to PDF without extension', 'imagesToPdf', {}, 'scan', undefined, 'scan_images_to_pdf_Orvane.pdf'],
+    ['split part 1', 'split', {}, 'book.pdf', 0, 'book_1.pdf'],
+    ['split part 3', 'split', {}, 'book.pdf', 2, 'book_3.pdf'],
+    ['split without a file name', 'split', {}, undefined, 1, 'part_Orvane_2.pdf'],
+    ['extract', 'extract', {}, 'a.pdf', undefined, 'a_extracted_Orvane.pdf'],
+    ['crop', 'crop', {}, 'a.pdf', undefined, 'a_cropped_Orvane.pdf'],
+    ['reorder', 'reorder', {}, 'a.pdf', undefined, 'a_reordered_Orvane.pdf'],
+  ])('%s', (_name, mode, options, fileName, part, expected) => {
+    expect(buildDownloadName(mode, naming(options), fileName, part)).toBe(expected);
+  });
+
+  test('a catalogue without the word falls back to orvane_ and the mode', () => {
+    expect(buildDownloadName('crop', { options: {}, downloadNames: {} }, 'a.pdf')).toBe('a_orvane_crop.pdf');
+  });
+});
+
+const pdf = (name: string, size = 10) => new File([new Uint8Array(size)], name, { type: 'application/pdf', lastModified: 1 });
+const png = (name: string) => new File([new Uint8Array(4)], name, { type: 'image/png', lastModified: 1 });
+const blob = (label: string) => new Blob([label], { type: 'application/pdf' });
+
+function compression(originalSize: number, processedSize: number, processingTimeMs = 500): CompressionResult {
+  return { data: new Uint8Array(processedSize), originalSize, processedSize, compressionRatio: processedSize / originalSize, processingTimeMs, universalOptimizedCount: 0 };
+}
+
+function harness(engine: Partial<EngineCalls> = {}) {
+  const actions: WorkspaceAction[] = [];
+  const events: [string, Record<string, unknown> | undefined][] = [];
+  const toasts: string[] = [];
+  const downloads: { name: string; delay: number }[] = [];
+  const scheduled: (() => void)[] = [];
+  const waits: number[] = [];
+  const deps: RunDeps = {
+    engine: {
+      compress: vi.fn(),
+      merge: vi.fn(async () => blob('merged')),
+      split: vi.fn(),
+      single: vi.fn(async (mode, file) => blob(`${mode}:${file.name}`)),
+      pdfToImages: vi.fn(),
+      imagesToPdf: vi.fn(async () => blob('images')),
+      countPages: vi.fn(async () => 3),
+      toPdfBlob: (bytes) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
+      ...engine,
+    },
+    texts,
+    dispatch: (action) => actions.push(action),
+    track: (action, params) => events.push([action, params]),
+    toastError: (message) => toasts.push(message),
+    download: (_blob, name) => downloads.push({ name, delay: 0 }),
+    schedule: (fn, ms) => {
+      scheduled.push(() => {
+        fn();
+        downloads[downloads.length - 1].delay = ms;
+      });
+    },
+    wait: async (ms) => {
+      waits.push(ms);
+    },
+    now: () => 0,
+  };
+  const dialog = () => {
+    const opened = actions.filter((a): a is Extract<WorkspaceAction, { type: 'openDialog' }> => a.type === 'openDialog');
+    return opened[opened.length - 1]?.content;
+  };
+  return { deps, actions, events, toasts, downloads, scheduled, waits, dialog };
+}
+
+function snapshot(mode: OperationMode, files: File[], extra: Partial<RunSnapshot> = {}): RunSnapshot {
+  return {
+    files,
+    mode,
+    options: {},
+    activeSignature: files[0] ? fileSignature(files[0]) : null,
+    activeSelection: {},
+    pageSelections: {},
+    pageOrders: {},
+    compressionResults: {},
+    ...extra,
+  };
+}
+
+describe('checks before a run', () => {
+  test.each<[string, OperationMode, File[], string | null, string, Record<string, unknown>]>([
+    ['empty queue: event only', 'merge', [], null, 'no_files', {}],
+    ['merge with one file', 'merge', [pdf('a.pdf')], 'Select at least two files to merge', 'merge_requires_two', { file_count: 1 }],
+    ['extract without picks', 'extract', [pdf('a.pdf')], 'Pick at least one page', 'extract_no_pages', {}],
+    ['crop without picks', 'crop', [pdf('a.pdf')], 'Pick at least one page', 'crop_no_pages', {}],
+    ['rotate without picks', 'rotate', [pdf('a.pdf')], 'Pick at least one page', 'rotate_no_pages', {}],
+    ['PDF to images with an image', 'pdfToImages', [pdf('a.pdf'), png('b.png')], 'Choose a valid file', 'pdf_to_images_invalid_source', {}],
+    ['images to PDF with a PDF', 'imagesToPdf', [png('b.png'), pdf('a.pdf')], 'Choose a valid file', 'images_to_pdf_invalid_source', {}],
+  ])('%s', async (_name, mode, files, toast, reason, params) => {
+    const h = harness();
+    await runOperation(snapshot(mode, files), h.deps);
+    expect(h.events).toEqual([['operation_blocked', { reason, ...params }]]);
+    expect(h.toasts).toEqual(toast ? [toast] : []);
+    expect(h.actions).toEqual([]);
+  });
+});
+
+describe('runs', () => {
+  test('merge: processing dialog, one download, success with the count line', async () => {
+    const h = harness();
+    const files = [pdf('a.pdf'), pdf('b.pdf')];
+    await runOperation(snapshot('merge', files, { options: { metadata: { title: 'Q3' } } }), h.deps);
+    expect(h.actions[0]).toEqual({ type: 'setProcessing', value: true });
+    expect(h.actions[1]).toMatchObject({
+      type: 'openDialog',
+      content: { status: 'processing', title: 'Processing locally', description: 'Processing (Merge PDFs)...' },
+    });
+    expect(h.downloads).toEqual([{ name: 'Q3.pdf', delay: 0 }]);
+    expect(h.dialog()).toMatchObject({
+      status: 'success',
+      title: 'Your files are ready',
+      description: 'Downloads start automatically. You can download them again.',
+      highlights: [{ label: 'Latest result', value: 'Merge complete' }, { label: '2 files processed' }],
+    });
+    expect(h.dialog()?.downloads.map((d) => d.fileName)).toEqual(['Q3.pdf']);
+    expect(h.events.map((e) => e[0])).toEqual(['operation_start', 'operation_success']);
+    expect(h.actions[h.actions.length - 1]).toEqual({ type: 'setProcessing', value: false });
+  });
+
+  test('split of 7 pages by 3: first part at once, the others 600 ms later', async () => {
+    const h = harness({ split: vi.fn(async () => [blob('1'), blob('2'), blob('3')]) });
+    await runOperation(snapshot('split', [pdf('book.pdf')], { options: { pagesPerFile: 3 } }), h.deps);
+    expect(h.downloads).toEqual([{ name: 'book_1.pdf', delay: 0 }]);
+    expect(h.dialog()?.downloads.map((d) => d.fileName)).toEqual(['book_1.pdf', 'book_2.pdf', 'book_3.pdf']);
+    h.scheduled.forEach((fire) => fire());
+    expect(h.downloads.map((d) => [d.name, d.delay])).toEqual([
+      ['book_1.pdf', 0],
+      ['book_2.pdf', 600],
+      ['book_3.pdf', 600],
+    ]);
+    expect(h.dialog()?.highlights).toEqual([
+      { label: 'Latest result', value: 'book.pdf: Generated 3 files. Downloading the first one...' },
+    ]);
+    expect(h.events[1]).toEqual(['operation_success', { file_count: 1, output_count: 3 }]);
+  });
+
+  test('split of two files shows the second file and a count line of 2', async () => {
+    const h = harness({ split: vi.fn(async () => [blob('1')]) });
+    await runOperation(snapshot('split', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
+    expect(h.dialog()?.highlights).toEqual([
+      { label: 'Latest result', value: 'b.pdf: Split complete' },
+      { label: '2 files processed' },
+    ]);
+  });
+
+  test('compress: a failing second file is reported, not counted as done', async () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const compress = vi
+      .fn()
+      .mockResolvedValueOnce(compression(1000, 600))
+      .mockRejectedValueOnce(new Error('Failed to compress PDF: broken'));
+    const h = harness({ compress });
+    await runOperation(snapshot('compress', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
+    expect(h.downloads.map((d) => d.name)).toEqual(['a_compressed_Orvane.pdf']);
+    expect(h.dialog()?.status).toBe('success');
+    expect(h.dialog()?.highlights).toEqual([
+      { label: 'Latest result', value: '40.0% smaller · 400 B saved' },
+      { label: '1 file processed' },
+      { label: 'Completed in 0.5s' },
+      { label: 'b.pdf: Failed to compress PDF: broken' },
+    ]);
+    expect(h.events).toContainEqual(['file_processing_error', { mode: 'compress', file_name: 'b.pdf', error: 'Failed to compress PDF: broken' }]);
+    const summaries = h.actions.filter((a) => a.type === 'compressionSummaries');
+    expect(summaries.map((a) => (a.type === 'compressionSummaries' ? a.summaries.length : -1))).toEqual([0, 1]);
+    expect(h.waits).toEqual([0, 0]);
+    error.mockRestore();
+  });
+
+  test('compress reuses a stored result and a file queued twice is compressed once', async () => {
+    const file = pdf('a.pdf');
+    const stored = compression(1000, 1200, 0);
+    const key = compressionCacheKey(file, {});
+    const compress = vi.fn();
+    const h = harness({ compress });
+    await runOperation(
+      snapshot('compress', [file, file], {
+        compressionResults: { [key]: { result: stored, fileSignature: fileSignature(file), optionsSignature: '[]', generatedAt: 0 } },
+      }),
+      h.deps,
+    );
+    expect(compress).not.toHaveBeenCalled();
+    expect(h.downloads).toHaveLength(2);
+    // Larger than the input: negative reduction, nothing saved.
+    expect(h.dialog()?.highlights[0]).toEqual({ label: 'Latest result', value: '-20.0% smaller · 0 B saved' });
+    expect(h.events[1]).toEqual(['operation_success', { file_count: 2, saved_bytes: 0, reduction_percent: -20, duration_seconds: 0 }]);
+  });
+
+  test('compress with every file failing shows "No result produced"', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const h = harness({ compress: vi.fn().mockRejectedValue(new Error('x')) });
+    await runOperation(snapshot('compress', [pdf('a.pdf')]), h.deps);
+    expect(h.dialog()).toMatchObject({ status: 'error', title: 'Processing failed', description: 'No result produced' });
+    expect(h.events).toContainEqual(['operation_error', { reason: 'compress_no_results' }]);
+  });
+
+  test('extract with picks in two of three files: two calls with ascending pages', async () => {
+    const [a, b, c] = [pdf('a.pdf'), pdf('b.pdf', 20), pdf('c.pdf', 30)];
+    const h = harness();
+    await runOperation(
+      snapshot('extract', [a, b, c], {
+        activeSignature: fileSignature(a),
+        activeSelection: { 5: true, 2: true },
+        pageSelections: { [fileSignature(a)]: { 9: true }, [fileSignature(c)]: { 1: true } },
+      }),
+      h.deps,
+    );
+    const calls = vi.mocked(h.deps.engine.single).mock.calls;
+    expect(calls.map(([mode, file, options]) => [mode, file.name, options.pagesToExtract])).toEqual([
+      ['extract', 'a.pdf', [2, 5]],
+      ['extract', 'c.pdf', [1]],
+    ]);
+    expect(h.dialog()?.highlights).toEqual([{ label: 'Latest result', value: 'c.pdf: Extracted 1 page' }, { label: '2 files processed' }]);
+    expect(h.events[1]).toEqual(['operation_success', { file_count: 2, total_pages: 3 }]);
+  });
+
+  test('rotate sends the rotation, 90 when unset', async () => {
+    const a = pdf('a.pdf');
+    const h = harness();
+    await runOperation(snapshot('rotate', [a], { activeSelection: { 1: true } }), h.deps);
+    expect(vi.mocked(h.deps.engine.single).mock.calls[0][2]).toMatchObject({ pagesToRotate: [1], rotationDegrees: 90 });
+    expect(h.events[1][1]).toMatchObject({ rotation_degrees: 90 });
+  });
+
+  test('reorder without a stored order counts the pages, sends and stores the identity order', async () => {
+    const a = pdf('a.pdf');
+    const h = harness();
+    await runOperation(snapshot('reorder', [a]), h.deps);
+    expect(vi.mocked(h.deps.engine.single).mock.calls[0][2]).toMatchObject({ pageOrder: [1, 2, 3] });
+    expect(h.actions).toContainEqual({ type: 'storeOrder', file: a, order: [1, 2, 3] });
+    expect(h.downloads.map((d) => d.name)).toEqual(['a_reordered_Orvane.pdf']);
+  });
+
+  test('reorder of an unreadable file alone ends in "No result produced", naming the file', async () => {
+    const h = harness({ countPages: vi.fn(async () => 0) });
+    await runOperation(snapshot('reorder', [pdf('bad.pdf')]), h.deps);
+    expect(h.dialog()).toMatchObject({ status: 'error', description: 'bad.pdf: Choose a valid file' });
+    expect(h.events).toContainEqual(['operation_error', { reason: 'reorder_no_results' }]);
+  });
+
+  test('PDF to images of three PDFs with ZIP bundling: three archives, a pause after each', async () => {
+    const pdfToImages = vi.fn(async (file: File, options: OperationOptions) => ({
+      kind: 'zip' as const,
+      blob: new Blob(['z']),
+      imageCount: 2,
+      format: 'png',
+      suggestedName: `${options.imageBaseName}_png.zip`,
+    }));
+    const h = harness({ pdfToImages });
+    await runOperation(snapshot('pdfToImages', [pdf('a.PDF'), pdf('b.pdf'), pdf('c.pdf')], { options: { imageBaseName: 'typed' } }), h.deps);
+    expect(h.downloads.map((d) => d.name)).toEqual(['a_images_Orvane_png.zip', 'b_images_Orvane_png.zip', 'c_images_Orvane_png.zip']);
+    expect(h.waits).toEqual([500, 500, 500]);
+    expect(h.dialog()?.highlights).toEqual([
+      { label: 'Latest result', value: 'Exported 6 PNG images inside a ZIP archive' },
+      { label: '3 files processed' },
+    ]);
+    expect(h.events[1]).toEqual(['operation_success', { file_count: 3, image_count: 6, zipped: 3 }]);
+  });
+
+  test('an engine error ends the run in the error dialog with its message', async () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const failure = new TypeError('Failed to merge PDFs: bad header');
+    const h = harness({ merge: vi.fn().mockRejectedValue(failure) });
+    await runOperation(snapshot('merge', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
+    expect(h.dialog()).toEqual({ status: 'error', title: 'Processing failed', description: 'Failed to merge PDFs: bad header', highlights: [], downloads: [] });
+    expect(h.events).toContainEqual(['operation_error', { reason: 'exception', error_name: 'TypeError' }]);
+    expect(error).toHaveBeenCalledWith('Error processing PDF', failure);
+    expect(h.actions[h.actions.length - 1]).toEqual({ type: 'setProcessing', value: false });
+    error.mockRestore();
+  });
+
+  test('an error without a message shows "Unknown error"; in a per-file run the file is named', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const h = harness({ single: vi.fn().mockResolvedValueOnce(blob('ok')).mockRejectedValueOnce(new Error('')) });
+    await runOperation(snapshot('reorder', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
+    expect(h.dialog()?.description).toBe('b.pdf: Unknown error');
+    expect(h.downloads.map((d) => d.name)).toEqual(['a_reordered_Orvane.pdf']);
+  });
+
+  test('images to PDF is named from the first image', async () => {
+    const h = harness();
+    await runOperation(snapshot('imagesToPdf', [png('photo.final.jpeg'), png('b.png')]), h.deps);
+    expect(h.downloads.map((d) => d.name)).toEqual(['photo.final_images_to_pdf_Orvane.pdf']);
+    expect(h.dialog()?.highlights).toEqual([{ label: 'Latest result', value: 'Created a PDF from 2 images' }]);
+  });
+});
