@@ -613,7 +613,7 @@ export const hu = buildCatalog('hu', {
         sizeOptions: {
           auto: 'Automatikus (a képhez igazodik)',
           a4: 'A4',
-          letter: 'Letter',
+          letter: 'Letter (USA)',
         },
         orientationLabel: 'Tájolás',
         orientationOptions: {

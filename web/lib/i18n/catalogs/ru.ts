@@ -620,7 +620,7 @@ export const ru = buildCatalog('ru', {
         sizeOptions: {
           auto: 'Авто (по изображению)',
           a4: 'A4',
-          letter: 'Letter',
+          letter: 'Letter (США)',
         },
         orientationLabel: 'Ориентация',
         orientationOptions: {
