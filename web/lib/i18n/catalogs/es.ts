@@ -603,7 +603,7 @@ export const es = buildCatalog('es', {
           print: '300 DPI · Impresión',
         },
         zipLabel: 'Agrupar imágenes en un ZIP',
-        zipHint: 'Descarga un único archivo en lugar de un archivo por página.',
+        zipHint: 'Descarga un único archivo ZIP en lugar de un archivo por página.',
         baseNameLabel: 'Nombre base del archivo',
         baseNamePlaceholder: 'orvane_paginas',
         baseNameHint: 'Lo usamos como prefijo de los archivos exportados. Déjalo en blanco para usar el nombre del PDF.',
