@@ -522,7 +522,7 @@ export const hu = buildCatalog('hu', {
         },
         removeMetadata: 'Metaadatok eltávolítása',
         removeMetadataHint: 'Törli a rejtett adatokat, például a szerzőt, a tárgyat és a szerkesztési előzményeket.',
-        stripAnnotations: 'Megjegyzések és jegyzetek eltávolítása',
+        stripAnnotations: 'Annotációk és megjegyzések eltávolítása',
         stripAnnotationsHint: 'Eltávolítja a jegyzeteket, űrlapmezőket, aláírásokat és dokumentumműveleteket.',
         downscaleImages: 'Beágyazott képek kicsinyítése',
         downscaleHint: 'Szkennelt dokumentumokhoz és sok fotót tartalmazó PDF-ekhez ideális. A szöveg éles marad, a fotók kisebbek lesznek.',
