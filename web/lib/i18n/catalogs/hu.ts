@@ -688,7 +688,7 @@ export const hu = buildCatalog('hu', {
       },
       {
         question: 'Elvesznek az interaktív elemek a PDF tömörítésekor?',
-        answer: 'Csak ha kéred. A hivatkozások, űrlapmezők és megjegyzések alapértelmezés szerint megmaradnak; a „Annotációk és megjegyzések eltávolítása” beállítás akkor törli őket, ha a lehető legkisebb fájlt szeretnéd.',
+        answer: 'Csak ha kéred. A hivatkozások, űrlapmezők és megjegyzések alapértelmezés szerint megmaradnak; az „Annotációk és megjegyzések eltávolítása” beállítás akkor törli őket, ha a lehető legkisebb fájlt szeretnéd.',
       },
       {
         question: 'Mely böngészők kompatibilisek az Orvane PDF-fel?',
