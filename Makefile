@@ -30,4 +30,4 @@ bench: build
 	@bash bench/run-all.sh
 
 clean:
-	rm -rf $(BUILD_DIR) web/.next web/out
+	rm -rf $(BUILD_DIR) web/.next web/out web/out-harness

@@ -13,15 +13,22 @@ import { makeTextPdf, median, printTable } from './fixtures';
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const dir = mkdtempSync(join(tmpdir(), 'engine-bench-'));
 
-async function time(run: () => unknown | Promise<unknown>): Promise<number> {
-  const samples: number[] = [];
-  await run(); // warm-up
+/** Medians of both sides, timed in alternation (after one warm-up each) so load drift hits both alike. */
+async function timePair(
+  ours: () => unknown | Promise<unknown>,
+  theirs: () => unknown | Promise<unknown>,
+): Promise<{ ours: number; theirs: number }> {
+  const samples: [number[], number[]] = [[], []];
+  await ours();
+  await theirs();
   for (let i = 0; i < RUNS; i++) {
-    const start = performance.now();
-    await run();
-    samples.push(performance.now() - start);
+    for (const [k, run] of [ours, theirs].entries()) {
+      const start = performance.now();
+      await run();
+      samples[k].push(performance.now() - start);
+    }
   }
-  return median(samples);
+  return { ours: median(samples[0]), theirs: median(samples[1]) };
 }
 
 async function main() {
@@ -41,26 +48,34 @@ async function main() {
   const rows = [
     {
       name: 'merge 10 x 100 pages',
-      ours: await time(async () => writeFileSync(out('m.pdf'), await mergePdfs(tenPaths.map((p) => readFileSync(p))))),
-      theirs: await time(() => qpdf('--empty', '--pages', ...tenPaths, '--', out('qm.pdf'))),
+      ...(await timePair(
+        async () => writeFileSync(out('m.pdf'), await mergePdfs(tenPaths.map((p) => readFileSync(p)))),
+        () => qpdf('--empty', '--pages', ...tenPaths, '--', out('qm.pdf')),
+      )),
     },
     {
       name: 'split 500 pages by 1',
-      ours: await time(async () => {
-        const parts = await splitPdf(readFileSync(big), { pagesPerFile: 1 });
-        parts.forEach((part, i) => writeFileSync(out(`s-${i + 1}.pdf`), part));
-      }),
-      theirs: await time(() => qpdf('--split-pages', big, out('qs-%d.pdf'))),
+      ...(await timePair(
+        async () => {
+          const parts = await splitPdf(readFileSync(big), { pagesPerFile: 1 });
+          parts.forEach((part, i) => writeFileSync(out(`s-${i + 1}.pdf`), part));
+        },
+        () => qpdf('--split-pages', big, out('qs-%d.pdf')),
+      )),
     },
     {
       name: 'rotate 500 pages by 90',
-      ours: await time(async () => writeFileSync(out('r.pdf'), await rotatePages(readFileSync(big), all, 90))),
-      theirs: await time(() => qpdf(big, '--rotate=+90', out('qr.pdf'))),
+      ...(await timePair(
+        async () => writeFileSync(out('r.pdf'), await rotatePages(readFileSync(big), all, 90)),
+        () => qpdf(big, '--rotate=+90', out('qr.pdf')),
+      )),
     },
     {
       name: 'extract 250 of 500 pages',
-      ours: await time(async () => writeFileSync(out('e.pdf'), await extractPages(readFileSync(big), odd))),
-      theirs: await time(() => qpdf('--empty', '--pages', big, '1-z:odd', '--', out('qe.pdf'))),
+      ...(await timePair(
+        async () => writeFileSync(out('e.pdf'), await extractPages(readFileSync(big), odd)),
+        () => qpdf('--empty', '--pages', big, '1-z:odd', '--', out('qe.pdf')),
+      )),
     },
   ];
   printTable(`Engine (Node ${process.version}) vs qpdf, median of ${RUNS} runs`, 'engine', 'qpdf', rows);

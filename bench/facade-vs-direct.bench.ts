@@ -32,11 +32,15 @@ async function main() {
         const all = Array.from({ length: 500 }, (_, i) => i + 1);
         const odd = all.filter((n) => n % 2 === 1);
         const median = (v) => { const s = [...v].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
-        const time = async (run) => {
-          await run();
-          const samples = [];
-          for (let i = 0; i < ${RUNS}; i++) { const t = performance.now(); await run(); samples.push(performance.now() - t); }
-          return median(samples);
+        // The two sides alternate, sample by sample, so drift in the machine's load hits both alike.
+        const timePair = async (a, b) => {
+          await a();
+          await b();
+          const samples = [[], []];
+          for (let i = 0; i < ${RUNS}; i++) {
+            for (const [k, run] of [a, b].entries()) { const t = performance.now(); await run(); samples[k].push(performance.now() - t); }
+          }
+          return samples.map(median);
         };
         const cases = [
           ['merge 10 x 100 pages', () => engine.processPdf('merge', ten), async () => engine.toPdfBlob(await direct.mergePdfs(ten))],
@@ -46,7 +50,8 @@ async function main() {
         ];
         const rows = [];
         for (const [name, viaFacade, viaDirect] of cases) {
-          rows.push({ name, ours: await time(viaFacade), theirs: await time(viaDirect) });
+          const [ours, theirs] = await timePair(viaFacade, viaDirect);
+          rows.push({ name, ours, theirs });
         }
         return rows;
       }`,

@@ -5,8 +5,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/desktop/build}"
 "$build/orvane-asset-bench"
 bash "$root/bench/startup_bench.sh" "$build" "$root/web/out"
-cd "$root/web"
-for bench in ../bench/*.bench.ts; do
-  echo "== ${bench#../}"
-  npx vite-node "$bench"
+# Engine benchmarks (TypeScript), run from web/ with vite-node.
+for bench in "$root"/bench/*.bench.ts; do
+  echo "== bench/$(basename "$bench")"
+  (cd "$root/web" && npx vite-node "$bench")
 done

@@ -79,6 +79,24 @@ test('the built worker chunk runs merge and split; result buffers arrive transfe
   await page.close();
 });
 
+test('every page operation is reachable through the facade and runs in the worker', async () => {
+  const { page, consoleLines } = await openEngineHarness(browser, server.url);
+  const three = await pdfFile([101, 102, 103]);
+  const cases = [
+    { mode: 'extract', options: { pagesToExtract: [3, 1, 3] }, widths: [101, 103, 103], rotation: [0, 0, 0] },
+    { mode: 'reorder', options: { pageOrder: [3, 1] }, widths: [103, 101], rotation: [0, 0] },
+    { mode: 'rotate', options: { pagesToRotate: [2], rotationDegrees: -90 }, widths: [101, 102, 103], rotation: [0, 270, 0] },
+    { mode: 'crop', options: { pagesToCrop: [1], cropMargins: { left: 11, right: 10 } }, widths: [80, 102, 103], rotation: [0, 0, 0] },
+  ];
+  for (const { mode, options, widths, rotation } of cases) {
+    const result = await processInHarness<HarnessBlob>(page, mode, [three], options);
+    const checked = checkPdf(result.bytes);
+    expect([mode, widthsOf(checked), checked.pages.map((p) => p.rotation)]).toEqual([mode, widths, rotation]);
+  }
+  expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
+  await page.close();
+});
+
 test('a worker script that fails to load: every run completes on the main thread, later runs try a new worker', async () => {
   expect(workerUrl).not.toBe('');
   const { page, consoleLines } = await openEngineHarness(browser, server.url);

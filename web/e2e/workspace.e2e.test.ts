@@ -47,7 +47,13 @@ async function downloads(page: Page, count: number, start: () => Promise<void>) 
     });
   });
   await start();
-  await done;
+  // An error dialog ends the wait at once, with its text.
+  const failed = page
+    .waitForSelector('[role=dialog][data-status=error]', { timeout: 0 })
+    .then(async (dialog) => {
+      throw new Error(`run failed: ${await dialog.innerText()}`);
+    });
+  await Promise.race([done, failed]);
   return Promise.all(
     seen.map(async (download) => {
       const path = await download.path();
@@ -108,7 +114,7 @@ describe('workspace in the browser', () => {
     const page = await open(`${operationRoute('en', 'pdfToImages')}/`);
     await page.setInputFiles('[data-testid=file-input]', [SIX_PAGES]);
     const [zip] = await downloads(page, 1, () => page.click('[data-testid=run-button]'));
-    expect(zip.name).toMatch(/^geometry-inherited-attrs_images_Orvane.*\.zip$/);
+    expect(zip.name).toMatch(/^geometry-inherited-attrs_images_orvane.*\.zip$/);
     const entries = Object.keys((await JSZip.loadAsync(zip.bytes)).files).sort();
     expect(entries).toHaveLength(6);
     expect(entries.every((name) => name.endsWith('.png'))).toBe(true);

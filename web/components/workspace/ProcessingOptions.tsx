@@ -24,6 +24,30 @@ function Hint({ children }: { children: ReactNode }) {
   return <p className="text-xs text-slate-500 dark:text-slate-400">{children}</p>;
 }
 
+/** A labelled list box with one entry per key of `choices`, in their order. */
+function SelectField({ id, label, choices, value, onChange }: {
+  id: string;
+  label: string;
+  choices: Record<string, string>;
+  value: string;
+  onChange: (value: string) => void;
+}) {
+  return (
+    <div className="space-y-1">
+      <label htmlFor={id} className="block text-xs font-medium">
+        {label}
+      </label>
+      <select id={id} className={fieldClass} value={value} onChange={(event) => onChange(event.target.value)}>
+        {Object.entries(choices).map(([key, caption]) => (
+          <option key={key} value={key}>
+            {caption}
+          </option>
+        ))}
+      </select>
+    </div>
+  );
+}
+
 /** The DPI the downscale row shows and sets. */
 export function downscaleDpi(options: OperationOptions): number {
   const level = (options.compressionLevel || 'medium') as CompressionLevel;
@@ -291,35 +315,20 @@ export function ProcessingOptions({ mode, options, onOptionsChangeAction }: Proc
               ))}
             </div>
           </div>
-          <div className="space-y-1">
-            <label htmlFor="page-size" className="block text-xs font-medium">
-              {t.sizeLabel}
-            </label>
-            <select id="page-size" className={fieldClass} value={options.pageSize ?? 'auto'} onChange={(event) => set({ pageSize: event.target.value })}>
-              {Object.entries(t.sizeOptions).map(([value, caption]) => (
-                <option key={value} value={value}>
-                  {caption}
-                </option>
-              ))}
-            </select>
-          </div>
-          <div className="space-y-1">
-            <label htmlFor="page-orientation" className="block text-xs font-medium">
-              {t.orientationLabel}
-            </label>
-            <select
-              id="page-orientation"
-              className={fieldClass}
-              value={options.pageOrientation ?? 'auto'}
-              onChange={(event) => set({ pageOrientation: event.target.value })}
-            >
-              {Object.entries(t.orientationOptions).map(([value, caption]) => (
-                <option key={value} value={value}>
-                  {caption}
-                </option>
-              ))}
-            </select>
-          </div>
+          <SelectField
+            id="page-size"
+            label={t.sizeLabel}
+            choices={t.sizeOptions}
+            value={options.pageSize ?? 'auto'}
+            onChange={(pageSize) => set({ pageSize })}
+          />
+          <SelectField
+            id="page-orientation"
+            label={t.orientationLabel}
+            choices={t.orientationOptions}
+            value={options.pageOrientation ?? 'auto'}
+            onChange={(pageOrientation) => set({ pageOrientation })}
+          />
           <div className="space-y-1">
             <label htmlFor="page-margin" className="block text-xs font-medium">
               {t.marginLabel}

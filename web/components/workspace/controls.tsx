@@ -110,7 +110,8 @@ export function ChoiceCard({ name, value, checked, onSelect, children }: ChoiceC
           : 'border-slate-200 hover:border-slate-300 dark:border-slate-700'
       }`}
     >
-      <input type="radio" name={name} value={value} checked={checked} onChange={onSelect} className="sr-only" />
+      {/* A click (also from arrow keys) chooses the card again even when it is already marked. */}
+      <input type="radio" name={name} value={value} checked={checked} onClick={onSelect} onChange={() => {}} className="sr-only" />
       <span
         aria-hidden="true"
         className={`h-2.5 w-2.5 shrink-0 rounded-full border ${checked ? 'border-emerald-600 bg-emerald-600' : 'border-slate-400'}`}

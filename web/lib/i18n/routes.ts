@@ -1,16 +1,8 @@
 // Localised paths of every static page and operation, and the pure lookups over them.
 import { supportedLocales, type Locale } from './config';
+import type { OperationMode } from '../engine/types';
 
-export type OperationMode =
-  | 'merge'
-  | 'compress'
-  | 'split'
-  | 'extract'
-  | 'crop'
-  | 'rotate'
-  | 'reorder'
-  | 'pdfToImages'
-  | 'imagesToPdf';
+export type { OperationMode };
 
 export type StaticPageKey = 'home' | 'faq' | 'support';
 

@@ -5,6 +5,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { crc32, deflateSync } from 'node:zlib';
 import { PDFDocument, PDFName, PDFNumber, StandardFonts } from 'pdf-lib';
 
 export const FIXTURES = join(__dirname, '..', 'fixtures');
@@ -123,7 +124,6 @@ export function makePng(
   height: number,
   rgba: [number, number, number, number] = [200, 30, 30, 255],
 ): Uint8Array<ArrayBuffer> {
-  const { crc32, deflateSync } = require('node:zlib') as typeof import('node:zlib');
   const chunk = (type: string, data: Buffer) => {
     const length = Buffer.alloc(4);
     length.writeUInt32BE(data.length);
@@ -170,7 +170,7 @@ export function imagePlacements(bytes: Uint8Array): ImagePlacement[] {
       const contents = page.split(/%% Contents for page \d+\n/).slice(1).join('\n');
       const images: ImagePlacement['images'] = [];
       const fills: number[][] = [];
-      let stack: number[][] = [];
+      const stack: number[][] = [];
       let m = [1, 0, 0, 1, 0, 0];
       const tokens = contents.split(/\s+/);
       for (let i = 0; i < tokens.length; i++) {
@@ -187,7 +187,6 @@ export function imagePlacements(bytes: Uint8Array): ImagePlacement[] {
         } else if (t === 'rg') fills.push(tokens.slice(i - 3, i).map(Number));
         else if (t === 'Do') images.push({ width: m[0], height: m[3], x: m[4], y: m[5] });
       }
-      stack = [];
       return { images, fills };
     });
   } finally {

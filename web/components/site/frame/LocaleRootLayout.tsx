@@ -3,6 +3,7 @@ import { GeistMono } from 'geist/font/mono';
 import { GeistSans } from 'geist/font/sans';
 import { LocaleProvider } from '@/lib/i18n';
 import PageReady from '@/app/page-ready';
+import '@/app/globals.css';
 import { groupInfo, type LocaleGroup } from './groups';
 import { layoutMetadata } from './metadata';
 import { CookieBanner, GaPageViewTracker, SiteFooterSlot, SiteHeaderSlot, WebVitalsReporter } from './InertMembers';

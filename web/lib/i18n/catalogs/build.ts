@@ -1,22 +1,13 @@
 // Turns a locale's written content into its complete catalogue: the locale facts,
 // routes and canonical URLs are derived here, once, when the module loads.
 import { localeInfo, type Locale } from '../config';
+import { OPERATION_MODES } from '../../engine/types';
 import { operationRoute, pageRoute, type OperationMode } from '../routes';
 import { siteOrigin } from '../../build-settings';
 import type { ByOperation, FaqMetadata, MessageCatalog, SiteMetadata } from './types';
 
 /** Order of `routes.operations` and of `operations` in every catalogue. */
-export const catalogOperationOrder: readonly OperationMode[] = Object.freeze([
-  'merge',
-  'compress',
-  'split',
-  'extract',
-  'crop',
-  'rotate',
-  'reorder',
-  'pdfToImages',
-  'imagesToPdf',
-]);
+export const catalogOperationOrder: readonly OperationMode[] = OPERATION_MODES;
 
 /** What a locale file writes: everything but the derived fields. */
 export type CatalogContent = Omit<
