@@ -212,6 +212,18 @@ describe('PDF to images', () => {
     }
   });
 
+  test('raw bytes without a base name are named orvane', async () => {
+    const result = await runInHarness<FilesExport>(
+      page,
+      [pdf(await numberedPdf(2))],
+      `async (engine, files) => engine.processPdf('pdfToImages', [new Uint8Array(await files[0].arrayBuffer())], {
+        imageRenderDpi: 36,
+        bundleAsZip: false,
+      })`,
+    );
+    expect(result.files.map((f) => f.name)).toEqual(['orvane_1.png', 'orvane_2.png']);
+  });
+
   test.each([
     { fixture: 'empty-0-bytes.pdf', message: 'The PDF file is empty, i.e. its size is zero bytes.' },
     { fixture: 'truncated-60pct-classic-xref.pdf', message: 'Invalid PDF structure.' },

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { pageImageName, sanitizeBaseName, stripFileExtension } from '@/lib/engine/pdfToImages';
-import { pixelsCut, pixelsToHold, thumbnailKey } from '@/lib/engine/render';
+import { canvasFactory, pixelsCut, pixelsToHold, thumbnailKey } from '@/lib/engine/render';
 import { NO_OFFSCREEN_CANVAS, installWorkerDomShim } from '@/lib/engine/workerDomShim';
 
 describe('image file names', () => {
@@ -68,6 +68,27 @@ describe('sizes and keys', () => {
     [1, 0, '1_1'],
   ])('thumbnail of page %i at width %d is cached as %s', (page, width, key) => {
     expect(thumbnailKey(page, width)).toBe(key);
+  });
+});
+
+describe('canvasFactory', () => {
+  test.each([
+    [0, 10, 'Invalid canvas size'],
+    [10, -1, 'Invalid canvas size'],
+    [Number.NaN, 10, 'Invalid canvas size'],
+    // Node has neither OffscreenCanvas nor a document.
+    [10, 10, 'Canvas not supported'],
+  ])('create(%d, %d) fails with %j', (width, height, message) => {
+    expect(() => canvasFactory.create(width, height)).toThrow(message);
+  });
+
+  test('reset resizes the canvas and destroy clears the entry', () => {
+    const canvas = { width: 1, height: 1 };
+    const entry = { canvas, context: {} } as unknown as Parameters<typeof canvasFactory.reset>[0];
+    canvasFactory.reset(entry, 30, 40);
+    expect(canvas).toEqual({ width: 30, height: 40 });
+    canvasFactory.destroy(entry);
+    expect(entry).toEqual({ canvas: null, context: null });
   });
 });
 
