@@ -1,20 +1,11 @@
 'use client';
 
 import Link from 'next/link';
-import { usePathname, useRouter } from 'next/navigation';
-import { ArrowUpRight, Globe, Menu, X } from 'lucide-react';
-import { useMemo, useState } from 'react';
-import {
-  localeSwitchLinks,
-  localeSwitchTarget,
-  normalizeInternalPath,
-  pageRoute,
-  supportedLocales,
-  useLocale,
-  useMessageCatalog,
-  type Locale,
-} from '@/lib/i18n';
+import { ArrowUpRight, Menu, X } from 'lucide-react';
+import { useState } from 'react';
+import { normalizeInternalPath, pageRoute, useLocale, useMessageCatalog } from '@/lib/i18n';
 import { BrandMark } from '@/lib/i18n/brand';
+import { LocaleSelect } from '@/lib/i18n/LocaleSelect';
 import { ReleaseInfo } from '@/lib/i18n/release';
 
 const sectionLinkClass =
@@ -31,11 +22,8 @@ function VersionBadge() {
 export function LandingHeader() {
   const locale = useLocale();
   const catalog = useMessageCatalog();
-  const pathname = usePathname();
-  const router = useRouter();
   const [menuOpen, setMenuOpen] = useState(false);
 
-  const links = useMemo(() => localeSwitchLinks(locale, pathname ?? '/'), [locale, pathname]);
   const home = normalizeInternalPath(pageRoute(locale, 'home'));
   const sections = [
     { href: `${home}#tools`, text: catalog.landing.navbar.tools },
@@ -46,10 +34,6 @@ export function LandingHeader() {
   const downloadHref = normalizeInternalPath(`/${locale}/download`);
   const studioHref = normalizeInternalPath(catalog.routes.operations.merge);
   const closeMenu = () => setMenuOpen(false);
-
-  const changeLocale = (code: Locale) => {
-    router.push(normalizeInternalPath(localeSwitchTarget(links, code)));
-  };
 
   return (
     <header className="fixed inset-x-0 top-4 z-50 mx-auto w-full max-w-6xl px-4">
@@ -77,25 +61,7 @@ export function LandingHeader() {
         </nav>
 
         <div className="flex items-center gap-2">
-          <div className="flex items-center gap-1 text-slate-600 dark:text-slate-300">
-            <Globe aria-hidden="true" className="h-4 w-4" />
-            <label htmlFor="landing-locale-select" className="sr-only">
-              Language
-            </label>
-            <select
-              id="landing-locale-select"
-              aria-label="Select Language"
-              value={locale}
-              onChange={(event) => changeLocale(event.target.value as Locale)}
-              className="rounded-md border-none bg-transparent py-1 pl-1 pr-6 text-sm font-medium focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
-            >
-              {supportedLocales.map((code) => (
-                <option key={code} value={code}>
-                  {code.toUpperCase()}
-                </option>
-              ))}
-            </select>
-          </div>
+          <LocaleSelect id="landing-locale-select" />
           <Link
             href={studioHref}
             className="inline-flex items-center gap-1.5 rounded-xl bg-emerald-600 px-3.5 py-2 text-sm font-semibold text-white transition-colors hover:bg-emerald-500"
