@@ -104,12 +104,12 @@ describe('images', () => {
 describe('not-found file', () => {
   test('link groups: nine English tools, seven Spanish tools, five locale homes', () => {
     const html = text('404.html');
+    expect(html).toMatch(/<a [^>]*href="\/"[^>]*><img [^>]*src="\/nav-logo.png"/);
     const links = [...html.matchAll(/<a ([^>]*)href="([^"]+)"[^>]*>([^<]+)<\/a>/g)].map((m) => ({
       tool: m[1].includes('tool-card'),
       href: m[2],
       text: m[3],
     }));
-    expect(links[0].href).toBe('/');
     const tools = links.filter((l) => l.tool);
     expect(tools.filter((l) => l.href.startsWith('/en/'))).toHaveLength(9);
     expect(tools.filter((l) => !l.href.startsWith('/en/')).map((l) => l.href)).toEqual([
@@ -121,7 +121,7 @@ describe('not-found file', () => {
       '/girar/',
       '/recortar/',
     ]);
-    expect(links.filter((l) => !l.tool).slice(1).map((l) => `${l.text} ${l.href}`)).toEqual([
+    expect(links.filter((l) => !l.tool).map((l) => `${l.text} ${l.href}`)).toEqual([
       'Deutsch /de/',
       'Français /fr/',
       'Italiano /it/',

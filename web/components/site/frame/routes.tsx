@@ -4,6 +4,7 @@ import type { Metadata } from 'next';
 import { notFound } from 'next/navigation';
 import { messageCatalogs, type OperationMode } from '@/lib/i18n';
 import { groupInfo, operationSlugs, type LocaleGroup } from './groups';
+import { groupNotFoundMetadata } from './GroupNotFound';
 import { HowToSchema } from './HowToSchema';
 import {
   downloadMetadata,
@@ -25,6 +26,12 @@ export function homeRoute(group: LocaleGroup) {
 export function faqRoute(group: LocaleGroup) {
   return { metadata: faqMetadata(group), Page: FaqPageContent };
 }
+
+/**
+ * The support routes' own head: the not-found texts. Without it the route's client
+ * payload would carry the layout defaults, which replace the title after hydration.
+ */
+export const supportMetadata: Metadata = { ...groupNotFoundMetadata, robots: 'noindex' };
 
 /** Support routes signal "not found" before rendering anything; the group's not-found content shows. */
 export function SupportPage(): never {
