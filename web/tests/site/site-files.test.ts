@@ -151,3 +151,16 @@ test('web-app manifest: two-blank indentation, key order, icons', () => {
     { src: 'icon.png', sizes: '512x512', type: 'image/png', purpose: 'any maskable' },
   ]);
 });
+
+test('the sitemap route takes its time from SOURCE_DATE_EPOCH', async () => {
+  const { sitemapRoute } = await import('@/components/site/files/routes');
+  const saved = process.env.SOURCE_DATE_EPOCH;
+  try {
+    process.env.SOURCE_DATE_EPOCH = '1767225600';
+    const xml = await sitemapRoute().text();
+    expect(xml.match(/<lastmod>([^<]+)<\/lastmod>/g)).toEqual(Array(99).fill('<lastmod>2026-01-01T00:00:00.000Z</lastmod>'));
+  } finally {
+    if (saved === undefined) delete process.env.SOURCE_DATE_EPOCH;
+    else process.env.SOURCE_DATE_EPOCH = saved;
+  }
+});
