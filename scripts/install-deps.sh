@@ -10,6 +10,7 @@ APT_PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-apps x11-utils libx11-dev imagemagick
   qpdf poppler-utils unzip librsvg2-bin
+  ghostscript
   chromium
   nodejs npm
 )

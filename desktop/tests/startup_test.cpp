@@ -5,6 +5,8 @@
 #include "shell/application.h"
 #include "shell/context_thread.h"
 #include "shell/fatal.h"
+#include "fake_command_host.h"
+#include "shell/channel.h"
 #include "shell/glue_script.h"
 
 namespace orvane {
@@ -47,12 +49,13 @@ TEST(ContextThread, ImpossibleStackReportsTheStartFailure) {
 
 TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
     const std::string script =
-        render_page_glue_script({"/*pm*/", "linux", kChannelFetchCommand, "ab\"c'd</script>\\"});
+        render_page_glue_script({"/*pm*/", "linux", kChannelFetchCommand, "ab\"c'd</script>\\", "orvane://localhost"});
     EXPECT_NE(script.find("/*pm*/"), std::string::npos);
     EXPECT_NE(script.find("\"linux\""), std::string::npos);
     EXPECT_NE(script.find(std::string("\"") + kChannelFetchCommand + "\""), std::string::npos);
     EXPECT_NE(script.find(R"("ab\"c'd</script>\\")"), std::string::npos) << script;
     EXPECT_EQ(script.find("{{"), std::string::npos);
+    EXPECT_NE(script.find("window.location.origin !== \"orvane://localhost\""), std::string::npos);
 
     const AppBuilder a = AppBuilder::with_defaults(), b = AppBuilder::with_defaults();
     EXPECT_NE(a.invoke_key, b.invoke_key);
@@ -60,6 +63,25 @@ TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
     EXPECT_NE(a.glue_script.find("Object.freeze"), std::string::npos);
     EXPECT_TRUE(a.default_menu && a.activate_at_launch && !a.menu_factory);
 }
+
+// A request on one of the application's schemes, answered into `answer`.
+class FakeSchemeRequest : public platform::SchemeRequest {
+public:
+    FakeSchemeRequest(std::string method, std::string url, HeaderList headers)
+        : method_(std::move(method)), url_(std::move(url)), headers_(std::move(headers)) {}
+    std::string url() const override { return url_; }
+    std::string method() const override { return method_; }
+    HeaderList headers() const override { return headers_; }
+    std::vector<std::uint8_t> body() const override { return {}; }
+    std::string webview_label() const override { return "main"; }
+    bool abandoned() const override { return false; }
+    void respond(const HttpResponse& response) override { answer = response; }
+    std::optional<HttpResponse> answer;
+
+private:
+    std::string method_, url_;
+    HeaderList headers_;
+};
 
 // Records what the application asks of the platform.
 class FakePlatform : public platform::Platform {
@@ -83,6 +105,7 @@ public:
     }
     void post_to_main(std::function<void()> task) override { task(); }
     void exit(int) override {}
+    std::shared_ptr<CommandHost> command_host() override { return std::make_shared<test_support::FakeCommandHost>(); }
 };
 
 TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
@@ -91,20 +114,37 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     FakePlatform* fake = platform.get();
     AppBuilder builder = AppBuilder::with_defaults();
     const std::string glue = builder.glue_script;
+    const std::string glue_key = builder.invoke_key;
     Application app(std::move(builder), std::move(ctx), std::move(platform), {"orvane-pdf"});
     app.setup();
 
-    EXPECT_EQ(app.commands().names(),
-              (std::vector<std::string>{"path", "event", "window", "webview", "app", "resources", "image", "menu"}));
+    EXPECT_EQ(app.commands().names(), (std::vector<std::string>{"path", "event", "window", "webview", "app",
+                                                                "resources", "image", "menu", "__orvane_channel__"}));
     ASSERT_NE(app.state().get<ProcessArguments>(), nullptr);
     EXPECT_EQ(app.state().get<ProcessArguments>()->values, std::vector<std::string>{"orvane-pdf"});
     EXPECT_FALSE(app.state().manage(ProcessArguments{{"other"}}));  // first entry of a type wins
     ASSERT_NE(app.state().get<FileAccessScopes>(), nullptr);
+    EXPECT_TRUE(app.state().get<FileAccessScopes>()->allowed.empty());
+    ASSERT_NE(app.state().get<ChannelDataQueue>(), nullptr);
 
-    ASSERT_EQ(fake->schemes.size(), 1u);
+    ASSERT_EQ(fake->schemes.size(), 2u);
     EXPECT_EQ(fake->schemes[0].name, "orvane");
     EXPECT_TRUE(fake->schemes[0].secure);
     EXPECT_TRUE(fake->schemes[0].cors_enabled);
+    EXPECT_EQ(fake->schemes[1].name, "ipc");
+    EXPECT_TRUE(fake->schemes[1].cors_enabled);
+    // The channel behind the ipc scheme stays alive after set-up and answers with this launch's key.
+    auto refused = std::make_shared<FakeSchemeRequest>("GET", "ipc://localhost/x", HeaderList{});
+    fake->schemes[1].handler(refused);
+    ASSERT_TRUE(refused->answer);
+    EXPECT_EQ(refused->answer->status, 405);
+    auto title = std::make_shared<FakeSchemeRequest>(
+        "POST", "ipc://localhost/plugin%3Aapp%7Cname",
+        HeaderList{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", glue_key},
+                   {"Orvane-Callback", "1"}, {"Orvane-Error", "2"}});
+    fake->schemes[1].handler(title);
+    ASSERT_TRUE(title->answer);
+    EXPECT_EQ(std::string(title->answer->body.begin(), title->answer->body.end()), "\"Orvane PDF\"");
 
     EXPECT_TRUE(fake->windows.empty()) << "windows wait for Ready";
     EXPECT_EQ(app.run(), 0);
@@ -122,6 +162,8 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     EXPECT_EQ(v.url, "orvane://localhost/index.html");
     ASSERT_FALSE(v.scripts.empty());
     EXPECT_EQ(v.scripts[0], glue);
+    ASSERT_EQ(v.script_messages.size(), 1u);
+    EXPECT_EQ(v.script_messages[0].first, "ipc");
 }
 
 TEST(Application, DuplicateGroupStopsStartUp) {

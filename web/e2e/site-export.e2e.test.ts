@@ -73,7 +73,8 @@ describe('heads', () => {
       'Orvane PDF', '1200', '630', 'website',
     ]);
     expect(one(tags, 'twitter:card')).toBe('summary_large_image');
-    expect(one(tags, 'keywords')).toBe('compress pdf,reduce pdf size,optimize pdf,pdf compressor,lightweight pdf');
+    expect(one(tags, 'keywords')).toBe(messageCatalogs.es.operations.compress.meta.keywords.join(','));
+    expect(one(tags, 'keywords')).toMatch(/^comprimir pdf,/);
   });
 
   test('"/de/": own canonical, og:url on the origin', () => {

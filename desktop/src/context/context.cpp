@@ -79,6 +79,12 @@ AppContext build_context(EmbeddedAssets assets, const ContextData& data) {
         throw FatalError("default window icon: expected 32 x 32 RGBA pixels, got " +
                          std::to_string(data.window_icon_rgba.size()) + " bytes");
     ctx.default_window_icon = WindowIcon{data.window_icon_rgba, kIconSide, kIconSide};
+
+    try {
+        ctx.permissions = build_permission_checker();
+    } catch (const PermissionError& e) {
+        throw FatalError(e.what());
+    }
     return ctx;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/config.h"
+#include "context/permissions.h"
 #include "shell/asset_table.h"
 
 namespace orvane {
@@ -42,6 +43,7 @@ struct AppContext {
     PackageInfo package_info;
     std::optional<std::vector<std::uint8_t>> app_icon;  // none
     std::optional<WindowIcon> default_window_icon;
+    std::shared_ptr<const PermissionChecker> permissions;  // manifests and the resolved permission set
     std::unique_ptr<const EmbeddedAssets> assets;
     std::optional<std::vector<std::string>> plugin_scripts;  // none: pages get no global page API
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/command_host.h"
 #include "shell/http.h"
 
 namespace orvane::platform {
@@ -40,8 +41,9 @@ struct SchemeRegistration {
 };
 
 // Receives a script message (its JSON text) on the main thread, with the URL of the
-// frame that posted it.
-using ScriptMessageHandler = std::function<void(const std::string& json, const std::string& frame_url)>;
+// page that posted it and the label of its web view.
+using ScriptMessageHandler =
+    std::function<void(const std::string& json, const std::string& frame_url, const std::string& webview_label)>;
 
 struct RgbaImage {
     std::span<const std::uint8_t> pixels;  // rows of 8-bit red, green, blue, alpha
@@ -108,6 +110,8 @@ public:
     // Thread-safe: runs `task` on the main thread from the event loop.
     virtual void post_to_main(std::function<void()> task) = 0;
     virtual void exit(int code) = 0;
+    // Window, web view and system queries for the built-in command groups.
+    virtual std::shared_ptr<CommandHost> command_host() = 0;
 };
 
 // The backend of this build.

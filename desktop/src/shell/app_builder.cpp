@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shell/asset_scheme.h"
 #include "shell/fatal.h"
 #include "shell/glue_script.h"
 #include "shell/z85.h"
@@ -31,7 +32,7 @@ AppBuilder AppBuilder::with_defaults() {
     builder.invoke_key = make_invoke_key();
     try {
         builder.glue_script = render_page_glue_script(
-            {default_page_message_script(), kOsName, kChannelFetchCommand, builder.invoke_key});
+            {default_page_message_script(), kOsName, kChannelFetchCommand, builder.invoke_key, app_origin()});
     } catch (const std::exception& e) {
         throw FatalError(std::string("failed to create the application builder: ") + e.what());
     }

@@ -1,19 +1,21 @@
 #include "shell/application.h"
 
+#include "shell/command_groups.h"
 #include "shell/fatal.h"
+#include "shell/glue_script.h"
+#include "shell/page_commands.h"
 
 namespace orvane {
 namespace {
 
-// A built-in group; its commands are attached by the page-command channel.
-class BuiltinGroup : public CommandGroup {
-public:
-    explicit BuiltinGroup(std::string_view name) : name_(name) {}
-    std::string_view name() const override { return name_; }
-
-private:
-    std::string name_;
-};
+AppInfo app_info_of(const AppContext& context) {
+    const SemVer& v = context.package_info.version;
+    std::string version = std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+    if (!v.pre_release.empty()) version += "-" + v.pre_release;
+    if (!v.build_metadata.empty()) version += "+" + v.build_metadata;
+    // The shell is built with the application, so it reports the same version.
+    return AppInfo{context.package_info.name, version, context.config.identifier, version};
+}
 
 }  // namespace
 
@@ -63,10 +65,12 @@ Application::Application(AppBuilder builder, AppContext context, std::unique_ptr
       arguments_(std::move(arguments)) {}
 
 void Application::setup() {
-    for (std::string_view name : kBuiltinGroupOrder)
-        commands_.register_group(std::make_unique<BuiltinGroup>(name), context_.config.plugins);
+    std::shared_ptr<CommandHost> host = platform_->command_host();
+    register_builtin_command_groups(commands_, context_.config.plugins, host, app_info_of(context_));
     state_.manage(ProcessArguments{arguments_});
     state_.manage(FileAccessScopes{});
+    state_.manage(ChannelDataQueue{});
+    register_channel_group(commands_, context_.config.plugins, state_);
 
     auto* platform = platform_.get();
     asset_scheme_ = std::make_shared<AssetScheme>(
@@ -78,6 +82,7 @@ void Application::setup() {
                                     if (auto s = scheme.lock()) s->handle(std::move(request));
                                 },
                                 /*secure=*/true, /*cors_enabled=*/true});
+    install_page_command_channel(*this, host);
 }
 
 void Application::add_webview_script(std::string script) { extra_scripts_.push_back(std::move(script)); }
@@ -93,14 +98,17 @@ void Application::create_configured_windows() {
         webview.label = config.label;
         webview.url = window_start_url(config.url);
         webview.scripts.push_back(builder_.glue_script);
+        webview.scripts.push_back(render_page_labels_script(config.label, config.label, app_origin()));
         for (const auto& s : extra_scripts_) webview.scripts.push_back(s);
         webview.script_messages = extra_handlers_;
         webview.incognito = config.incognito;
         webview.devtools = config.devtools.value_or(false);
         webview.user_agent = config.user_agent.value_or("");
         std::weak_ptr<AssetScheme> scheme = asset_scheme_;
-        webview.on_destroyed = [scheme, label = config.label] {
+        std::weak_ptr<ChannelDataQueue> queue = state_.get<ChannelDataQueue>();
+        webview.on_destroyed = [scheme, queue, label = config.label] {
             if (auto s = scheme.lock()) s->forget_webview(label);
+            if (auto q = queue.lock()) q->forget_webview(label);
         };
         windows_.push_back(platform_->create_window(window_options_from(config, context_.default_window_icon), webview));
     }

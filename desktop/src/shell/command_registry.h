@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+struct Invocation;  // shell/channel.h
+
 // The window shell's built-in groups, in registration order. No tray group.
 inline constexpr std::array<std::string_view, 8> kBuiltinGroupOrder = {
     "path", "event", "window", "webview", "app", "resources", "image", "menu"};
@@ -23,6 +25,12 @@ public:
     // Receives the group's entry of the plugin settings (null when there is none).
     // Throws to stop start-up.
     virtual void initialise(const nlohmann::json& settings) { (void)settings; }
+    // Runs a page command and answers through the invocation's responder (now or
+    // later), or returns false without answering when the group has no such command.
+    virtual bool invoke(Invocation& inv) {
+        (void)inv;
+        return false;
+    }
 };
 
 class CommandRegistry {

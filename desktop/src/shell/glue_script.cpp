@@ -1,5 +1,7 @@
 #include "shell/glue_script.h"
 
+#include "shell/channel.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -12,10 +14,119 @@ namespace {
 // never a property of a page object.
 constexpr std::string_view kTemplate = R"JS((function () {
   'use strict';
+  // Only the application's own top-level pages get the glue.
+  if (window.top !== window || window.location.origin !== {{app_origin}}) return;
   {{page_message_script}}
   const osName = {{os_name}};
   const channelFetchCommand = {{channel_fetch_command}};
   const invokeKey = {{invoke_key}};
+  const postMessage = window.ipc.postMessage;
+
+  const internals = window.{{page_object}} || {};
+  Object.defineProperty(window, {{page_object_name}}, { value: internals, configurable: false, writable: false });
+  internals.hosted = true;
+  internals.os = osName;
+  internals.channelFetchCommand = channelFetchCommand;
+  internals.path = Object.freeze({ sep: '/', delimiter: ':' });
+
+  const callbacks = new Map();
+  function transformCallback(callback, once) {
+    const id = crypto.getRandomValues(new Uint32Array(1))[0];
+    callbacks.set(id, function (value) {
+      if (once) callbacks.delete(id);
+      return callback && callback(value);
+    });
+    return id;
+  }
+  function unregisterCallback(id) { callbacks.delete(id); }
+  function runCallback(id, value) {
+    const callback = callbacks.get(id);
+    if (callback) callback(value);
+    else console.warn('[orvane] no callback is registered under id ' + id);
+  }
+
+  const serializeKey = {{serialize_key}};
+  function replacer(key, value) {
+    if (value instanceof Map) return Object.fromEntries(value);
+    if (value instanceof ArrayBuffer) return Array.from(new Uint8Array(value));
+    if (value instanceof Uint8Array) return Array.from(value);
+    if (value && typeof value === 'object' && typeof value[serializeKey] === 'function') return value[serializeKey]();
+    return value;
+  }
+  function plainHeaders(headers) {
+    return headers ? Object.fromEntries(new Headers(headers)) : {};
+  }
+
+  let fallback = false;
+  function sendIpcMessage(message) {
+    const { cmd, callback, error, payload, options } = message;
+    if (fallback) {
+      const text = JSON.stringify({
+        cmd: cmd, callback: callback, error: error, payload: payload,
+        options: { headers: plainHeaders(options && options.headers), customProtocolIpcBlocked: fallback },
+        [{{invoke_key_member}}]: invokeKey,
+      }, replacer);
+      postMessage(text);
+      return;
+    }
+    const raw = payload instanceof ArrayBuffer || ArrayBuffer.isView(payload) || Array.isArray(payload);
+    const headers = new Headers((options && options.headers) || {});
+    headers.set('Content-Type', raw ? 'application/octet-stream' : 'application/json');
+    headers.set({{callback_header}}, String(callback));
+    headers.set({{error_header}}, String(error));
+    headers.set({{invoke_key_header}}, invokeKey);
+    fetch('{{ipc_scheme}}://localhost/' + encodeURIComponent(cmd), {
+      method: 'POST',
+      body: raw ? payload : JSON.stringify(payload, replacer),
+      headers: headers,
+    }).then(function (response) {
+      const id = response.headers.get({{result_header}}) === 'ok' ? callback : error;
+      const type = (response.headers.get('Content-Type') || '').split(',')[0];
+      const read = type === 'application/json' ? response.json()
+        : type === 'text/plain' ? response.text() : response.arrayBuffer();
+      return read.then(function (value) { return [id, value]; });
+    }).then(function (reply) {
+      runCallback(reply[0], reply[1]);
+    }, function (reason) {
+      console.warn('[orvane] the ipc scheme failed, sending commands as script messages from now on', reason);
+      fallback = true;
+      sendIpcMessage(message);
+    });
+  }
+
+  function invoke(cmd, payload, options) {
+    return new Promise(function (resolve, reject) {
+      const callback = transformCallback(function (value) { unregisterCallback(error); resolve(value); }, true);
+      const error = transformCallback(function (value) { unregisterCallback(callback); reject(value); }, true);
+      sendIpcMessage({ cmd: cmd, callback: callback, error: error, payload: payload === undefined ? {} : payload,
+                       options: options });
+    });
+  }
+
+  internals.invoke = invoke;
+  internals.transformCallback = transformCallback;
+  internals.unregisterCallback = unregisterCallback;
+  internals.runCallback = runCallback;
+  internals.serializeKey = serializeKey;
+  // Event listeners are callbacks registered with the event group.
+  internals.unregisterListener = function (event, eventId) {
+    return invoke('plugin:event|unlisten', { event: event, eventId: eventId });
+  };
+
+  // Elements marked as window drag regions move and maximise the window.
+  function inDragRegion(target) {
+    return target instanceof Element && target.closest('[data-orvane-drag-region]') !== null;
+  }
+  document.addEventListener('mousedown', function (e) {
+    if (e.button === 0 && e.detail === 1 && inDragRegion(e.target)) {
+      e.preventDefault();
+      invoke('plugin:window|start_dragging').catch(function () {});
+    }
+  });
+  document.addEventListener('dblclick', function (e) {
+    if (inDragRegion(e.target)) invoke('plugin:window|internal_toggle_maximize').catch(function () {});
+  });
+  window.print = function () { return invoke('plugin:webview|print'); };
 })();
 )JS";
 
@@ -25,9 +136,10 @@ std::string js_string(const std::string& text) { return nlohmann::json(text).dum
 
 std::string default_page_message_script() {
     return R"JS(if (!Object.prototype.hasOwnProperty.call(window, 'ipc')) {
+    const handler = window.webkit.messageHandlers.ipc;
     Object.defineProperty(window, 'ipc', {
       value: Object.freeze({
-        postMessage: function (message) { window.webkit.messageHandlers.ipc.postMessage(message); },
+        postMessage: function (message) { handler.postMessage(message); },
       }),
       configurable: false, enumerable: false, writable: false,
     });
@@ -48,11 +160,34 @@ std::string render_page_glue_script(const GlueScriptValues& values) {
         else if (name == "os_name") out += js_string(values.os_name);
         else if (name == "channel_fetch_command") out += js_string(values.channel_fetch_command);
         else if (name == "invoke_key") out += js_string(values.invoke_key);
+        else if (name == "app_origin") out += js_string(values.app_origin);
+        else if (name == "page_object") out += kPageObject;
+        else if (name == "page_object_name") out += js_string(std::string(kPageObject));
+        else if (name == "serialize_key") out += js_string(std::string(kSerializeKey));
+        else if (name == "invoke_key_member") out += js_string(std::string(kInvokeKeyMember));
+        else if (name == "callback_header") out += js_string(std::string(kCallbackHeader));
+        else if (name == "error_header") out += js_string(std::string(kErrorHeader));
+        else if (name == "invoke_key_header") out += js_string(std::string(kInvokeKeyHeader));
+        else if (name == "result_header") out += js_string(std::string(kResultHeader));
+        else if (name == "ipc_scheme") out += kIpcScheme;
         else throw std::runtime_error("unknown placeholder in page glue template: " + std::string(name));
         pos = close + 2;
     }
     out.append(kTemplate.substr(pos));
     return out;
+}
+
+std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,
+                                      const std::string& app_origin) {
+    return "(function () {\n"
+           "  if (window.top !== window || window.location.origin !== " + js_string(app_origin) + ") return;\n"
+           "  const internals = window." + std::string(kPageObject) + ";\n"
+           "  if (internals) internals.metadata = Object.freeze({\n"
+           "    currentWindow: Object.freeze({ label: " + js_string(window_label) + " }),\n"
+           "    currentWebview: Object.freeze({ windowLabel: " + js_string(window_label) +
+           ", label: " + js_string(webview_label) + " }),\n"
+           "  });\n"
+           "})();\n";
 }
 
 }  // namespace orvane

@@ -12,10 +12,15 @@ struct GlueScriptValues {
     std::string os_name;              // "linux" here
     std::string channel_fetch_command;
     std::string invoke_key;
+    std::string app_origin;  // only top-level pages of this origin get the glue
 };
 
 // The script that gives a page the frozen `window.ipc.postMessage`.
 std::string default_page_message_script();
+
+// Records the labels of the page's window and web view on the internal page object.
+std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,
+                                      const std::string& app_origin);
 
 // Fills the template; text values are inserted as JavaScript string literals.
 // Throws std::runtime_error when the template names an unknown placeholder.

@@ -4,6 +4,7 @@
 #                   and a window-manager close request ends the process with status 0
 #   close-exit      the product binary starts, shows its window and exits 0 on close
 #   broken-context  a context that fails to build ends the process with 101 and the line
+#   ipc             page commands are answered over the ipc scheme and the window.ipc fall-back
 set -uo pipefail
 case_name="$1"
 build_dir="$2"
@@ -52,7 +53,8 @@ check_screenshot() {
 
 close_and_expect_zero() {
   "$build_dir/orvane-close-window" "Orvane PDF" || fail "no window to close"
-  for _ in $(seq 1 100); do
+  # A loaded machine can take a while to tear down the web processes.
+  for _ in $(seq 1 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -88,6 +90,25 @@ case "$case_name" in
       fail "no failure report from the context thread"
     grep -q 'invalid development address "http://\[::1/pdf"' "$tmp/stderr" || fail "no parser error in the report"
     xwininfo -root -tree | grep -q '"Orvane PDF"' && fail "a window was shown"
+    ;;
+  ipc)
+    # Commands from the page reach the shell over the ipc scheme and, with the scheme
+    # failing, through window.ipc; each is answered (or refused) as it should be.
+    "$build_dir/orvane-pdf-ipc-probe" >"$tmp/stdout" 2>"$tmp/stderr" &
+    pid=$!
+    wait_for_line "$tmp/stdout" 60 '^ipc-probe done$' || fail "page never finished its commands: $(cat "$tmp/stdout")"
+    for expected in \
+        'ipc-probe scheme-title ok "Orvane PDF"' \
+        'ipc-probe scheme-acl error "Command plugin:window|close not allowed by ACL"' \
+        'ipc-probe scheme-fetches 2' \
+        'ipc-probe fallback-name ok "Orvane PDF"' \
+        'ipc-probe fallback-tray error "plugin tray not found"' \
+        'ipc-probe all-fetches 3' \
+        'ipc-probe ipc-frozen true' \
+        'ipc-probe labels {"currentWindow":{"label":"main"},"currentWebview":{"windowLabel":"main","label":"main"}}'; do
+      grep -qxF "$expected" "$tmp/stdout" || fail "missing line: $expected; got: $(cat "$tmp/stdout")"
+    done
+    close_and_expect_zero
     ;;
   *)
     echo "unknown case $case_name" >&2; exit 2 ;;

@@ -11,7 +11,7 @@ void install_page_probe(Application& app) {
   if (document.documentElement && document.documentElement.dataset.ready === 'true') report();
   else window.addEventListener('orvane:ready', report, { once: true });
 })();)JS");
-    app.add_script_message_handler("orvaneProbe", [](const std::string& json, const std::string&) {
+    app.add_script_message_handler("orvaneProbe", [](const std::string& json, const std::string&, const std::string&) {
         std::printf("page-ready %s\n", json.c_str());
         std::fflush(stdout);
     });

@@ -7,12 +7,13 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/gtk/gtk_command_host.h"
 #include "platform/platform.h"
 
 namespace orvane::platform {
 namespace {
 
-constexpr const char* kLabelKey = "orvane-webview-label";
+constexpr const char* kLabelKey = kWebviewLabelKey;
 
 class GtkSchemeRequest : public SchemeRequest {
 public:
@@ -81,6 +82,21 @@ private:
     std::string label_;
 };
 
+// A script-message handler with the web view it serves; the page's URL is read when
+// a message arrives.
+struct MessageTarget {
+    MessageTarget(ScriptMessageHandler h, std::string l, WebKitWebView* w)
+        : handler(std::move(h)), label(std::move(l)), webview(w) {
+        g_object_add_weak_pointer(G_OBJECT(webview), reinterpret_cast<gpointer*>(&webview));
+    }
+    ~MessageTarget() {
+        if (webview) g_object_remove_weak_pointer(G_OBJECT(webview), reinterpret_cast<gpointer*>(&webview));
+    }
+    ScriptMessageHandler handler;
+    std::string label;
+    WebKitWebView* webview;
+};
+
 class GtkWindowImpl : public Window {
 public:
     GtkWindowImpl(GtkWidget* window, WebKitWebView* webview, std::string label)
@@ -135,27 +151,28 @@ public:
     std::shared_ptr<Window> create_window(const WindowOptions& w, const WebViewOptions& v) override {
         WebKitUserContentManager* ucm = webkit_user_content_manager_new();
         for (const std::string& script : v.scripts) {
-            WebKitUserScript* us = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+            WebKitUserScript* us = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
             webkit_user_content_manager_add_script(ucm, us);
             webkit_user_script_unref(us);
         }
-        for (const auto& [name, handler] : v.script_messages) {
-            auto* stored = new ScriptMessageHandler(handler);
-            const std::string signal = "script-message-received::" + name;
-            g_signal_connect_data(ucm, signal.c_str(), G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
-                JSCValue* value = webkit_javascript_result_get_js_value(result);
-                char* json = jsc_value_to_json(value, 0);
-                (*static_cast<ScriptMessageHandler*>(data))(json ? json : "null", "");
-                g_free(json);
-            }), stored, [](gpointer data, GClosure*) { delete static_cast<ScriptMessageHandler*>(data); }, GConnectFlags(0));
-            webkit_user_content_manager_register_script_message_handler(ucm, name.c_str());
-        }
-
         auto* webview = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
                                                      "user-content-manager", ucm, nullptr));
-        g_object_unref(ucm);
         g_object_set_data_full(G_OBJECT(webview), kLabelKey, g_strdup(v.label.c_str()), g_free);
+        for (const auto& [name, handler] : v.script_messages) {
+            auto* target = new MessageTarget(handler, v.label, webview);
+            const std::string signal = "script-message-received::" + name;
+            g_signal_connect_data(ucm, signal.c_str(), G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+                auto* target = static_cast<MessageTarget*>(data);
+                JSCValue* value = webkit_javascript_result_get_js_value(result);
+                char* json = jsc_value_to_json(value, 0);
+                const char* uri = target->webview ? webkit_web_view_get_uri(target->webview) : nullptr;
+                target->handler(json ? json : "null", uri ? uri : "", target->label);
+                g_free(json);
+            }), target, [](gpointer data, GClosure*) { delete static_cast<MessageTarget*>(data); }, GConnectFlags(0));
+            webkit_user_content_manager_register_script_message_handler(ucm, name.c_str());
+        }
+        g_object_unref(ucm);
         WebKitSettings* settings = webkit_web_view_get_settings(webview);
         webkit_settings_set_enable_developer_extras(settings, v.devtools);
         if (!v.user_agent.empty()) webkit_settings_set_user_agent(settings, v.user_agent.c_str());
@@ -241,6 +258,8 @@ public:
         exit_code_ = code;
         if (running_) gtk_main_quit();
     }
+
+    std::shared_ptr<CommandHost> command_host() override { return create_gtk_command_host(); }
 
 private:
     void window_destroyed() {

@@ -1,0 +1,18 @@
+# The permission manifests, embedded into the program as data, and the sources of
+# the permission set and the page-command channel (shared with fuzz/).
+get_filename_component(ORVANE_DESKTOP_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
+set(ORVANE_PERMISSION_DATA_CPP "${CMAKE_CURRENT_BINARY_DIR}/generated/permission_data.cpp")
+add_custom_command(
+  OUTPUT "${ORVANE_PERMISSION_DATA_CPP}"
+  COMMAND "${CMAKE_COMMAND}" -DINPUT=${ORVANE_DESKTOP_DIR}/config/permissions.json
+          -DOUTPUT=${ORVANE_PERMISSION_DATA_CPP} -DNAMESPACE=orvane -DFUNCTION=builtin_permission_data
+          -DHEADER=context/permissions.h -P "${ORVANE_DESKTOP_DIR}/cmake/embed_text.cmake"
+  DEPENDS "${ORVANE_DESKTOP_DIR}/config/permissions.json" "${ORVANE_DESKTOP_DIR}/cmake/embed_text.cmake"
+  COMMENT "Embedding the permission manifests")
+
+set(ORVANE_CHANNEL_SOURCES
+  "${ORVANE_DESKTOP_DIR}/src/context/permissions.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/command_groups.cpp"
+  "${ORVANE_PERMISSION_DATA_CPP}")

@@ -1,0 +1,14 @@
+#pragma once
+// The GTK 3 + WebKitGTK answers to the built-in command groups' questions.
+#include <memory>
+
+#include "shell/command_host.h"
+
+namespace orvane::platform {
+
+// Every web view carries its label under this key (and its window has the same label).
+inline constexpr const char* kWebviewLabelKey = "orvane-webview-label";
+
+std::shared_ptr<CommandHost> create_gtk_command_host();
+
+}  // namespace orvane::platform

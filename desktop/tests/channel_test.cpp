@@ -1,0 +1,390 @@
+#include "shell/channel.h"
+
+#include <gtest/gtest.h>
+
+#include "channel_test_support.h"
+
+namespace orvane {
+namespace {
+
+using test_support::body_text;
+using test_support::header;
+using test_support::kTestKey;
+using test_support::WiredChannel;
+
+TEST(ChannelIds, ParseUnsignedThirtyTwoBitDecimals) {
+    const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
+        {"5", 5u},
+        {"+5", 5u},
+        {"007", 7u},
+        {"0", 0u},
+        {"4294967295", 4294967295u},
+        {"-5", std::nullopt},
+        {"5.0", std::nullopt},
+        {"4294967296", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"++5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parse_u32(text), expected) << '"' << text << '"';
+}
+
+TEST(ChannelKeys, CompareWholeKeys) {
+    EXPECT_TRUE(keys_equal(kTestKey, kTestKey));
+    EXPECT_FALSE(keys_equal(kTestKey, ""));
+    EXPECT_FALSE(keys_equal(kTestKey, std::string(kTestKey).substr(0, 19)));
+    EXPECT_FALSE(keys_equal(kTestKey, std::string(kTestKey) + "x"));
+    std::string last_differs = kTestKey;
+    last_differs.back() = 'X';
+    EXPECT_FALSE(keys_equal(kTestKey, last_differs));
+    std::string first_differs = kTestKey;
+    first_differs.front() = 'X';
+    EXPECT_FALSE(keys_equal(kTestKey, first_differs));
+}
+
+// One header changed (or removed, when the value is unset) from a valid request.
+struct HeaderCase {
+    std::string name;
+    std::string header;
+    std::optional<std::string> value;
+    std::string failure;  // empty: the request is read
+};
+
+TEST(IpcRequestReading, ChecksEveryHeaderInOrder) {
+    const std::string bad_bytes = std::string("orvane://local\x01host");
+    const std::vector<HeaderCase> cases = {
+        {"valid", "X-Unused", "1", ""},
+        {"no Origin", "Origin", std::nullopt, "missing Origin header"},
+        {"Origin with control byte", "Origin", bad_bytes, "Origin header value must be a string"},
+        {"Origin not a URL", "Origin", "localhost", "Origin header is not a valid URL"},
+        {"opaque Origin", "Origin", "null", "Origin header is not a valid URL"},
+        {"remote Origin is read", "Origin", "https://example.com", ""},
+        {"no key", "Orvane-Invoke-Key", std::nullopt, "Orvane-Invoke-Key header is missing"},
+        {"key with non-ASCII", "Orvane-Invoke-Key", "k\xC3\xA9y", "Orvane-Invoke-Key header value must be a string"},
+        {"no callback", "Orvane-Callback", std::nullopt, "Orvane-Callback header is missing"},
+        {"negative callback", "Orvane-Callback", "-5", "Orvane-Callback header value must be a numeric string"},
+        {"fractional callback", "Orvane-Callback", "5.0", "Orvane-Callback header value must be a numeric string"},
+        {"overflowing callback", "Orvane-Callback", "4294967296",
+         "Orvane-Callback header value must be a numeric string"},
+        {"plus callback", "Orvane-Callback", "+5", ""},
+        {"callback with newline", "Orvane-Callback", "5\n", "Orvane-Callback header value must be a string"},
+        {"no error id", "Orvane-Error", std::nullopt, "Orvane-Error header is missing"},
+        {"bad error id", "Orvane-Error", "x", "Orvane-Error header value must be a numeric string"},
+        {"plain text body", "Content-Type", "text/plain", "content type text/plain is not implemented"},
+        {"media type with charset", "Content-Type", "application/json; charset=utf-8", ""},
+        {"upper-case media type", "Content-Type", "Application/JSON", ""},
+        {"not a media type", "Content-Type", "json", "unknown content type"},
+        {"broken parameter", "Content-Type", "application/json; charset", "unknown content type"},
+        {"unterminated quoted parameter", "Content-Type", "application/json; a=\"b", "unknown content type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IpcRequest request = WiredChannel::post("plugin:app|name");
+        if (c.value) {
+            set_header(request.headers, c.header, *c.value);
+        } else {
+            request = WiredChannel::without_header(request, c.header);
+        }
+        auto read = read_scheme_request(request);
+        if (c.failure.empty()) {
+            ASSERT_TRUE(std::holds_alternative<PageRequest>(read)) << std::get<std::string>(read);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(read));
+            EXPECT_EQ(std::get<std::string>(read), c.failure);
+        }
+    }
+}
+
+TEST(IpcRequestReading, ReadsNameIdsAndPayload) {
+    IpcRequest request = WiredChannel::post("plugin:window|title", R"({"label":"main"})");
+    set_header(request.headers, "Orvane-Callback", "+4294967295");
+    auto page = std::get<PageRequest>(read_scheme_request(request));
+    EXPECT_EQ(page.cmd, "plugin:window|title");
+    EXPECT_EQ(page.callback, 4294967295u);
+    EXPECT_EQ(page.error, 22u);
+    EXPECT_EQ(std::get<Json>(page.payload), Json({{"label", "main"}}));
+    EXPECT_EQ(page.origin_url, "orvane://localhost");
+
+    // An empty JSON body is an empty object.
+    page = std::get<PageRequest>(read_scheme_request(WiredChannel::post("a", "")));
+    EXPECT_EQ(std::get<Json>(page.payload), Json::object());
+
+    // Without a usable content type the body is raw bytes.
+    for (std::optional<std::string> type : {std::optional<std::string>(), std::optional<std::string>("x\x7fy")}) {
+        IpcRequest raw =
+            WiredChannel::without_header(WiredChannel::post("a", std::string("\0\xff", 2)), "Content-Type");
+        if (type) set_header(raw.headers, "Content-Type", *type);
+        page = std::get<PageRequest>(read_scheme_request(raw));
+        EXPECT_EQ(std::get<Bytes>(page.payload), (Bytes{0x00, 0xff}));
+    }
+
+    // The name is percent-decoded, invalid UTF-8 replaced, query ignored.
+    IpcRequest odd = WiredChannel::post("x");
+    odd.url = "ipc://localhost/a%7Cb%FF%zz?q=1";
+    EXPECT_EQ(std::get<PageRequest>(read_scheme_request(odd)).cmd, "a|b\xEF\xBF\xBD%zz");
+}
+
+TEST(IpcRequestReading, RejectsBrokenJson) {
+    auto read = read_scheme_request(WiredChannel::post("a", "{\"a\":"));
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_NE(std::get<std::string>(read).find("parse error"), std::string::npos);
+
+    std::string deep(5000, '[');
+    read = read_scheme_request(WiredChannel::post("a", deep + std::string(5000, ']')));
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), "JSON value nests too deeply");
+}
+
+TEST(SchemeTransport, AnswersMethodsAndFailuresWithCorsHeaders) {
+    WiredChannel w;
+    IpcRequest options = WiredChannel::post("a");
+    options.method = "OPTIONS";
+    auto r = w.send(options);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_TRUE(r->body.empty());
+    EXPECT_EQ(header(*r, "Access-Control-Allow-Headers"), "*");
+
+    IpcRequest get = WiredChannel::post("a");
+    get.method = "GET";
+    r = w.send(get);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 405);
+    EXPECT_EQ(r->content_type, "text/plain");
+    EXPECT_EQ(body_text(*r), "only POST and OPTIONS are allowed");
+
+    r = w.send(WiredChannel::post("plugin:app|name"), /*webview_alive=*/false);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(body_text(*r), "failed to acquire webview reference");
+
+    IpcRequest no_origin = WiredChannel::without_header(WiredChannel::post("plugin:app|name"), "Origin");
+    r = w.send(no_origin);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(body_text(*r), "missing Origin header");
+
+    for (const auto& answer : {w.send(options), w.send(get), w.send(no_origin), w.send(WiredChannel::post("a"))}) {
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(header(*answer, "Access-Control-Allow-Origin"), "*");
+        EXPECT_EQ(header(*answer, "Access-Control-Expose-Headers"), std::string(kResultHeader));
+    }
+}
+
+struct DispatchCase {
+    std::string name;
+    std::string cmd;
+    std::string origin = test_support::kAppOrigin;
+    std::string key = kTestKey;
+    std::optional<std::string> result;  // "ok" or "error"; unset: no answer at all
+    Json body = nullptr;
+};
+
+TEST(ChannelDispatch, Outcomes) {
+    const std::vector<DispatchCase> cases = {
+        {"allowed command", "plugin:window|title", test_support::kAppOrigin, kTestKey, "ok", "Orvane PDF"},
+        {"allowed app command", "plugin:app|version", test_support::kAppOrigin, kTestKey, "ok", "1.0.3"},
+        {"declared but not allowed", "plugin:window|close", test_support::kAppOrigin, kTestKey, "error",
+         "Command plugin:window|close not allowed by ACL"},
+        {"set_title not allowed", "plugin:window|set_title", test_support::kAppOrigin, kTestKey, "error",
+         "Command plugin:window|set_title not allowed by ACL"},
+        {"tray group not registered", "plugin:tray|new", test_support::kAppOrigin, kTestKey, "error",
+         "plugin tray not found"},
+        {"group without command", "plugin:window", test_support::kAppOrigin, kTestKey, "error",
+         "Command plugin:window not allowed by ACL"},
+        {"unknown group", "plugin:shell|open", test_support::kAppOrigin, kTestKey, "error",
+         "Command plugin:shell|open not allowed by ACL"},
+        {"allowed but no meaning here", "plugin:window|activity_name", test_support::kAppOrigin, kTestKey, "error",
+         "Command activity_name not found"},
+        {"menu declines", "plugin:menu|new", test_support::kAppOrigin, kTestKey, "error", "Command new not found"},
+        {"application command", "greet", test_support::kAppOrigin, kTestKey, "error", "Command greet not found"},
+        {"remote application command", "greet", "https://example.com", kTestKey, "error",
+         "Command greet not allowed by ACL"},
+        {"remote page", "plugin:window|title", "https://example.com", kTestKey, "error",
+         "Command plugin:window|title not allowed by ACL"},
+        {"other host on the app scheme", "plugin:window|title", "orvane://example.com", kTestKey, "error",
+         "Command plugin:window|title not allowed by ACL"},
+        {"app origin, upper case", "plugin:window|title", "ORVANE://LOCALHOST", kTestKey, "ok", "Orvane PDF"},
+        {"wrong key", "plugin:window|title", test_support::kAppOrigin, "rB]0nXW{Q5iT!.qg&Zm#", std::nullopt},
+        {"empty key", "plugin:window|title", test_support::kAppOrigin, "", std::nullopt},
+        {"wrong key, unknown command", "greet", "https://example.com", "x", std::nullopt},
+        {"channel fetch without id", "plugin:__orvane_channel__|fetch", test_support::kAppOrigin, kTestKey, "error",
+         "missing channel id header"},
+        {"channel fetch from remote page passes the check", "plugin:__orvane_channel__|fetch", "https://example.com",
+         kTestKey, "error", "missing channel id header"},
+        {"other channel command", "plugin:__orvane_channel__|other", test_support::kAppOrigin, kTestKey, "error",
+         "Command plugin:__orvane_channel__|other not allowed by ACL"},
+        {"bad arguments", "plugin:path|join", test_support::kAppOrigin, kTestKey, "error",
+         "invalid argument `paths` for command join: expected a list of strings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WiredChannel w;
+        IpcRequest request = WiredChannel::post(c.cmd);
+        set_header(request.headers, "Origin", c.origin);
+        set_header(request.headers, std::string(kInvokeKeyHeader), c.key);
+        ::testing::internal::CaptureStderr();
+        auto answer = w.send(request);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        if (!c.result) {
+            EXPECT_FALSE(answer);
+            EXPECT_NE(err.find("wrong invoke key"), std::string::npos);
+            EXPECT_EQ(err.find(kTestKey), std::string::npos);
+            if (!c.key.empty()) {
+                EXPECT_EQ(err.find(c.key), std::string::npos);
+            }
+            continue;
+        }
+        EXPECT_TRUE(err.empty()) << err;
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->content_type, "application/json");
+        EXPECT_EQ(header(*answer, kResultHeader), *c.result);
+        EXPECT_EQ(Json::parse(body_text(*answer)), c.body);
+    }
+}
+
+TEST(ChannelDispatch, ChannelFetchTakesQueuedDataOnce) {
+    WiredChannel w;
+    auto queue = w.state.get<ChannelDataQueue>();
+    ASSERT_TRUE(queue);
+    std::uint32_t id = queue->push("main", Bytes{1, 2, 3});
+    std::uint32_t elsewhere = queue->push("other", Json("not yours"));
+
+    IpcRequest fetch = WiredChannel::post(kChannelFetchCommand);
+    set_header(fetch.headers, std::string(kChannelIdHeader), std::to_string(id));
+    auto answer = w.send(fetch);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(header(*answer, kResultHeader), "ok");
+    EXPECT_EQ(answer->content_type, "application/octet-stream");
+    EXPECT_EQ(answer->body, (Bytes{1, 2, 3}));
+
+    answer = w.send(fetch);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(Json::parse(body_text(*answer)), "data not found");
+
+    set_header(fetch.headers, std::string(kChannelIdHeader), std::to_string(elsewhere));
+    answer = w.send(fetch);
+    EXPECT_EQ(Json::parse(body_text(*answer)), "data not found");
+
+    set_header(fetch.headers, std::string(kChannelIdHeader), "-1");
+    answer = w.send(fetch);
+    EXPECT_EQ(Json::parse(body_text(*answer)), "missing channel id header");
+}
+
+TEST(ChannelDispatch, AsynchronousRepliesAnswerOnce) {
+    struct LateGroup : CommandGroup {
+        std::vector<Responder> pending;
+        std::string_view name() const override { return "app"; }
+        bool invoke(Invocation& inv) override {
+            pending.push_back(inv.respond);
+            return true;
+        }
+    };
+    CommandRegistry registry;
+    Channel channel(kTestKey, "orvane", "localhost", build_permission_checker(), registry);
+    auto group = std::make_unique<LateGroup>();
+    LateGroup* late = group.get();
+    registry.register_group(std::move(group), nlohmann::json::object());
+    int answers = 0;
+    channel.handle_scheme_request(WiredChannel::post("plugin:app|name"), Caller{"main", "main"}, [&](HttpResponse r) {
+        ++answers;
+        EXPECT_EQ(Json::parse(body_text(r)), "late");
+    });
+    EXPECT_EQ(answers, 0);
+    ASSERT_EQ(late->pending.size(), 1u);
+    late->pending[0](Reply::Ok(Json("late")));
+    late->pending[0](Reply::Ok(Json("again")));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST(ChannelRegistration, GroupsComeInShellOrder) {
+    test_support::WiredChannel w;
+    std::vector<std::string> expected(kBuiltinGroupOrder.begin(), kBuiltinGroupOrder.end());
+    expected.emplace_back(kChannelGroup);
+    EXPECT_EQ(w.groups.names(), expected);
+    EXPECT_EQ(std::string(kChannelFetchCommand), "plugin:" + std::string(kChannelGroup) + "|fetch");
+
+    // The channel group needs the channel-data queue in the shared state first.
+    CommandRegistry registry;
+    SharedState state;
+    EXPECT_THROW(register_channel_group(registry, nlohmann::json::object(), state), std::runtime_error);
+    EXPECT_TRUE(registry.names().empty());
+}
+
+TEST(ScriptMessageTransport, DispatchesAndRepliesByScript) {
+    WiredChannel w;
+    auto message = [](Json m) { return m.dump(); };
+    Json valid = {{"cmd", "plugin:app|name"},
+                  {"callback", 7},
+                  {"error", 8},
+                  {"payload", Json::object()},
+                  {"options", {{"headers", {{"X-A", "b"}}}, {"customProtocolIpcBlocked", true}}},
+                  {std::string(kInvokeKeyMember), kTestKey}};
+    std::vector<std::string> scripts;
+    auto eval = [&](std::string s) { scripts.push_back(std::move(s)); };
+
+    w.channel.handle_script_message(message(valid), "orvane://localhost/index.html", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], "window.__ORVANE_INTERNALS__.runCallback(7, \"Orvane PDF\");");
+
+    Json refused = valid;
+    refused["cmd"] = "plugin:window|close";
+    w.channel.handle_script_message(message(refused), "orvane://localhost/", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(scripts[1],
+              "window.__ORVANE_INTERNALS__.runCallback(8, \"Command plugin:window|close not allowed by ACL\");");
+
+    // The frame's URL decides the origin.
+    w.channel.handle_script_message(message(valid), "https://example.com/", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 3u);
+    EXPECT_NE(scripts[2].find("runCallback(8, \"Command plugin:app|name not allowed by ACL\")"), std::string::npos);
+
+    Json wrong_key = valid;
+    wrong_key[std::string(kInvokeKeyMember)] = "nope";
+    ::testing::internal::CaptureStderr();
+    w.channel.handle_script_message(message(wrong_key), "orvane://localhost/", w.caller, eval);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(scripts.size(), 3u);
+
+    const std::vector<std::pair<std::string, std::string>> broken = {
+        {"not json", "parse error"},
+        {"[]", "must be a JSON object"},
+        {R"({"cmd":1})", "\\\"cmd\\\""},
+        {R"({"cmd":"a","callback":-1,"error":1,"__invokeKey":"k"})", "\\\"callback\\\""},
+        {R"({"cmd":"a","callback":1,"error":4294967296,"__invokeKey":"k"})", "\\\"error\\\""},
+        {R"({"cmd":"a","callback":1,"error":2})", "__invokeKey"},
+        {R"({"cmd":"a","callback":1,"error":2,"__invokeKey":"k","options":{"headers":{"a":1}}})", "headers"},
+    };
+    for (const auto& [text, fragment] : broken) {
+        SCOPED_TRACE(text);
+        scripts.clear();
+        w.channel.handle_script_message(text, "orvane://localhost/", w.caller, eval);
+        ASSERT_EQ(scripts.size(), 1u);
+        EXPECT_EQ(scripts[0].rfind("console.error(", 0), 0u) << scripts[0];
+        EXPECT_NE(scripts[0].find(fragment), std::string::npos) << scripts[0];
+    }
+}
+
+TEST(ScriptMessageTransport, CarriesHeadersToTheGroup) {
+    WiredChannel w;
+    auto queue = w.state.get<ChannelDataQueue>();
+    std::uint32_t id = queue->push("main", Json({{"big", true}}));
+    Json msg = {{"cmd", kChannelFetchCommand},
+                {"callback", 1},
+                {"error", 2},
+                {"payload", nullptr},
+                {"options", {{"headers", {{std::string(kChannelIdHeader), std::to_string(id)}}}}},
+                {std::string(kInvokeKeyMember), kTestKey}};
+    std::string script;
+    w.channel.handle_script_message(msg.dump(), "orvane://localhost/", w.caller, [&](std::string s) { script = s; });
+    EXPECT_EQ(script, "window.__ORVANE_INTERNALS__.runCallback(1, {\"big\":true});");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,72 @@
+#pragma once
+// An in-memory CommandHost: one window "main" holding the web view "main".
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/command_groups.h"
+
+namespace orvane::test_support {
+
+class FakeCommandHost : public CommandHost {
+public:
+    FakeCommandHost() {
+        WindowState main;
+        main.title = "Orvane PDF";
+        main.inner = {10, 40, 1280, 800};
+        main.outer = {0, 0, 1290, 840};
+        main.focused = true;
+        windows["main"] = main;
+        webview_list.push_back({"main", "main", {0, 0, 1280, 800}});
+        monitor_list.push_back({"DP-1", {0, 0, 1920, 1080}, {0, 30, 1920, 1050}, 1.0});
+        monitor_list.push_back({"HDMI-1", {1920, 0, 2560, 1440}, {1920, 0, 2560, 1440}, 2.0});
+        dirs[BaseDirectory::Home] = "/home/u";
+        dirs[BaseDirectory::Download] = "/home/u/Downloads";
+        dirs[BaseDirectory::Config] = "/home/u/.config";
+    }
+
+    std::vector<std::string> window_labels() override {
+        std::vector<std::string> out;
+        for (const auto& [label, state] : windows) out.push_back(label);
+        return out;
+    }
+    std::optional<WindowState> window_state(const std::string& label) override {
+        auto it = windows.find(label);
+        if (it == windows.end()) return std::nullopt;
+        return it->second;
+    }
+    bool toggle_maximize(const std::string& label) override {
+        auto it = windows.find(label);
+        if (it == windows.end()) return false;
+        it->second.maximized = !it->second.maximized;
+        return true;
+    }
+    std::vector<MonitorInfo> monitors() override { return monitor_list; }
+    std::optional<MonitorInfo> primary_monitor() override { return monitor_list.front(); }
+    std::optional<MonitorInfo> window_monitor(const std::string&) override { return monitor_list.front(); }
+    std::optional<std::pair<int, int>> cursor_position() override { return std::make_pair(5, 6); }
+    std::vector<WebviewState> webviews() override { return webview_list; }
+    void toggle_devtools(const std::string& label) override { devtools_toggled.push_back(label); }
+    void evaluate_script(const std::string& webview, const std::string& script) override {
+        scripts.emplace_back(webview, script);
+    }
+    std::optional<std::string> directory(BaseDirectory which) override {
+        auto it = dirs.find(which);
+        if (it == dirs.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<DecodedImage> decode_image(const Bytes& encoded) override {
+        // "Decodes" a 1x1 image from exactly four bytes.
+        if (encoded.size() != 4) return std::nullopt;
+        return DecodedImage{encoded, 1, 1};
+    }
+
+    std::map<std::string, WindowState> windows;
+    std::vector<WebviewState> webview_list;
+    std::vector<MonitorInfo> monitor_list;
+    std::map<BaseDirectory, std::string> dirs;
+    std::vector<std::string> devtools_toggled;
+    std::vector<std::pair<std::string, std::string>> scripts;
+};
+
+}  // namespace orvane::test_support

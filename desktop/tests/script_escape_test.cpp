@@ -1,0 +1,137 @@
+// Replies written into page script, evaluated by a real JavaScript engine.
+#include <gtest/gtest.h>
+#include <jsc/jsc.h>
+
+#include "shell/app_builder.h"
+#include "shell/channel.h"
+
+namespace orvane {
+namespace {
+
+class Engine {
+public:
+    Engine() : context_(jsc_context_new()) {}
+    ~Engine() { g_object_unref(context_); }
+
+    // Evaluates `script` and returns JSON.stringify of its value; fails the test on an exception.
+    std::string eval_json(const std::string& script) {
+        JSCValue* value = jsc_context_evaluate(context_, script.data(), static_cast<gssize>(script.size()));
+        if (JSCException* e = jsc_context_get_exception(context_)) {
+            ADD_FAILURE() << "script threw: " << jsc_exception_get_message(e) << "\n" << script.substr(0, 200);
+            jsc_context_clear_exception(context_);
+            g_object_unref(value);
+            return {};
+        }
+        char* json = jsc_value_to_json(value, 0);
+        std::string out = json ? json : "undefined";
+        g_free(json);
+        g_object_unref(value);
+        return out;
+    }
+
+private:
+    JSCContext* context_;
+};
+
+const std::vector<std::pair<std::string, std::string>>& tricky_texts() {
+    static const std::vector<std::pair<std::string, std::string>> texts = {
+        {"plain", "Orvane PDF"},
+        {"quotes", "say \"hi\" and 'bye' and `tick`"},
+        {"backslashes", "C:\\path\\to\\ \\u2028 \\x41 \\"},
+        {"line breaks", "a\nb\rc\r\nd\te"},
+        {"separators",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c"},
+        {"nul and controls", std::string("a\0b\x01\x1f\x7f", 6)},
+        {"script end", "</script><!-- -->"},
+        {"non-ASCII", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x93\x84 \xE6\x96\x87"},
+        {"closing literal", "\"); alert(1); (\""},
+    };
+    return texts;
+}
+
+TEST(ScriptEscaping, StringLiteralsRoundTrip) {
+    Engine js;
+    for (const auto& [name, text] : tricky_texts()) {
+        SCOPED_TRACE(name);
+        std::string literal = js_string_literal(text);
+        EXPECT_EQ(literal.find('\n'), std::string::npos);
+        EXPECT_EQ(literal.find("\xE2\x80\xA8"), std::string::npos);
+        EXPECT_EQ(Json::parse(js.eval_json(literal)), Json(text));
+    }
+    // Invalid UTF-8 arrives as U+FFFD.
+    EXPECT_EQ(Json::parse(js.eval_json(js_string_literal("a\xFF"
+                                                         "b\xC0\xAF"))),
+              Json("a\xEF\xBF\xBD"
+                   "b\xEF\xBF\xBD\xEF\xBF\xBD"));
+}
+
+TEST(ScriptEscaping, ReplyScriptsHandTheValueToTheCallbackRunner) {
+    Engine js;
+    const std::string setup =
+        "var calls = []; window = this; window.__ORVANE_INTERNALS__ = { runCallback: function (id, value) {"
+        " calls.push([id, value]); } }; 0;";
+    js.eval_json(setup);
+
+    Json strings = Json::array();
+    for (const auto& [name, text] : tricky_texts()) strings.push_back(text);
+    std::string long_text(20000, 'x');
+    long_text += "\xE2\x80\xA8\"\\\n";
+    const std::vector<std::pair<std::string, Payload>> replies = {
+        {"string", Json("Command plugin:window|close not allowed by ACL")},
+        {"object of tricky strings", Json({{"texts", strings}, {"n", 1.5}, {"none", nullptr}})},
+        {"large object goes through JSON.parse", Json({{"big", long_text}, {"list", strings}})},
+        {"large array", Json(std::vector<int>(6000, 7))},
+        {"bytes", Bytes{0, 1, 254, 255}},
+    };
+    std::uint32_t id = 4294967295u;
+    for (const auto& [name, value] : replies) {
+        SCOPED_TRACE(name);
+        std::string script = reply_script(id, value);
+        if (name.starts_with("large")) {
+            EXPECT_NE(script.find("JSON.parse("), std::string::npos);
+        }
+        js.eval_json(script);
+        Json last = Json::parse(js.eval_json("calls.pop()"));
+        EXPECT_EQ(last[0], id);
+        Json expected = std::holds_alternative<Bytes>(value) ? Json(std::get<Bytes>(value)) : std::get<Json>(value);
+        EXPECT_EQ(last[1], expected);
+    }
+
+    std::string console = console_error_script("bad \"message\"\xE2\x80\xA9\n");
+    js.eval_json("var logged; console = { error: function (m) { logged = m; } }; 0;");
+    js.eval_json(console);
+    EXPECT_EQ(Json::parse(js.eval_json("logged")), Json("bad \"message\"\xE2\x80\xA9\n"));
+}
+
+TEST(PageGlue, OnlyTopLevelPagesOfTheApplicationGetIt) {
+    const std::string glue = AppBuilder::with_defaults().glue_script;
+    struct Case {
+        std::string origin;
+        bool top;
+        bool glued;
+    };
+    for (const Case& c : {Case{"orvane://localhost", true, true}, Case{"orvane://localhost", false, false},
+                          Case{"https://example.com", true, false}, Case{"orvane://other", true, false}}) {
+        SCOPED_TRACE(c.origin + (c.top ? " top" : " frame"));
+        Engine js;
+        js.eval_json("var window = this; window.top = " + std::string(c.top ? "window" : "{}") +
+                     "; window.location = { origin: " + js_string_literal(c.origin) +
+                     " }; window.webkit = { messageHandlers: { ipc: { postMessage: function () {} } } };"
+                     " var document = { addEventListener: function () {} }; 0;");
+        js.eval_json(glue);
+        EXPECT_EQ(js.eval_json("typeof window.__ORVANE_INTERNALS__ === 'object' && typeof window.ipc === 'object'"),
+                  c.glued ? "true" : "false");
+        if (c.glued) {
+            EXPECT_EQ(js.eval_json("Object.isFrozen(window.ipc)"), "true");
+            // The page cannot swap the internal object or window.ipc for its own.
+            js.eval_json("try { window.ipc = {}; window.__ORVANE_INTERNALS__ = {}; } catch (e) {} 0;");
+            EXPECT_EQ(js.eval_json("typeof window.__ORVANE_INTERNALS__.invoke"), "\"function\"");
+            EXPECT_EQ(js.eval_json("typeof window.ipc.postMessage"), "\"function\"");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvane

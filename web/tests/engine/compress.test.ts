@@ -1,0 +1,462 @@
+import { describe, expect, test, vi } from 'vitest';
+import { readFileSync } from 'node:fs';
+import { deflateSync } from 'node:zlib';
+import { PDFArray, PDFDict, PDFDocument, PDFHexString, PDFName, type PDFContext } from 'pdf-lib';
+import {
+  compressPdf,
+  hashBytes,
+  readJpegInfo,
+  targetPixels,
+  unfilterPngPredictor,
+  withoutExif,
+  type JpegCodec,
+} from '@/lib/engine/compress';
+import { meanRgb, nodeJpegCodec, solidJpeg } from './support/jpegCodec';
+import {
+  buildImagePdf,
+  deflate,
+  flateRgb,
+  gradientSamples,
+  iccSpace,
+  imagesByName,
+  qpdfCheck,
+  solidSamples,
+  type ImageBuilder,
+} from './support/imagePdf';
+
+const fixture = (name: string) => new Uint8Array(readFileSync(new URL(`../fixtures/${name}`, import.meta.url)));
+
+const jpegRgb = (width: number, height: number, extra: Record<string, unknown> = {}): ImageBuilder => () => ({
+  dict: { Width: width, Height: height, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode', ...extra },
+  data: solidJpeg(width, height, [30, 140, 220]),
+});
+
+/** The 700 × 60 four-component (CMYK) JPEG fixture under the given colour space. */
+const cmykJpeg = (colorSpace: string): ImageBuilder => () => ({
+  dict: { Width: 700, Height: 60, ColorSpace: colorSpace, BitsPerComponent: 8, Filter: 'DCTDecode' },
+  data: fixture('cmyk-700x60.jpg'),
+});
+
+const flate = (
+  width: number,
+  height: number,
+  dict: Record<string, unknown>,
+  samples: Uint8Array,
+): ImageBuilder => () => ({
+  dict: { Width: width, Height: height, BitsPerComponent: 8, Filter: 'FlateDecode', ...dict },
+  data: deflate(samples),
+});
+
+/** PNG-filtered rows: each row gets the given filter type (cycled). */
+function pngFilter(samples: Uint8Array, width: number, height: number, c: number, types: number[]): Uint8Array {
+  const rowLength = width * c;
+  const out = new Uint8Array(height * (rowLength + 1));
+  for (let y = 0; y < height; y++) {
+    const type = types[y % types.length];
+    out[y * (rowLength + 1)] = type;
+    for (let i = 0; i < rowLength; i++) {
+      const cur = samples[y * rowLength + i];
+      const left = i >= c ? samples[y * rowLength + i - c] : 0;
+      const up = y > 0 ? samples[(y - 1) * rowLength + i] : 0;
+      const upLeft = y > 0 && i >= c ? samples[(y - 1) * rowLength + i - c] : 0;
+      const p = left + up - upLeft;
+      const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
+      const paeth = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      const predicted = [0, left, up, Math.floor((left + up) / 2), paeth][type] ?? 0;
+      out[y * (rowLength + 1) + 1 + i] = (cur - predicted) & 0xff;
+    }
+  }
+  return out;
+}
+
+async function compressWith(bytes: Uint8Array, dpi: number, codec: JpegCodec = nodeJpegCodec()) {
+  return compressPdf(bytes, { downscaleImages: true, downscaleImagesDpi: dpi }, { codec });
+}
+
+// JPEG encoding in plain JavaScript is slow on a loaded machine: generous time limits.
+describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
+  const grayMask = (context: PDFContext) =>
+    context.register(
+      context.flateStream(solidSamples(40, 30, [200]), {
+        Type: 'XObject',
+        Subtype: 'Image',
+        Name: 'the-soft-mask',
+        Width: 40,
+        Height: 30,
+        ColorSpace: 'DeviceGray',
+        BitsPerComponent: 8,
+      }),
+    );
+  const rgb60x40 = gradientSamples(60, 40, 3);
+
+  // kept: stored data and filter unchanged; otherwise the new pixel size.
+  // inspect: the image to look at when it is not the page's own.
+  const cases: {
+    name: string;
+    dpi: number;
+    build: ImageBuilder;
+    expected: 'kept' | [number, number];
+    counted?: boolean;
+    inspect?: string;
+  }[] = [
+    { name: 'JPEG 1300x900 at 150 dpi is small enough', dpi: 150, build: jpegRgb(1300, 900), expected: 'kept' },
+    { name: 'JPEG 1400x1000 at 150 dpi', dpi: 150, build: jpegRgb(1400, 1000), expected: [1241, 886] },
+    { name: 'JPEG 700x60 at 72 dpi', dpi: 72, build: jpegRgb(700, 60), expected: [595, 51] },
+    { name: 'Flate RGB 300x200 at 72 dpi is never enlarged', dpi: 72, build: flateRgb(300, 200), expected: [300, 200], counted: true },
+    { name: 'Flate RGB 1300x20 at 150 dpi', dpi: 150, build: flateRgb(1300, 20), expected: [1241, 19], counted: true },
+    {
+      name: 'Flate as a one-element filter array',
+      dpi: 150,
+      build: flate(60, 40, { ColorSpace: 'DeviceRGB', Filter: ['FlateDecode'] }, rgb60x40),
+      expected: [60, 40],
+      counted: true,
+    },
+    {
+      name: 'Flate with a PNG predictor',
+      dpi: 150,
+      build: () => ({
+        dict: { Width: 60, Height: 40, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'FlateDecode', DecodeParms: { Predictor: 15, Colors: 3, Columns: 60 } },
+        data: deflate(pngFilter(rgb60x40, 60, 40, 3, [0, 1, 2, 3, 4])),
+      }),
+      expected: [60, 40],
+      counted: true,
+    },
+    {
+      name: 'Flate in a three-component ICC space',
+      dpi: 150,
+      build: (context) => flate(60, 40, { ColorSpace: iccSpace(context, 3) }, rgb60x40)(context),
+      expected: [60, 40],
+      counted: true,
+    },
+    {
+      name: 'Flate with a TIFF predictor (2)',
+      dpi: 150,
+      build: flate(60, 40, { ColorSpace: 'DeviceRGB', DecodeParms: { Predictor: 2, Colors: 3, Columns: 60 } }, rgb60x40),
+      expected: 'kept',
+    },
+    {
+      name: 'Flate 1-bit',
+      dpi: 150,
+      build: () => ({
+        dict: { Width: 64, Height: 8, ColorSpace: 'DeviceGray', BitsPerComponent: 1, Filter: 'FlateDecode' },
+        data: deflate(new Uint8Array(64)),
+      }),
+      expected: 'kept',
+    },
+    { name: 'Flate gray', dpi: 150, build: flate(60, 40, { ColorSpace: 'DeviceGray' }, gradientSamples(60, 40, 1)), expected: 'kept' },
+    {
+      name: 'Flate in a four-component ICC space',
+      dpi: 150,
+      build: (context) => flate(60, 40, { ColorSpace: iccSpace(context, 4) }, gradientSamples(60, 40, 4))(context),
+      expected: 'kept',
+    },
+    {
+      name: 'Flate indexed',
+      dpi: 150,
+      build: flate(60, 40, { ColorSpace: ['Indexed', 'DeviceRGB', 1, PDFHexString.of('FF000000FF00')] }, gradientSamples(60, 40, 1).map((v) => v & 1)),
+      expected: 'kept',
+    },
+    { name: 'Flate with a /Decode array', dpi: 150, build: flate(60, 40, { ColorSpace: 'DeviceRGB', Decode: [1, 0, 1, 0, 1, 0] }, rgb60x40), expected: 'kept' },
+    { name: 'Flate with a colour-key /Mask', dpi: 150, build: flate(60, 40, { ColorSpace: 'DeviceRGB', Mask: [0, 10, 0, 10, 0, 10] }, rgb60x40), expected: 'kept' },
+    {
+      name: 'Flate whose /DecodeParms is a reference',
+      dpi: 150,
+      build: (context) => flate(60, 40, { ColorSpace: 'DeviceRGB', DecodeParms: context.register(context.obj({ Predictor: 1 })) }, rgb60x40)(context),
+      expected: 'kept',
+    },
+    {
+      name: 'filter chain FlateDecode then DCTDecode',
+      dpi: 150,
+      build: () => ({
+        dict: { Width: 1400, Height: 1000, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: ['FlateDecode', 'DCTDecode'] },
+        data: deflate(solidJpeg(1400, 1000, [10, 20, 30])),
+      }),
+      expected: 'kept',
+    },
+    { name: 'CMYK JPEG at 72 dpi', dpi: 72, build: cmykJpeg('DeviceCMYK'), expected: 'kept' },
+    { name: 'four-component JPEG data declared DeviceRGB', dpi: 72, build: cmykJpeg('DeviceRGB'), expected: 'kept' },
+    {
+      name: 'an RGB image serving as another image\'s /SMask',
+      dpi: 150,
+      build: (context) =>
+        flate(60, 40, {
+          ColorSpace: 'DeviceRGB',
+          SMask: context.register(
+            context.flateStream(rgb60x40, { Type: 'XObject', Subtype: 'Image', Name: 'rgb-mask', Width: 60, Height: 40, ColorSpace: 'DeviceRGB', BitsPerComponent: 8 }),
+          ),
+        }, rgb60x40)(context),
+      expected: 'kept',
+      counted: true,
+      inspect: 'rgb-mask',
+    },
+    {
+      name: 'image whose soft mask has /Matte (sizes must stay equal)',
+      dpi: 72,
+      build: (context) =>
+        flate(900, 10, {
+          ColorSpace: 'DeviceRGB',
+          SMask: context.register(
+            context.flateStream(solidSamples(900, 10, [255]), { Type: 'XObject', Subtype: 'Image', Width: 900, Height: 10, ColorSpace: 'DeviceGray', BitsPerComponent: 8, Matte: [0, 0, 0] }),
+          ),
+        }, gradientSamples(900, 10, 3))(context),
+      expected: 'kept',
+    },
+    { name: 'JPEG with /ColorTransform 0', dpi: 72, build: jpegRgb(700, 60, { DecodeParms: { ColorTransform: 0 } }), expected: 'kept' },
+    { name: 'JPEG with a /Decode array', dpi: 72, build: jpegRgb(700, 60, { Decode: [1, 0, 1, 0, 1, 0] }), expected: 'kept' },
+    {
+      name: 'soft-masked image: the image is re-encoded, its gray mask is not',
+      dpi: 150,
+      build: (context) => flate(60, 40, { ColorSpace: 'DeviceRGB', SMask: grayMask(context) }, rgb60x40)(context),
+      expected: [60, 40],
+      counted: true,
+    },
+  ];
+
+  test.each(cases)('$name', async ({ name, dpi, build, expected, counted, inspect }) => {
+    const input = await buildImagePdf([{ name, build }]);
+    const before = (await imagesByName(input)).get(inspect ?? name)!;
+    const result = await compressWith(input, dpi);
+    const images = await imagesByName(result.data);
+    const image = images.get(inspect ?? name)!;
+    expect(image).toBeDefined();
+    expect(qpdfCheck(result.data).status).toBe(0);
+    expect(result.universalOptimizedCount).toBe(counted ? 1 : 0);
+    if (expected === 'kept') {
+      expect(image.filter).toBe(before.filter);
+      expect(Buffer.from(image.contents).equals(Buffer.from(before.contents))).toBe(true);
+      return;
+    }
+    expect(image.filter).toBe('/DCTDecode');
+    expect([image.width, image.height]).toEqual(expected);
+    expect(image.dict.get(PDFName.of('DecodeParms'))).toBeUndefined();
+    expect(String(image.dict.get(PDFName.of('BitsPerComponent')))).toBe('8');
+    expect(readJpegInfo(image.contents)).toEqual({ width: expected[0], height: expected[1], components: 3 });
+    const mask = images.get('the-soft-mask');
+    if (mask) {
+      expect(mask.filter).toBe('/FlateDecode');
+      expect(image.dict.get(PDFName.of('SMask'))).toBeDefined();
+    }
+  });
+
+  test('re-encoded Flate samples show the same picture, PNG predictor undone', async () => {
+    const samples = solidSamples(60, 40, [200, 40, 90]);
+    const input = await buildImagePdf([
+      {
+        name: 'predicted',
+        build: () => ({
+          dict: { Width: 60, Height: 40, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'FlateDecode', DecodeParms: { Predictor: 15 } },
+          data: deflate(pngFilter(samples, 60, 40, 3, [1, 2, 3, 4])),
+        }),
+      },
+    ]);
+    const result = await compressWith(input, 150);
+    const mean = meanRgb((await imagesByName(result.data)).get('predicted')!.contents);
+    mean.forEach((value, i) => expect(Math.abs(value - [200, 40, 90][i])).toBeLessThan(4));
+  });
+
+  test('without a canvas (plain Node) nothing is re-encoded and the call still succeeds', async () => {
+    const input = await buildImagePdf([{ name: 'a', build: jpegRgb(1400, 1000) }, { name: 'b', build: flateRgb(30, 20) }]);
+    const result = await compressPdf(input, { downscaleImages: true });
+    expect(result.universalOptimizedCount).toBe(0);
+    const images = await imagesByName(result.data);
+    expect(images.get('a')!.filter).toBe('/DCTDecode');
+    expect([images.get('a')!.width, images.get('b')!.filter]).toEqual([1400, '/FlateDecode']);
+  });
+});
+
+describe('identical-image cache', { timeout: 90000 }, () => {
+  test('two objects with the same JPEG data are encoded once and stay two objects', async () => {
+    const jpeg = solidJpeg(1400, 1000, [120, 60, 30]);
+    const same: ImageBuilder = () => ({
+      dict: { Width: 1400, Height: 1000, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' },
+      data: jpeg,
+    });
+    const codec = nodeJpegCodec();
+    const result = await compressWith(await buildImagePdf([{ name: 'one', build: same }, { name: 'two', build: same }]), 150, codec);
+    expect(codec.encodes).toHaveLength(1);
+    const images = await imagesByName(result.data);
+    expect(images.size).toBe(2);
+    expect(Buffer.from(images.get('one')!.contents).equals(Buffer.from(images.get('two')!.contents))).toBe(true);
+    expect([images.get('two')!.width, images.get('two')!.height]).toEqual([1241, 886]);
+    expect(result.universalOptimizedCount).toBe(0);
+  });
+
+  test('identical samples of a different shape are not taken from the cache', async () => {
+    const samples = gradientSamples(60, 20, 3);
+    const codec = nodeJpegCodec();
+    const result = await compressWith(
+      await buildImagePdf([
+        { name: 'wide', build: flateRgb(60, 20, samples) },
+        { name: 'tall', build: flateRgb(20, 60, samples) },
+        { name: 'wide-again', build: flateRgb(60, 20, samples) },
+      ]),
+      150,
+      codec,
+    );
+    const images = await imagesByName(result.data);
+    expect(codec.encodes).toHaveLength(2);
+    expect([images.get('tall')!.width, images.get('tall')!.height]).toEqual([20, 60]);
+    expect([images.get('wide-again')!.width, images.get('wide-again')!.height]).toEqual([60, 20]);
+    expect(result.universalOptimizedCount).toBe(3);
+  });
+
+  test('the same samples stored with different compression are encoded once', async () => {
+    const samples = gradientSamples(40, 30, 3);
+    const stored = (level: number): ImageBuilder => () => ({
+      dict: { Width: 40, Height: 30, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'FlateDecode' },
+      data: new Uint8Array(deflateSync(samples, { level })),
+    });
+    expect(Buffer.from(stored(1)(null as never).data).equals(Buffer.from(stored(9)(null as never).data))).toBe(false);
+    const codec = nodeJpegCodec();
+    const result = await compressWith(await buildImagePdf([{ name: 'fast', build: stored(1) }, { name: 'best', build: stored(9) }]), 150, codec);
+    expect(codec.encodes).toHaveLength(1);
+    expect(result.universalOptimizedCount).toBe(2);
+  });
+
+  test('a hash collision is confirmed byte for byte', async () => {
+    const a = solidSamples(20, 10, [128, 128, 128]);
+    const b = a.slice();
+    // 0·31 + 31 and 1·31 + 0 reach the same hash state.
+    a.set([0, 31], 0);
+    b.set([1, 0], 0);
+    expect(hashBytes(a)).toBe(hashBytes(b));
+    const codec = nodeJpegCodec();
+    await compressWith(await buildImagePdf([{ name: 'a', build: flateRgb(20, 10, a) }, { name: 'b', build: flateRgb(20, 10, b) }]), 150, codec);
+    expect(codec.encodes).toHaveLength(2);
+  });
+});
+
+describe('metadata and annotations', () => {
+  test('preserveMetadata false leaves no /Info in the trailer and no /Metadata in the catalog', async () => {
+    const result = await compressPdf(fixture('annotations-links-outline-xmp.pdf'), { preserveMetadata: false });
+    const doc = await PDFDocument.load(result.data, { updateMetadata: false });
+    expect(doc.context.trailerInfo.Info).toBeUndefined();
+    expect(doc.catalog.get(PDFName.of('Metadata'))).toBeUndefined();
+    const text = Buffer.from(result.data).toString('latin1');
+    expect(text).not.toContain('/Info');
+    const xmp = doc.context
+      .enumerateIndirectObjects()
+      .filter(([, o]) => 'dict' in o && (o as { dict: PDFDict }).dict.get(PDFName.of('Type')) === PDFName.of('Metadata'));
+    expect(xmp).toHaveLength(0);
+    expect(result.universalOptimizedCount).toBe(0);
+    expect(qpdfCheck(result.data).status).toBe(0);
+  });
+
+  test('with every flag off the document is saved anew and stamped by the library', async () => {
+    const input = fixture('annotations-links-outline-xmp.pdf');
+    const result = await compressPdf(input, {});
+    const doc = await PDFDocument.load(result.data, { updateMetadata: false });
+    expect(doc.getProducer()).toMatch(/pdf-lib/);
+    expect(doc.catalog.get(PDFName.of('Metadata'))).toBeDefined();
+    expect(doc.getPages()[0].node.get(PDFName.of('Annots'))).toBeInstanceOf(PDFArray);
+    expect(result).toMatchObject({ originalSize: input.byteLength, processedSize: result.data.byteLength, universalOptimizedCount: 0 });
+    expect(result.compressionRatio).toBeCloseTo(result.data.byteLength / input.byteLength, 12);
+    expect(result.processingTimeMs).toBeGreaterThan(0);
+    expect(Buffer.from(result.data).toString('latin1')).toContain('/ObjStm');
+  });
+
+  test('stripAnnotations removes every page\'s /Annots and keeps the annotation objects', async () => {
+    const result = await compressPdf(fixture('annotations-links-outline-xmp.pdf'), { stripAnnotations: true });
+    const doc = await PDFDocument.load(result.data, { updateMetadata: false });
+    expect(doc.getPageCount()).toBe(4);
+    for (const page of doc.getPages()) expect(page.node.get(PDFName.of('Annots'))).toBeUndefined();
+    const annots = doc.context
+      .enumerateIndirectObjects()
+      .filter(([, o]) => o instanceof PDFDict && o.get(PDFName.of('Type')) === PDFName.of('Annot'));
+    expect(annots.length).toBeGreaterThan(0);
+    expect(qpdfCheck(result.data).status).toBe(0);
+  });
+
+  test('levels "high" and "low" write the same bytes', async () => {
+    const input = fixture('annotations-links-outline-xmp.pdf');
+    const options = { preserveMetadata: false, stripAnnotations: true };
+    const high = await compressPdf(input, { ...options, compressionLevel: 'high' });
+    const low = await compressPdf(input, { ...options, compressionLevel: 'low' });
+    expect(Buffer.from(high.data).equals(Buffer.from(low.data))).toBe(true);
+  });
+});
+
+describe('the compression result and failures', () => {
+  test('a result larger than the input is answered with a ratio above 1', async () => {
+    const tiny = Buffer.from(
+      '%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj 2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj ' +
+        '3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 9 9]>>endobj\ntrailer<</Root 1 0 R/Size 4>>\n%%EOF\n',
+      'latin1',
+    );
+    const result = await compressPdf(new Uint8Array(tiny), {});
+    expect(result.processedSize).toBeGreaterThan(result.originalSize);
+    expect(result.compressionRatio).toBeGreaterThan(1);
+    expect(qpdfCheck(result.data).status).toBe(0);
+  });
+
+  test.each([
+    ['empty input', new Uint8Array(0)],
+    ['not a PDF', new TextEncoder().encode('hello, not a pdf')],
+  ])('%s fails with the compress prefix after its console line', async (_label, bytes) => {
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
+    await expect(compressPdf(bytes, {})).rejects.toThrow(/^Failed to compress PDF: ./);
+    expect(log).toHaveBeenCalledWith('Error compressing PDF:', expect.anything());
+    log.mockRestore();
+  });
+
+  test('a blob input is read like a file', async () => {
+    const bytes = fixture('annotations-links-outline-xmp.pdf');
+    const result = await compressPdf(new Blob([bytes]), {});
+    expect(result.originalSize).toBe(bytes.byteLength);
+  });
+});
+
+describe('sample helpers', { timeout: 90000 }, () => {
+  test('hashBytes: "abc" is 22ci; a negative state keeps its sign', () => {
+    expect(hashBytes(new TextEncoder().encode('abc'))).toBe('22ci');
+    expect(hashBytes(new Uint8Array(0))).toBe('0');
+    const negative = hashBytes(new Uint8Array(8).fill(255));
+    expect(negative.startsWith('-')).toBe(true);
+  });
+
+  test('target size is round(8.27 × dpi)', () => {
+    expect([targetPixels(150), targetPixels(72), targetPixels(300), targetPixels(0)]).toEqual([1241, 595, 2481, 0]);
+  });
+
+  test.each([0, 1, 2, 3, 4, 9])('PNG filter type %i is undone', (type) => {
+    const samples = gradientSamples(17, 6, 3);
+    expect(unfilterPngPredictor(pngFilter(samples, 17, 6, 3, [type === 9 ? 0 : type]), 17, 6, 3)).toEqual(samples);
+  });
+
+  test('PNG rows missing from the data come out black', () => {
+    const samples = solidSamples(5, 4, [9, 8, 7]);
+    const filtered = pngFilter(samples, 5, 4, 3, [0]);
+    const out = unfilterPngPredictor(filtered.subarray(0, 2 * 16 + 7), 5, 4, 3);
+    expect(Array.from(out.subarray(0, 30))).toEqual(Array.from(samples.subarray(0, 30)));
+    expect(out.subarray(30).every((v) => v === 0)).toBe(true);
+  });
+
+  test('EXIF segments are removed before decoding and the frame header still reads', () => {
+    const photo = fixture('photo-exif-orientation-6.jpg');
+    const stripped = withoutExif(photo);
+    expect(stripped.length).toBeLessThan(photo.length);
+    expect(Buffer.from(stripped).includes(Buffer.from('Exif\0\0', 'latin1'))).toBe(false);
+    expect(readJpegInfo(stripped)).toEqual(readJpegInfo(photo));
+    expect(readJpegInfo(photo)).toEqual({ width: 800, height: 1200, components: 3 });
+    expect(readJpegInfo(new Uint8Array([1, 2, 3, 4]))).toBeNull();
+  });
+
+  test('a decoder that still turns the photo is caught: the image is left as stored', async () => {
+    const turning: JpegCodec = {
+      ...nodeJpegCodec(),
+      async decodeJpeg(bytes) {
+        const info = readJpegInfo(bytes)!;
+        return { kind: 'rgba', width: info.height, height: info.width, data: new Uint8ClampedArray(info.width * info.height * 4) };
+      },
+    };
+    const photo = fixture('photo-exif-orientation-6.jpg');
+    const input = await buildImagePdf([
+      { name: 'photo', build: () => ({ dict: { Width: 800, Height: 1200, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' }, data: photo }) },
+    ]);
+    const result = await compressWith(input, 72, turning);
+    const image = (await imagesByName(result.data)).get('photo')!;
+    expect(Buffer.from(image.contents).equals(Buffer.from(photo))).toBe(true);
+    const reencoded = (await imagesByName((await compressWith(input, 72)).data)).get('photo')!;
+    expect([reencoded.width, reencoded.height]).toEqual([397, 595]);
+  });
+});
