@@ -1,23 +1,11 @@
 // The site pages in Chromium: FAQ accordion and its structured data, the download
 // button per platform, and the not-found content of the support routes.
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import { describe, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
 import { ReleaseInfo } from '@/lib/i18n/release';
-import { launchBrowser } from './support/browser';
-import { serveExport, type StaticServer } from './support/server';
+import { useExportSession } from './support/session';
 
-let server: StaticServer;
-let browser: Browser;
-
-beforeAll(async () => {
-  server = await serveExport();
-  browser = await launchBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = useExportSession();
 
 interface PageOptions {
   platform?: string;
@@ -26,7 +14,7 @@ interface PageOptions {
 }
 
 async function open(path: string, options: PageOptions = {}): Promise<Page> {
-  const context = await browser.newContext({ userAgent: options.userAgent });
+  const context = await session.browser.newContext({ userAgent: options.userAgent });
   const page = await context.newPage();
   if (options.platform !== undefined) {
     await page.addInitScript((platform) => {
@@ -37,7 +25,7 @@ async function open(path: string, options: PageOptions = {}): Promise<Page> {
   if (options.theme) {
     await page.addInitScript((theme) => window.localStorage.setItem('orvane-studio-theme', theme), options.theme);
   }
-  await page.goto(`${server.url}${path}`);
+  await page.goto(`${session.server.url}${path}`);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   return page;
 }
@@ -72,7 +60,7 @@ describe('FAQ', () => {
     expect(await openIndexes(page)).toEqual([]);
 
     await page.locator('a[data-faq-cta]').click();
-    await page.waitForURL(`${server.url}/en/`);
+    await page.waitForURL(`${session.server.url}/en/`);
     await page.context().close();
   });
 
@@ -123,7 +111,7 @@ describe('download button', () => {
   test('choosing DE in the language select on "/en/download/" leads to "/de/"', async () => {
     const page = await open('/en/download/');
     await page.selectOption('#landing-locale-select', 'de');
-    await page.waitForURL(`${server.url}/de/`);
+    await page.waitForURL(`${session.server.url}/de/`);
     await page.context().close();
   });
 });
@@ -147,8 +135,8 @@ describe('support pages', () => {
   });
 
   test('an unknown path gets the not-found file; a tool card turns green on hover', async () => {
-    const page = await browser.newPage();
-    const response = await page.goto(`${server.url}/no/such/page/`);
+    const page = await session.browser.newPage();
+    const response = await page.goto(`${session.server.url}/no/such/page/`);
     expect(response?.status()).toBe(404);
     expect(await page.textContent('h1')).toBe('What do you need to do?');
     const card = page.locator('a.tool-card', { hasText: 'Merge PDF' });
