@@ -1,12 +1,12 @@
-import { readFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, BrowserContext, Download, Page } from 'playwright-core';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { PDFDocument } from 'pdf-lib';
 import JSZip from 'jszip';
 import { operationRoute } from '@/lib/i18n/routes';
 import { launchBrowser } from './support/browser';
 import { serveExport, type StaticServer } from './support/server';
+import { collectDownloads, openWorkspace } from './support/workspacePage';
 
 const fixture = (name: string) => fileURLToPath(new URL(`../tests/fixtures/${name}`, import.meta.url));
 const TEN_PAGES = fixture('geometry-mixed-sizes-rotate.pdf');
@@ -29,38 +29,8 @@ afterAll(async () => {
   await server?.close();
 });
 
-async function open(path: string): Promise<Page> {
-  const page = await context.newPage();
-  await page.goto(`${server.url}${path}`);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-  await page.waitForSelector('#pdf-processor');
-  return page;
-}
-
-/** Collects the next `count` downloads with their bytes. */
-async function downloads(page: Page, count: number, start: () => Promise<void>) {
-  const seen: Download[] = [];
-  const done = new Promise<void>((resolve) => {
-    page.on('download', (download) => {
-      seen.push(download);
-      if (seen.length === count) resolve();
-    });
-  });
-  await start();
-  // An error dialog ends the wait at once, with its text.
-  const failed = page
-    .waitForSelector('[role=dialog][data-status=error]', { timeout: 0 })
-    .then(async (dialog) => {
-      throw new Error(`run failed: ${await dialog.innerText()}`);
-    });
-  await Promise.race([done, failed]);
-  return Promise.all(
-    seen.map(async (download) => {
-      const path = await download.path();
-      return { name: download.suggestedFilename(), bytes: await readFile(path) };
-    }),
-  );
-}
+const open = (path: string): Promise<Page> => openWorkspace(context, `${server.url}${path}`);
+const downloads = collectDownloads;
 
 const pageCount = async (bytes: Uint8Array) => (await PDFDocument.load(bytes, { ignoreEncryption: true })).getPageCount();
 const dialogText = (page: Page) => page.locator('[role=dialog]').innerText();
@@ -68,14 +38,17 @@ const dialogText = (page: Page) => page.locator('[role=dialog]').innerText();
 describe('workspace in the browser', () => {
   test('the start page merges two files in queue order under the typed title', async () => {
     const page = await open('/');
+    // The style sheet is in force: the header is its 56 pixels high and the footer 28.
+    expect(await page.evaluate(() => document.querySelector('#pdf-processor header')?.getBoundingClientRect().height)).toBe(56);
+    expect(await page.evaluate(() => document.querySelector('#pdf-processor footer')?.getBoundingClientRect().height)).toBe(28);
     await page.setInputFiles('[data-testid=file-input]', [TEN_PAGES, SIX_PAGES]);
     await page.waitForSelector('text=16');
     await page.fill('#merge-metadata-title', 'Q3 Report.pdf');
     const [merged] = await downloads(page, 1, () => page.click('[data-testid=run-button]'));
     expect(merged.name).toBe('Q3 Reportpdf.pdf');
-    const document = await PDFDocument.load(merged.bytes);
-    expect(document.getPageCount()).toBe(16);
-    expect(document.getTitle()).toBe('Q3 Report.pdf');
+    const output = await PDFDocument.load(merged.bytes);
+    expect(output.getPageCount()).toBe(16);
+    expect(output.getTitle()).toBe('Q3 Report.pdf');
     await page.waitForSelector('[role=dialog][data-status=success]');
     expect(await dialogText(page)).toContain('Merge complete');
     expect(await dialogText(page)).toContain('2 files processed');

@@ -8,11 +8,28 @@ import { ModeHeader } from './ModeHeader';
 import { useNotifications } from './notifications';
 import { ProcessingOptions } from './ProcessingOptions';
 import { executeButtonLabel } from './labels';
-import { useRunner } from './useRunner';
+import { downloadBlob, useRunner } from './useRunner';
+import { CompressionCards } from './CompressionCards';
+import { compressionPreviewEntries } from './compressionPreview';
+import { CropEditor } from './CropEditor';
+import { NO_MARGINS } from './cropGeometry';
+import { PagePanels } from './PagePanels';
+import { useCompressionPreviews } from './useCompressionPreviews';
 import { StatusDialog, type DialogAction } from './StatusDialog';
 import { StatusFooter } from './StatusFooter';
 import { ToolInspector } from './ToolInspector';
-import { executeDisabled, pageCountTotal, pickedPageCount, totalSizeBytes, type Direction } from './state';
+import {
+  activeFile,
+  cropPreviewPage,
+  executeDisabled,
+  orderFor,
+  pageCountTotal,
+  pickedPageCount,
+  selectionFor,
+  totalSizeBytes,
+  type CompressionSummary,
+  type Direction,
+} from './state';
 import { useWorkspace } from './useWorkspace';
 
 export interface PdfProcessorProps {
@@ -43,6 +60,35 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
     [dispatch],
   );
   const onSelectMode = useCallback((mode: OperationMode) => dispatch({ type: 'selectMode', mode }), [dispatch]);
+  const handlePageSelect = useCallback(
+    (file: File, page: number, selected: boolean) => dispatch({ type: 'pageSelect', file, page, selected }),
+    [dispatch],
+  );
+  const handleOrderChange = useCallback(
+    (file: File, order: number[]) => dispatch({ type: 'orderChange', file, order }),
+    [dispatch],
+  );
+  // The rotate buttons and the crop editor set their option directly, without the options event.
+  const setOption = useCallback(
+    (patch: Partial<OperationOptions>) => dispatch({ type: 'setOptions', next: { ...workspace.current().options, ...patch } }),
+    [dispatch, workspace],
+  );
+  const previews = useCompressionPreviews(workspace, texts.errors.unknown);
+  const { trackProcessorEvent } = workspace;
+  const downloadSummary = useCallback(
+    (summary: CompressionSummary) => {
+      trackProcessorEvent('summary_download', { size_bytes: summary.blob.size });
+      downloadBlob(summary.blob, summary.fileName);
+    },
+    [trackProcessorEvent],
+  );
+  const clearSummary = useCallback(
+    (summary: CompressionSummary) => {
+      dispatch({ type: 'removeCompressionSummary', id: summary.id });
+      trackProcessorEvent('summary_entry_removed', { remaining: workspace.current().compressionSummaries.length });
+    },
+    [dispatch, trackProcessorEvent, workspace],
+  );
 
   const { mode, files, options, isProcessing, dialog } = state;
   const picked = pickedPageCount(state);
@@ -58,6 +104,46 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
   }, [dialog.status, dialog.downloads.length, texts, runner, isProcessing]);
 
   const multiFile = mode === 'merge' || mode === 'imagesToPdf';
+  const pageMode = mode === 'extract' || mode === 'crop' || mode === 'rotate' || mode === 'reorder';
+  const target = activeFile(state);
+
+  let panels: React.ReactNode = null;
+  if (pageMode && files.length > 0) {
+    panels = (
+      <PagePanels
+        mode={mode}
+        files={files}
+        activeFileIndex={state.activeFileIndex}
+        selectionFor={(file) => selectionFor(state, file)}
+        orderFor={(file) => orderFor(state, file)}
+        rotationDegrees={options.rotationDegrees ?? 90}
+        onRotationChange={(rotationDegrees) => setOption({ rotationDegrees })}
+        onSelectActive={selectActiveFile}
+        onPageSelect={handlePageSelect}
+        onOrderChange={handleOrderChange}
+      >
+        {mode === 'crop' && target && picked > 0 ? (
+          <CropEditor
+            file={target}
+            pageNumber={cropPreviewPage(state)}
+            cropMargins={options.cropMargins ?? NO_MARGINS}
+            onCropChangeAction={(cropMargins) => setOption({ cropMargins })}
+          />
+        ) : null}
+      </PagePanels>
+    );
+  } else if (mode === 'compress' && (files.length > 0 || state.compressionSummaries.length > 0)) {
+    panels = (
+      <CompressionCards
+        texts={texts}
+        entries={compressionPreviewEntries(state)}
+        summaries={state.compressionSummaries}
+        onRetry={previews.retry}
+        onDownloadSummary={downloadSummary}
+        onClearSummary={clearSummary}
+      />
+    );
+  }
 
   return (
     <div id="pdf-processor" className="flex min-h-screen flex-col bg-slate-50 text-slate-900 dark:bg-slate-950 dark:text-slate-100">
@@ -75,7 +161,9 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
             onFileSelect={selectActiveFile}
             acceptImages={mode === 'imagesToPdf'}
             multiple
-          />
+          >
+            {panels}
+          </FileCanvas>
         </main>
         <ToolInspector
           mode={mode}

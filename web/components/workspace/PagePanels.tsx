@@ -1,0 +1,137 @@
+'use client';
+
+import type { KeyboardEvent, ReactNode } from 'react';
+import type { OperationMode } from '@/lib/engine/types';
+import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
+import { PageOrderer } from './PageOrderer';
+import { PageSelector } from './PageSelector';
+import { fileSignature, type PageMap } from './state';
+
+export interface PagePanelsProps {
+  mode: OperationMode;
+  files: File[];
+  activeFileIndex: number;
+  selectionFor: (file: File) => PageMap;
+  orderFor: (file: File) => number[] | undefined;
+  rotationDegrees: number;
+  onRotationChange: (degrees: 90 | 180 | -90) => void;
+  onSelectActive: (index: number) => void;
+  onPageSelect: (file: File, page: number, selected: boolean) => void;
+  onOrderChange: (file: File, order: number[]) => void;
+  /** Drawn after the last panel (the crop editor). */
+  children?: ReactNode;
+}
+
+const ROTATIONS = [
+  { degrees: 90, key: 'rotateRight90' },
+  { degrees: 180, key: 'rotate180' },
+  { degrees: -90, key: 'rotateLeft90' },
+] as const;
+
+/** One page panel per queued file in the page modes, under the mode's heading. */
+export function PagePanels({
+  mode,
+  files,
+  activeFileIndex,
+  selectionFor,
+  orderFor,
+  rotationDegrees,
+  onRotationChange,
+  onSelectActive,
+  onPageSelect,
+  onOrderChange,
+  children,
+}: PagePanelsProps) {
+  const catalog = useMessageCatalog();
+  const labels = catalog.components.pdfProcessor.labels;
+  const fileTexts = catalog.components.fileList;
+  const rotateTexts = catalog.components.processingOptions.rotate;
+  const heading =
+    mode === 'extract' ? labels.pagesToExtract : mode === 'crop' ? labels.pagesToCrop : mode === 'rotate' ? labels.pagesToRotate : labels.reorderPages;
+
+  return (
+    <div className="space-y-4" data-testid="page-panels">
+      <h3 className="text-sm font-bold">{heading}</h3>
+      {mode === 'rotate' && (
+        <div className="space-y-2">
+          <p className="text-xs text-slate-500 dark:text-slate-400">{rotateTexts.hint}</p>
+          <div className="flex flex-wrap gap-2">
+            {ROTATIONS.map(({ degrees, key }) => (
+              <button
+                key={degrees}
+                type="button"
+                aria-pressed={rotationDegrees === degrees}
+                onClick={() => onRotationChange(degrees)}
+                className={`rounded-lg border px-3 py-1.5 text-sm font-medium ${
+                  rotationDegrees === degrees
+                    ? 'border-emerald-600 bg-emerald-600 text-white'
+                    : 'border-slate-300 hover:bg-slate-50 dark:border-slate-600 dark:hover:bg-slate-800'
+                }`}
+              >
+                {rotateTexts[key]}
+              </button>
+            ))}
+          </div>
+        </div>
+      )}
+      {files.map((file, index) => {
+        const active = index === activeFileIndex;
+        const signature = fileSignature(file);
+        // The same file queued twice gets a panel per entry; each keeps its grid while others come and go.
+        const occurrence = files.slice(0, index).filter((other) => fileSignature(other) === signature).length;
+        let status: string;
+        if (mode === 'reorder') {
+          const order = orderFor(file);
+          status = order && order.length > 0 ? catalog.components.pageOrderer.summary(order.length) : catalog.components.pageOrderer.loading;
+        } else {
+          const picked = Object.keys(selectionFor(file)).length;
+          status = picked > 0 ? `${fileTexts.pagesLabel(picked)} • ${fileTexts.selected}` : catalog.components.pdfProcessor.errors.noPagesSelected;
+        }
+        return (
+          <section
+            key={`${signature}#${occurrence}`}
+            data-testid="page-panel"
+            data-file={file.name}
+            data-active={active}
+            className={`rounded-xl border border-slate-200 bg-white dark:border-slate-700 dark:bg-slate-900 ${active ? 'ring-2 ring-emerald-500' : ''}`}
+          >
+            <div
+              role="button"
+              tabIndex={0}
+              onClick={() => onSelectActive(index)}
+              onKeyDown={(event: KeyboardEvent) => {
+                if (event.key === 'Enter' || event.key === ' ') {
+                  event.preventDefault();
+                  onSelectActive(index);
+                }
+              }}
+              className="flex cursor-pointer items-center justify-between gap-3 border-b border-slate-200 px-4 py-2 dark:border-slate-700"
+            >
+              <div className="min-w-0">
+                <p className="truncate text-sm font-medium">{file.name}</p>
+                <p className="text-xs text-slate-500 dark:text-slate-400" data-testid="panel-status">
+                  {status}
+                </p>
+              </div>
+              {active && <span className="text-xs font-semibold text-emerald-700 dark:text-emerald-400">{fileTexts.selected}</span>}
+            </div>
+            <div className="p-4">
+              {mode === 'reorder' ? (
+                <PageOrderer key={signature} file={file} initialOrder={orderFor(file)} onOrderChangeAction={(order) => onOrderChange(file, order)} />
+              ) : (
+                <PageSelector
+                  key={signature}
+                  file={file}
+                  selectedPages={selectionFor(file)}
+                  onPageSelectAction={(page, selected) => onPageSelect(file, page, selected)}
+                  selectedPageRotationDegrees={mode === 'rotate' ? rotationDegrees : 0}
+                />
+              )}
+            </div>
+          </section>
+        );
+      })}
+      {children}
+    </div>
+  );
+}

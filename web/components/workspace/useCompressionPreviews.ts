@@ -1,0 +1,114 @@
+'use client';
+
+import { useCallback, useEffect, useMemo, useRef } from 'react';
+import { processPdf } from '@/lib/engine';
+import type { CompressionResult, OperationOptions } from '@/lib/engine/types';
+import { cloneOptions } from './options';
+import { PREVIEW_CONCURRENCY, createLimiter, type CompressionPreviewEntry } from './compressionPreview';
+import {
+  compressionCacheKey,
+  fileSignature,
+  optionsSignature,
+  type StoredCompression,
+} from './state';
+import type { Workspace } from './useWorkspace';
+
+export interface CompressionPreviews {
+  ensureCompressionPreview: (file: File) => void;
+  retry: (entry: CompressionPreviewEntry) => void;
+}
+
+/**
+ * Compresses every queued file in the background under the current options,
+ * a few at a time, storing each result under its key so the run and a return
+ * to earlier options reuse it.
+ */
+export function useCompressionPreviews(
+  workspace: Workspace,
+  unknownError: string,
+  compress: (file: File, options: OperationOptions) => Promise<CompressionResult> = (file, options) =>
+    processPdf('compress', [file], options),
+): CompressionPreviews {
+  const { state, current, dispatch, trackProcessorEvent, alive } = workspace;
+  const limiter = useMemo(() => createLimiter(PREVIEW_CONCURRENCY), []);
+  // Keys handed to the engine and not yet answered: never compressed twice at once,
+  // even when their status was pruned meanwhile by a change of options.
+  const inFlight = useRef(new Set<string>());
+  const errorText = useRef(unknownError);
+  errorText.current = unknownError;
+  const compressRef = useRef(compress);
+  compressRef.current = compress;
+
+  const runCompressionPreview = useCallback(
+    (file: File, key: string, stored: StoredCompression | undefined, options: OperationOptions) => {
+      if (stored) {
+        dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
+        return;
+      }
+      if (current().compressionStatus[key]?.status === 'running' && inFlight.current.has(key)) return;
+      dispatch({ type: 'compressionStatus', key, status: { status: 'running' } });
+      if (inFlight.current.has(key)) return;
+      inFlight.current.add(key);
+      // The key names these exact options; later changes of the options do not reach this preview.
+      const own = cloneOptions(options);
+      void limiter(async () => {
+        if (!alive()) return null;
+        const done = current().compressionResults[key];
+        if (done) return done.result;
+        const result = await compressRef.current(file, own);
+        if (!alive()) return null;
+        dispatch({
+          type: 'compressionResult',
+          key,
+          entry: { result, fileSignature: fileSignature(file), optionsSignature: optionsSignature(own), generatedAt: Date.now() },
+        });
+        return result;
+      })
+        .then(
+          (result) => {
+            if (result && alive()) dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
+          },
+          (error: unknown) => {
+            if (!alive()) return;
+            const message = error instanceof Error && error.message ? error.message : errorText.current;
+            dispatch({ type: 'compressionStatus', key, status: { status: 'error', error: message } });
+          },
+        )
+        .finally(() => inFlight.current.delete(key));
+    },
+    [current, dispatch, alive, limiter],
+  );
+
+  const ensureCompressionPreview = useCallback(
+    (file: File) => {
+      const latest = current();
+      const key = compressionCacheKey(file, latest.options);
+      const status = latest.compressionStatus[key]?.status;
+      const stored = latest.compressionResults[key];
+      if (status === 'running' && inFlight.current.has(key)) return;
+      if (status === 'ready' && stored) return;
+      runCompressionPreview(file, key, stored, latest.options);
+    },
+    [current, runCompressionPreview],
+  );
+
+  const { mode, files, options, isProcessing } = state;
+  useEffect(() => {
+    if (mode !== 'compress' || files.length === 0 || isProcessing) return;
+    for (const file of files) ensureCompressionPreview(file);
+  }, [mode, files, options, isProcessing, ensureCompressionPreview]);
+
+  const retry = useCallback(
+    (entry: CompressionPreviewEntry) => {
+      dispatch({ type: 'dropCompressionResult', key: entry.key });
+      dispatch({ type: 'compressionStatus', key: entry.key, status: { status: 'idle' } });
+      const latest = current();
+      const index = latest.files.findIndex((file) => compressionCacheKey(file, latest.options) === entry.key);
+      trackProcessorEvent('compression_preview_retry', { has_target: index >= 0, file_index: index >= 0 ? index : undefined });
+      if (index >= 0) ensureCompressionPreview(latest.files[index]);
+    },
+    [current, dispatch, trackProcessorEvent, ensureCompressionPreview],
+  );
+
+  return { ensureCompressionPreview, retry };
+}
