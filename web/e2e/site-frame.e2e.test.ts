@@ -1,26 +1,14 @@
 // The exported site frame in Chromium: theme, active locale, structured data
 // inserted after hydration and client-side navigation.
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import { describe, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
 import { siteBaseUrl } from '@/lib/build-settings';
-import { launchBrowser } from './support/browser';
-import { serveExport, type StaticServer } from './support/server';
+import { useExportSession } from './support/session';
 
-let server: StaticServer;
-let browser: Browser;
-
-beforeAll(async () => {
-  server = await serveExport();
-  browser = await launchBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = useExportSession();
 
 async function newPage(options: { stored?: string; scheme?: 'light' | 'dark' } = {}): Promise<Page> {
-  const context = await browser.newContext({ colorScheme: options.scheme ?? 'light' });
+  const context = await session.browser.newContext({ colorScheme: options.scheme ?? 'light' });
   const page = await context.newPage();
   if (options.stored !== undefined) {
     await page.addInitScript((value) => window.localStorage.setItem('orvane-studio-theme', value), options.stored);
@@ -29,7 +17,7 @@ async function newPage(options: { stored?: string; scheme?: 'light' | 'dark' } =
 }
 
 async function visit(page: Page, path: string): Promise<Page> {
-  await page.goto(`${server.url}${path}`);
+  await page.goto(`${session.server.url}${path}`);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   return page;
 }

@@ -1,28 +1,16 @@
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { launchBrowser } from './support/browser';
-import { serveExport, type StaticServer } from './support/server';
+import { describe, expect, test } from 'vitest';
+import type { BrowserContext, Page } from 'playwright-core';
+import { useExportSession } from './support/session';
 
 const KEY = 'orvane-studio-theme';
 
-let server: StaticServer;
-let browser: Browser;
-
-beforeAll(async () => {
-  server = await serveExport();
-  browser = await launchBrowser();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = useExportSession();
 
 type Storage = { stored: string | null } | 'throws';
 
 /** Opens the start page with the given stored value (or a storage that throws) and system preference. */
 async function open(storage: Storage, scheme: 'light' | 'dark'): Promise<{ context: BrowserContext; page: Page }> {
-  const context = await browser.newContext({ colorScheme: scheme });
+  const context = await session.browser.newContext({ colorScheme: scheme });
   await context.addInitScript(
     ({ key, storage }) => {
       if (storage === 'throws') {
@@ -39,7 +27,7 @@ async function open(storage: Storage, scheme: 'light' | 'dark'): Promise<{ conte
     { key: KEY, storage },
   );
   const page = await context.newPage();
-  await page.goto(`${server.url}/`);
+  await page.goto(`${session.server.url}/`);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   // The provider applies the theme in its first effect, right after mounting.
   await page.waitForFunction(() => document.querySelector('[data-theme-state]') !== null);
@@ -52,7 +40,7 @@ const toggleLabel = (page: Page) => page.getAttribute('[data-theme-state]', 'ari
 
 describe('theme at start-up', () => {
   test('the exported page carries no dark class: the first paint is light', async () => {
-    const html = await (await fetch(`${server.url}/`)).text();
+    const html = await (await fetch(`${session.server.url}/`)).text();
     const htmlTag = html.match(/<html[^>]*>/)?.[0] ?? '';
     expect(htmlTag).not.toMatch(/class="[^"]*\bdark\b/);
   });
