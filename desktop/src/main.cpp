@@ -17,6 +17,9 @@
 #ifdef ORVANE_PAGE_PROBE
 #include "probe/page_probe.h"
 #endif
+#ifdef ORVANE_PAGE_DRIVER
+#include "driver/page_driver.h"
+#endif
 #ifdef ORVANE_IPC_PROBE
 #include "probe/ipc_probe.h"
 #endif
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
         app.setup();
 #ifdef ORVANE_PAGE_PROBE
         install_page_probe(app);
+#endif
+#ifdef ORVANE_PAGE_DRIVER
+        install_page_driver(app);
 #endif
 #ifdef ORVANE_IPC_PROBE
         install_ipc_probe(app);

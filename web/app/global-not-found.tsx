@@ -3,14 +3,4 @@ import { notFoundMetadata } from '@/components/site/frame/metadata';
 
 export const metadata: Metadata = notFoundMetadata();
 
-export default function GlobalNotFound() {
-  return (
-    <html>
-      <body>
-        <main>
-          <h1>404</h1>
-        </main>
-      </body>
-    </html>
-  );
-}
+export { NotFoundPage as default } from '@/components/site/not-found/NotFoundPage';

@@ -15,6 +15,8 @@ export interface BuildSettings {
   supportEmail: string;
   gaMeasurementId: string | undefined;
   analyticsDebug: string | undefined;
+  /** Search-engine site-verification key: 32 lower-case hexadecimal digits. */
+  searchEngineKey: string;
 }
 
 /** A setting counts as set when it holds a non-empty text. */
@@ -50,6 +52,7 @@ export function validateBuildSettings(settings: BuildSettings): string[] {
     if (value !== undefined) checkHttpsUrl(name, value, problems, false);
   }
   if (!/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(settings.supportEmail)) problems.push('supportEmail is not a mail address');
+  if (!/^[0-9a-f]{32}$/.test(settings.searchEngineKey)) problems.push('searchEngineKey must be 32 lower-case hex digits');
   return problems;
 }
 
@@ -66,6 +69,7 @@ export const buildSettings: Readonly<BuildSettings> = Object.freeze({
   supportEmail: 'support@orvane.example',
   gaMeasurementId: optional(process.env.NEXT_PUBLIC_GA_MEASUREMENT_ID),
   analyticsDebug: optional(process.env.NEXT_PUBLIC_ANALYTICS_DEBUG),
+  searchEngineKey: '2f0f91cee39e839fd5242dfc785af544',
 });
 
 const problems = validateBuildSettings(buildSettings);
@@ -73,5 +77,5 @@ if (problems.length > 0) {
   throw new Error(`Invalid build settings:\n${problems.join('\n')}`);
 }
 
-export const { siteBaseUrl, downloadBaseUrl, supportEmail } = buildSettings;
+export const { siteBaseUrl, downloadBaseUrl, supportEmail, searchEngineKey } = buildSettings;
 export { siteOrigin };

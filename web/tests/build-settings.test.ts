@@ -11,6 +11,7 @@ const base: BuildSettings = {
   supportEmail: 'help@example.org',
   gaMeasurementId: undefined,
   analyticsDebug: undefined,
+  searchEngineKey: '0123456789abcdef0123456789abcdef',
 };
 
 describe('build settings', () => {
@@ -28,6 +29,8 @@ describe('build settings', () => {
     ['download server with slash', { downloadBaseUrl: 'https://dl.example.org/' }, /downloadBaseUrl must not end/],
     ['installer address over http', { macosDownloadUrl: 'http://dl.example.org/a.dmg' }, /NEXT_PUBLIC_MACOS_DOWNLOAD_URL must use https/],
     ['bad mail address', { supportEmail: 'support' }, /supportEmail/],
+    ['upper-case key', { searchEngineKey: '0123456789ABCDEF0123456789ABCDEF' }, /searchEngineKey/],
+    ['short key', { searchEngineKey: '0123456789abcdef' }, /searchEngineKey/],
   ] as [string, Partial<BuildSettings>, RegExp][])('rejects %s', (_name, change, message) => {
     const problems = validateBuildSettings({ ...base, ...change });
     expect(problems.join('\n')).toMatch(message);

@@ -12,6 +12,7 @@
 
 #include "shell/command_host.h"
 #include "shell/http.h"
+#include "shell/menu.h"
 
 namespace orvane::platform {
 
@@ -60,6 +61,9 @@ struct WebViewOptions {
     bool devtools = false;
     std::string user_agent;  // empty: the web view's own
     std::function<void()> on_destroyed;  // main thread, once the web view is gone
+    // The application origin: only its pages are shown, and downloads are saved for
+    // its pages. Empty: the web view's own policies.
+    std::string app_origin;
 };
 
 struct WindowOptions {
@@ -112,6 +116,12 @@ public:
     virtual void exit(int code) = 0;
     // Window, web view and system queries for the built-in command groups.
     virtual std::shared_ptr<CommandHost> command_host() = 0;
+    // Installs the application menu: every window created afterwards carries it.
+    // Backends without a menu bar ignore it.
+    virtual void install_menu(std::vector<Menu> menus, AboutInfo about) {
+        (void)menus;
+        (void)about;
+    }
 };
 
 // The backend of this build.

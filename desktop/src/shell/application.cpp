@@ -3,6 +3,7 @@
 #include "shell/command_groups.h"
 #include "shell/fatal.h"
 #include "shell/glue_script.h"
+#include "shell/menu.h"
 #include "shell/page_commands.h"
 
 namespace orvane {
@@ -67,6 +68,13 @@ Application::Application(AppBuilder builder, AppContext context, std::unique_ptr
 void Application::setup() {
     std::shared_ptr<CommandHost> host = platform_->command_host();
     register_builtin_command_groups(commands_, context_.config.plugins, host, app_info_of(context_));
+    // The standard application menu, unless the program supplies its own.
+    if (builder_.menu_factory) {
+        builder_.menu_factory();
+    } else if (builder_.default_menu) {
+        const AppInfo info = app_info_of(context_);
+        platform_->install_menu(standard_menu_bar(info.name, info.name), AboutInfo{info.name, info.version});
+    }
     state_.manage(ProcessArguments{arguments_});
     state_.manage(FileAccessScopes{});
     state_.manage(ChannelDataQueue{});
@@ -104,6 +112,7 @@ void Application::create_configured_windows() {
         webview.incognito = config.incognito;
         webview.devtools = config.devtools.value_or(false);
         webview.user_agent = config.user_agent.value_or("");
+        webview.app_origin = app_origin();
         std::weak_ptr<AssetScheme> scheme = asset_scheme_;
         std::weak_ptr<ChannelDataQueue> queue = state_.get<ChannelDataQueue>();
         webview.on_destroyed = [scheme, queue, label = config.label] {

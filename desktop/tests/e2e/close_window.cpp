@@ -7,25 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-Window find_by_title(Display* d, Window w, const std::string& title) {
-    char* name = nullptr;
-    if (XFetchName(d, w, &name) && name) {
-        const bool match = title == name;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
-    if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < n && !found; ++i) found = find_by_title(d, children[i], title);
-    if (children) XFree(children);
-    return found;
-}
-
-}  // namespace
+#include "x11_window.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -37,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open display\n");
         return 2;
     }
-    const Window w = find_by_title(d, DefaultRootWindow(d), argv[1]);
+    const Window w = orvane::testing::find_window_by_title(d, DefaultRootWindow(d), argv[1]);
     if (!w) {
         std::fprintf(stderr, "no window titled \"%s\"\n", argv[1]);
         return 1;

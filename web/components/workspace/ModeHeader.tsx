@@ -1,13 +1,11 @@
 'use client';
 
 import { useState } from 'react';
-import { usePathname, useRouter } from 'next/navigation';
-import { ChevronDown, Globe, ShieldCheck } from 'lucide-react';
+import { ChevronDown, ShieldCheck } from 'lucide-react';
 import type { OperationMode } from '@/lib/engine/types';
 import { BrandMark } from '@/lib/i18n/brand';
-import { supportedLocales, type Locale } from '@/lib/i18n/config';
-import { useLocale, useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { localeSwitchLinks, localeSwitchTarget, normalizeInternalPath } from '@/lib/i18n/routes';
+import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
+import { LocaleSelect } from '@/lib/i18n/LocaleSelect';
 import { ThemeToggle } from '@/lib/i18n/theme';
 
 type MenuKey = 'core' | 'conversion';
@@ -32,9 +30,6 @@ const muted = 'text-slate-500 hover:text-slate-800 dark:text-slate-400 dark:hove
 
 export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderProps) {
   const catalog = useMessageCatalog();
-  const locale = useLocale();
-  const pathname = usePathname();
-  const router = useRouter();
   const [openMenu, setOpenMenu] = useState<MenuKey | null>(null);
 
   const names = catalog.components.footer.operations;
@@ -49,11 +44,6 @@ export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderPr
   };
 
   const toggleMenu = (menu: MenuKey) => setOpenMenu((open) => (open === menu ? null : menu));
-
-  const changeLocale = (code: Locale) => {
-    const links = localeSwitchLinks(locale, pathname ?? '/');
-    router.push(normalizeInternalPath(localeSwitchTarget(links, code)));
-  };
 
   return (
     <header className="sticky top-0 z-40 flex h-14 items-center justify-between gap-4 border-b border-slate-200 bg-white/80 px-4 backdrop-blur-md dark:border-slate-800 dark:bg-slate-950/80">
@@ -140,25 +130,7 @@ export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderPr
           <ShieldCheck aria-hidden="true" className="h-3.5 w-3.5" />
           Local only
         </span>
-        <div className="flex items-center gap-1 text-slate-600 dark:text-slate-300">
-          <Globe aria-hidden="true" className="h-4 w-4" />
-          <label htmlFor="header-locale-select" className="sr-only">
-            Language
-          </label>
-          <select
-            id="header-locale-select"
-            aria-label="Select Language"
-            value={locale}
-            onChange={(event) => changeLocale(event.target.value as Locale)}
-            className="rounded-md border-none bg-transparent py-1 pl-1 pr-6 text-sm font-medium focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
-          >
-            {supportedLocales.map((code) => (
-              <option key={code} value={code}>
-                {code.toUpperCase()}
-              </option>
-            ))}
-          </select>
-        </div>
+        <LocaleSelect id="header-locale-select" />
         <ThemeToggle />
       </div>
     </header>

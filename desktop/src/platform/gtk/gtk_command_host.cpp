@@ -18,13 +18,14 @@ const char* label_of(WebKitWebView* webview) {
     return static_cast<const char*>(g_object_get_data(G_OBJECT(webview), kWebviewLabelKey));
 }
 
-// Every shell window holds one web view as its child.
+// Every shell window holds one web view.
 template <typename Fn>
 void for_each_window(Fn fn) {
     GList* toplevels = gtk_window_list_toplevels();
     for (GList* l = toplevels; l; l = l->next) {
         GtkWindow* window = GTK_WINDOW(l->data);
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        auto* child = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(window), kWindowWebviewKey));
+        if (!child) child = gtk_bin_get_child(GTK_BIN(window));
         if (child && WEBKIT_IS_WEB_VIEW(child) && label_of(WEBKIT_WEB_VIEW(child))) {
             if (!fn(Found{window, WEBKIT_WEB_VIEW(child)})) break;
         }

@@ -7,13 +7,17 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/gtk/downloads.h"
 #include "platform/gtk/gtk_command_host.h"
+#include "platform/gtk/menu_bar.h"
+#include "platform/gtk/navigation_policy.h"
 #include "platform/platform.h"
 
 namespace orvane::platform {
 namespace {
 
 constexpr const char* kLabelKey = kWebviewLabelKey;
+constexpr const char* kWindowKey = "orvane-window";
 
 class GtkSchemeRequest : public SchemeRequest {
 public:
@@ -176,6 +180,10 @@ public:
         WebKitSettings* settings = webkit_web_view_get_settings(webview);
         webkit_settings_set_enable_developer_extras(settings, v.devtools);
         if (!v.user_agent.empty()) webkit_settings_set_user_agent(settings, v.user_agent.c_str());
+        if (!v.app_origin.empty()) {
+            gtk::attach_navigation_policy(webview, v.app_origin);
+            gtk::attach_downloads(webview, v.app_origin);
+        }
         if (v.on_destroyed) {
             auto* callback = new std::function<void()>(v.on_destroyed);
             g_signal_connect_data(webview, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
@@ -218,7 +226,17 @@ public:
         if (w.maximized) gtk_window_maximize(gw);
         if (w.fullscreen) gtk_window_fullscreen(gw);
 
-        gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webview));
+        g_object_set_data(G_OBJECT(window), kWindowKey, GINT_TO_POINTER(1));
+        g_object_set_data(G_OBJECT(window), kWindowWebviewKey, webview);
+        if (menus_.empty()) {
+            gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webview));
+        } else {
+            GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+            GtkWidget* bar = gtk::build_menu_bar(gw, webview, menus_, about_, [this] { close_all_windows(); });
+            gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
+            gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(webview), TRUE, TRUE, 0);
+            gtk_container_add(GTK_CONTAINER(window), box);
+        }
         ++open_windows_;
         g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
             static_cast<GtkPlatform*>(data)->window_destroyed();
@@ -261,7 +279,23 @@ public:
 
     std::shared_ptr<CommandHost> command_host() override { return create_gtk_command_host(); }
 
+    void install_menu(std::vector<Menu> menus, AboutInfo about) override {
+        g_set_application_name(about.name.c_str());
+        menus_ = std::move(menus);
+        about_ = std::move(about);
+    }
+
 private:
+    // Quit: every window of the application closes as if by its close button, so the
+    // process ends through the same path as closing the last window.
+    void close_all_windows() {
+        GList* toplevels = gtk_window_list_toplevels();
+        for (GList* l = toplevels; l; l = l->next) {
+            if (g_object_get_data(G_OBJECT(l->data), kWindowKey)) gtk_window_close(GTK_WINDOW(l->data));
+        }
+        g_list_free(toplevels);
+    }
+
     void window_destroyed() {
         if (--open_windows_ > 0) return;
         on_event_(RunEvent::ExitRequested);
@@ -269,6 +303,8 @@ private:
     }
 
     WebKitWebContext* context_ = nullptr;
+    std::vector<Menu> menus_;
+    AboutInfo about_;
     std::function<void(RunEvent)> on_event_;
     int open_windows_ = 0;
     int exit_code_ = 0;

@@ -1,1 +1,1 @@
-export { SupportPage as default } from '@/components/site/frame/routes';
+export { SupportPage as default, supportMetadata as metadata } from '@/components/site/frame/routes';

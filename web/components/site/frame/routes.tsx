@@ -4,6 +4,7 @@ import type { Metadata } from 'next';
 import { notFound } from 'next/navigation';
 import { messageCatalogs, type OperationMode } from '@/lib/i18n';
 import { groupInfo, operationSlugs, type LocaleGroup } from './groups';
+import { groupNotFoundMetadata } from './GroupNotFound';
 import { HowToSchema } from './HowToSchema';
 import {
   downloadMetadata,
@@ -12,27 +13,25 @@ import {
   operationMetadata,
 } from './metadata';
 import { PdfProcessor } from '@/components/workspace/PdfProcessor';
+import { HomePageContent } from '../HomePageContent';
+import { FaqPageContent } from '../faq/FaqPageContent';
+import { DownloadPageContent } from '../download/DownloadPageContent';
 
 type OperationParams = { params: Promise<{ operation: string }> };
 
 export function homeRoute(group: LocaleGroup) {
-  function HomePage() {
-    return <PdfProcessor initialMode="merge" />;
-  }
-  return { metadata: homeMetadata(group), Page: HomePage };
+  return { metadata: homeMetadata(group), Page: HomePageContent };
 }
 
 export function faqRoute(group: LocaleGroup) {
-  const catalog = messageCatalogs[groupInfo(group).layoutLocale];
-  function FaqPage() {
-    return (
-      <div className="min-h-screen bg-slate-50 dark:bg-slate-950">
-        <h1>{catalog.pages.faq.title}</h1>
-      </div>
-    );
-  }
-  return { metadata: faqMetadata(group), Page: FaqPage };
+  return { metadata: faqMetadata(group), Page: FaqPageContent };
 }
+
+/**
+ * The support routes' own head: the not-found texts. Without it the route's client
+ * payload would carry the layout defaults, which replace the title after hydration.
+ */
+export const supportMetadata: Metadata = { ...groupNotFoundMetadata, robots: 'noindex' };
 
 /** Support routes signal "not found" before rendering anything; the group's not-found content shows. */
 export function SupportPage(): never {
@@ -40,10 +39,7 @@ export function SupportPage(): never {
 }
 
 export function downloadRoute(group: 'es' | 'en') {
-  function DownloadPage() {
-    return <div className="min-h-screen bg-slate-50 dark:bg-slate-950" />;
-  }
-  return { metadata: downloadMetadata(group), Page: DownloadPage };
+  return { metadata: downloadMetadata(group), Page: DownloadPageContent };
 }
 
 export function operationRoute(group: LocaleGroup) {

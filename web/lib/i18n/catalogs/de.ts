@@ -620,7 +620,7 @@ export const de = buildCatalog('de', {
         sizeOptions: {
           auto: 'Automatisch (wie Bild)',
           a4: 'A4',
-          letter: 'Letter',
+          letter: 'US-Letter',
         },
         orientationLabel: 'Ausrichtung',
         orientationOptions: {

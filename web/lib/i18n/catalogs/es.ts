@@ -603,7 +603,7 @@ export const es = buildCatalog('es', {
           print: '300 DPI · Impresión',
         },
         zipLabel: 'Agrupar imágenes en un ZIP',
-        zipHint: 'Descarga un único archivo en lugar de un archivo por página.',
+        zipHint: 'Descarga un único archivo ZIP en lugar de un archivo por página.',
         baseNameLabel: 'Nombre base del archivo',
         baseNamePlaceholder: 'orvane_paginas',
         baseNameHint: 'Lo usamos como prefijo de los archivos exportados. Déjalo en blanco para usar el nombre del PDF.',
@@ -673,7 +673,7 @@ export const es = buildCatalog('es', {
     spain: [
       {
         question: '¿Cumple Orvane PDF con el RGPD y la LOPDGDD?',
-        answer: 'Tus documentos nunca se suben ni se guardan en nuestros servidores: se procesan en tu propio equipo. Así ningún tercero trata sus datos personales, lo que facilita cumplir el RGPD y la LOPDGDD.',
+        answer: 'Tus documentos nunca se suben ni se guardan en nuestros servidores: se procesan en tu propio equipo. Así ningún tercero trata tus datos personales, lo que facilita cumplir el RGPD y la LOPDGDD.',
       },
       {
         question: '¿Puedo usar Orvane PDF con documentos oficiales o de la Administración?',

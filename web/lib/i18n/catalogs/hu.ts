@@ -522,7 +522,7 @@ export const hu = buildCatalog('hu', {
         },
         removeMetadata: 'Metaadatok eltávolítása',
         removeMetadataHint: 'Törli a rejtett adatokat, például a szerzőt, a tárgyat és a szerkesztési előzményeket.',
-        stripAnnotations: 'Megjegyzések és jegyzetek eltávolítása',
+        stripAnnotations: 'Annotációk és megjegyzések eltávolítása',
         stripAnnotationsHint: 'Eltávolítja a jegyzeteket, űrlapmezőket, aláírásokat és dokumentumműveleteket.',
         downscaleImages: 'Beágyazott képek kicsinyítése',
         downscaleHint: 'Szkennelt dokumentumokhoz és sok fotót tartalmazó PDF-ekhez ideális. A szöveg éles marad, a fotók kisebbek lesznek.',
@@ -613,7 +613,7 @@ export const hu = buildCatalog('hu', {
         sizeOptions: {
           auto: 'Automatikus (a képhez igazodik)',
           a4: 'A4',
-          letter: 'Letter',
+          letter: 'Letter (USA)',
         },
         orientationLabel: 'Tájolás',
         orientationOptions: {
@@ -688,7 +688,7 @@ export const hu = buildCatalog('hu', {
       },
       {
         question: 'Elvesznek az interaktív elemek a PDF tömörítésekor?',
-        answer: 'Csak ha kéred. A hivatkozások, űrlapmezők és megjegyzések alapértelmezés szerint megmaradnak; a „Megjegyzések és jegyzetek eltávolítása” beállítás akkor törli őket, ha a lehető legkisebb fájlt szeretnéd.',
+        answer: 'Csak ha kéred. A hivatkozások, űrlapmezők és megjegyzések alapértelmezés szerint megmaradnak; az „Annotációk és megjegyzések eltávolítása” beállítás akkor törli őket, ha a lehető legkisebb fájlt szeretnéd.',
       },
       {
         question: 'Mely böngészők kompatibilisek az Orvane PDF-fel?',

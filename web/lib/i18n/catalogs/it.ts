@@ -619,7 +619,7 @@ export const it = buildCatalog('it', {
         sizeOptions: {
           auto: 'Automatico (come l’immagine)',
           a4: 'A4',
-          letter: 'Letter',
+          letter: 'Lettera USA',
         },
         orientationLabel: 'Orientamento',
         orientationOptions: {

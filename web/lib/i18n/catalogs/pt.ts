@@ -602,7 +602,7 @@ export const pt = buildCatalog('pt', {
           print: '300 DPI · Impressão',
         },
         zipLabel: 'Agrupar imagens em um ZIP',
-        zipHint: 'Baixe um único arquivo em vez de um arquivo por página.',
+        zipHint: 'Baixe um único arquivo ZIP em vez de um arquivo por página.',
         baseNameLabel: 'Nome base do arquivo',
         baseNamePlaceholder: 'orvane_paginas',
         baseNameHint: 'Usamos isto como prefixo dos arquivos exportados. Deixe em branco para usar o nome do PDF.',

@@ -621,7 +621,7 @@ export const ro = buildCatalog('ro', {
         sizeOptions: {
           auto: 'Automat (după imagine)',
           a4: 'A4',
-          letter: 'Letter',
+          letter: 'Letter (SUA)',
         },
         orientationLabel: 'Orientare',
         orientationOptions: {

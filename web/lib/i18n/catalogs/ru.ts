@@ -414,7 +414,7 @@ export const ru = buildCatalog('ru', {
         info: (name) => `Обработка (${name})...`,
         merged: 'Объединение завершено',
         reordered: 'Порядок страниц изменён',
-        split: (n) => (n > 1 ? `Создано файлов: ${n}. Загружается первый...` : 'Разделение завершено'),
+        split: (n) => (n > 1 ? `Создано файлов: ${n}. Скачивается первый...` : 'Разделение завершено'),
         extracted: (n) => `Извлечено страниц: ${n}`,
         cropped: (n) => `Обрезано страниц: ${n}`,
         rotated: (n) => `Повернуто страниц: ${n}`,
@@ -422,7 +422,7 @@ export const ru = buildCatalog('ru', {
           const formatName = format === 'png' ? 'PNG' : 'JPEG';
           return packed
             ? `Экспортировано ${n} ${images(n)} ${formatName} в ZIP-архиве`
-            : `Загружено ${n} ${images(n)} ${formatName}`;
+            : `Скачано ${n} ${images(n)} ${formatName}`;
         },
         imagesToPdf: (n) => `PDF создан из ${n} ${russianForm(n, 'изображения', 'изображений', 'изображений')}`,
       },
@@ -468,7 +468,7 @@ export const ru = buildCatalog('ru', {
       statusDialog: {
         processingTitle: 'Локальная обработка',
         successTitle: 'Ваши файлы готовы',
-        successDescription: 'Загрузка начинается автоматически. Вы можете скачать файлы ещё раз.',
+        successDescription: 'Скачивание начинается автоматически. Вы можете скачать файлы ещё раз.',
         resultsLabel: 'Последний результат',
         filesProcessedLabel: (n) => `${russianForm(n, 'Обработан', 'Обработано', 'Обработано')} ${n} ${files(n)}`,
         downloadAgainLabel: 'Скачать снова',
@@ -620,7 +620,7 @@ export const ru = buildCatalog('ru', {
         sizeOptions: {
           auto: 'Авто (по изображению)',
           a4: 'A4',
-          letter: 'Letter',
+          letter: 'Letter (США)',
         },
         orientationLabel: 'Ориентация',
         orientationOptions: {

@@ -1,0 +1,61 @@
+#include "platform/gtk/navigation_policy.h"
+
+#include <cstdio>
+
+#include "shell/navigation.h"
+
+namespace orvane::gtk {
+namespace {
+
+void open_outside(WebKitWebView* view, const char* uri) {
+    GError* error = nullptr;
+    GdkAppLaunchContext* launch = nullptr;
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(view));
+    if (display) launch = gdk_display_get_app_launch_context(display);
+    if (!g_app_info_launch_default_for_uri(uri, launch ? G_APP_LAUNCH_CONTEXT(launch) : nullptr, &error)) {
+        std::fprintf(stderr, "orvane-pdf: cannot open %s: %s\n", uri, error ? error->message : "unknown error");
+        g_clear_error(&error);
+    }
+    if (launch) g_object_unref(launch);
+}
+
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          gpointer data) {
+    const auto* app_origin = static_cast<const std::string*>(data);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        // What the view cannot show is saved; everything else keeps the view's own
+        // decision, which also turns link downloads and attachments into downloads.
+        auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        if (webkit_response_policy_decision_is_mime_type_supported(response)) return FALSE;
+        webkit_policy_decision_download(decision);
+        return TRUE;
+    }
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const bool user_initiated =
+        webkit_navigation_action_is_user_gesture(action) ||
+        webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+    switch (judge_navigation(uri ? uri : "", *app_origin, user_initiated)) {
+    case NavigationVerdict::Show:
+        return FALSE;  // the web view's own decision: show, or download when the link asks for it
+    case NavigationVerdict::OpenOutside:
+        webkit_policy_decision_ignore(decision);
+        open_outside(view, uri);
+        return TRUE;
+    case NavigationVerdict::Refuse:
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+void attach_navigation_policy(WebKitWebView* view, const std::string& app_origin) {
+    auto* origin = new std::string(app_origin);
+    g_signal_connect_data(view, "decide-policy", G_CALLBACK(on_decide_policy), origin,
+                          [](gpointer p, GClosure*) { delete static_cast<std::string*>(p); }, GConnectFlags(0));
+}
+
+}  // namespace orvane::gtk
