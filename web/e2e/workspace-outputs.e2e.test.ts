@@ -1,10 +1,9 @@
 // Compress and images to PDF through the workspace, checked on the files it downloads.
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { describe, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
 import {
   PDFDocument,
   PDFName,
@@ -16,30 +15,10 @@ import {
 } from 'pdf-lib';
 import { operationRoute } from '@/lib/i18n/routes';
 import { formatFileSize } from '@/components/workspace/state';
-import { launchBrowser } from './support/browser';
-import { serveExport, type StaticServer } from './support/server';
-import { collectDownloads, openWorkspace } from './support/workspacePage';
+import { collectDownloads, workspaceSession } from './support/workspacePage';
 
-let server: StaticServer;
-let browser: Browser;
-let context: BrowserContext;
-let dir: string;
-
-beforeAll(async () => {
-  dir = await mkdtemp(join(tmpdir(), 'orvane-outputs-'));
-  server = await serveExport();
-  browser = await launchBrowser();
-  context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 900 } });
-});
-
-afterAll(async () => {
-  await context?.close();
-  await browser?.close();
-  await server?.close();
-  if (dir) await rm(dir, { recursive: true, force: true });
-});
-
-const open = (mode: Parameters<typeof operationRoute>[1]) => openWorkspace(context, `${server.url}${operationRoute('en', mode)}/`);
+const session = workspaceSession();
+const open = (mode: Parameters<typeof operationRoute>[1]) => session.open(`${operationRoute('en', mode)}/`);
 const run = (page: Page, count: number) => collectDownloads(page, count, () => page.click('[data-testid=run-button]'));
 
 interface PictureSpec {
@@ -102,7 +81,7 @@ function imagesOf(path: string) {
 }
 
 async function saveOutput(name: string, bytes: Uint8Array): Promise<string> {
-  const path = join(dir, `out-${name}`);
+  const path = join(session.dir, `out-${name}`);
   await writeFile(path, bytes);
   return path;
 }
