@@ -41,14 +41,22 @@ wait_for_window() {
   return 1
 }
 
-# Screenshot of the whole screen; fails when it holds a single colour.
+# Screenshot of the whole screen. The page must show dark text on a light ground inside the
+# window; the first frame can land a moment after the page's scripts ran, so look again
+# for a while before failing.
 check_screenshot() {
-  import -window root "$tmp/shot.png" 2>/dev/null || fail "screenshot failed"
-  colours="$(convert "$tmp/shot.png" -format '%k' info:)"
+  local colours dark
+  for _ in $(seq 1 40); do
+    import -window root "$tmp/shot.png" 2>/dev/null || fail "screenshot failed"
+    colours="$(convert "$tmp/shot.png" -format '%k' info:)"
+    dark="$(convert "$tmp/shot.png" -crop 1280x800+0+0 -threshold 50% -format '%[fx:mean]' info:)"
+    if [ "${colours:-0}" -gt 1 ] && awk -v m="$dark" 'BEGIN { exit !(m > 0.5 && m < 0.999) }'; then
+      return 0
+    fi
+    sleep 0.5
+  done
   [ "${colours:-0}" -gt 1 ] || fail "screenshot is blank ($colours colour)"
-  # The page's heading is dark text on white: the window must show both.
-  dark="$(convert "$tmp/shot.png" -crop 1280x800+0+0 -threshold 50% -format '%[fx:mean]' info:)"
-  awk -v m="$dark" 'BEGIN { exit !(m > 0.5 && m < 0.999) }' || fail "window does not show the page (white share $dark)"
+  fail "window does not show the page (white share $dark)"
 }
 
 close_and_expect_zero() {
