@@ -1,47 +1,27 @@
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { describe, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
 import { PDFDocument } from 'pdf-lib';
 import { operationRoute } from '@/lib/i18n/routes';
-import { launchBrowser } from './support/browser';
-import { serveExport, type StaticServer } from './support/server';
-import { collectDownloads, openWorkspace } from './support/workspacePage';
+import { collectDownloads, workspaceSession } from './support/workspacePage';
 
 // Page n of a generated file is 300 + n points wide, so every output page tells where it came from.
 const widthOf = (page: number) => 300 + page;
 const pageOf = (width: number) => Math.round(width) - 300;
 
-let server: StaticServer;
-let browser: Browser;
-let context: BrowserContext;
-let dir: string;
+const session = workspaceSession();
 
 async function makePdf(name: string, pages: number, size?: [number, number]): Promise<string> {
   const doc = await PDFDocument.create();
   for (let n = 1; n <= pages; n += 1) doc.addPage(size ?? [widthOf(n), 400]);
-  const path = join(dir, name);
+  const path = join(session.dir, name);
   await writeFile(path, await doc.save());
   return path;
 }
 
-beforeAll(async () => {
-  dir = await mkdtemp(join(tmpdir(), 'orvane-pages-'));
-  server = await serveExport();
-  browser = await launchBrowser();
-  context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 900 } });
-});
-
-afterAll(async () => {
-  await context?.close();
-  await browser?.close();
-  await server?.close();
-  if (dir) await rm(dir, { recursive: true, force: true });
-});
-
-const open = (mode: Parameters<typeof operationRoute>[1]) => openWorkspace(context, `${server.url}${operationRoute('en', mode)}/`);
+const open = (mode: Parameters<typeof operationRoute>[1]) => session.open(`${operationRoute('en', mode)}/`);
 const panel = (page: Page, file: string) => page.locator(`[data-testid=page-panel][data-file="${file}"]`);
 const pickPage = (page: Page, file: string, n: number) => panel(page, file).locator(`button[data-page="${n}"]`).click();
 // Thumbnails render one after another, so grids may take a few seconds on a busy machine.
@@ -215,7 +195,7 @@ describe('page panels in the browser', () => {
         return (post as (...args: unknown[]) => void).call(this, message, ...rest);
       } as typeof Worker.prototype.postMessage;
     });
-    const withCounter = await openWorkspace(context, `${server.url}${operationRoute('en', 'compress')}/`, countCompressRequests);
+    const withCounter = await session.open(`${operationRoute('en', 'compress')}/`, countCompressRequests);
     const calls = () => withCounter.evaluate(() => (window as unknown as { compressCalls: number }).compressCalls);
     const card = withCounter.getByTestId('compression-preview');
     const level = (name: string) => withCounter.locator(`label:has(input[name=compression-level][value=${name}])`).click();

@@ -1,35 +1,19 @@
 import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { describe, expect, test } from 'vitest';
+import type { Page } from 'playwright-core';
 import { PDFDocument } from 'pdf-lib';
 import JSZip from 'jszip';
 import { operationRoute } from '@/lib/i18n/routes';
-import { launchBrowser } from './support/browser';
-import { serveExport, type StaticServer } from './support/server';
-import { collectDownloads, openWorkspace } from './support/workspacePage';
+import { collectDownloads, workspaceSession } from './support/workspacePage';
 
 const fixture = (name: string) => fileURLToPath(new URL(`../tests/fixtures/${name}`, import.meta.url));
 const TEN_PAGES = fixture('geometry-mixed-sizes-rotate.pdf');
 const SIX_PAGES = fixture('geometry-inherited-attrs.pdf');
 const EMPTY = fixture('empty-0-bytes.pdf');
 
-let server: StaticServer;
-let browser: Browser;
-let context: BrowserContext;
+const session = workspaceSession({ width: 1280, height: 800 });
 
-beforeAll(async () => {
-  server = await serveExport();
-  browser = await launchBrowser();
-  context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 800 } });
-});
-
-afterAll(async () => {
-  await context?.close();
-  await browser?.close();
-  await server?.close();
-});
-
-const open = (path: string): Promise<Page> => openWorkspace(context, `${server.url}${path}`);
+const open = (path: string): Promise<Page> => session.open(path);
 const downloads = collectDownloads;
 
 const pageCount = async (bytes: Uint8Array) => (await PDFDocument.load(bytes, { ignoreEncryption: true })).getPageCount();

@@ -1,5 +1,10 @@
-import { readFile } from 'node:fs/promises';
-import type { BrowserContext, Download, Page } from 'playwright-core';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll } from 'vitest';
+import type { Browser, BrowserContext, Download, Page } from 'playwright-core';
+import { launchBrowser } from './browser';
+import { serveExport, type StaticServer } from './server';
 
 /** Opens a workspace page of the export and waits until it is ready. */
 export async function openWorkspace(
@@ -37,4 +42,35 @@ export async function collectDownloads(page: Page, count: number, start: () => P
       return { name: download.suggestedFilename(), bytes: await readFile(path) };
     }),
   );
+}
+
+export interface WorkspaceSession {
+  server: StaticServer;
+  browser: Browser;
+  context: BrowserContext;
+  /** A scratch folder for the file, removed afterwards. */
+  dir: string;
+  /** Opens a workspace path of the export, e.g. "/" or an operation's route with its trailing slash. */
+  open(path: string, prepare?: (page: Page) => Promise<unknown>): Promise<Page>;
+}
+
+/** Serves the export and starts Chromium with one download-accepting context for the test file's tests. */
+export function workspaceSession(viewport = { width: 1280, height: 900 }): WorkspaceSession {
+  const session = {
+    open: (path: string, prepare?: (page: Page) => Promise<unknown>) =>
+      openWorkspace(session.context, `${session.server.url}${path}`, prepare),
+  } as WorkspaceSession;
+  beforeAll(async () => {
+    session.dir = await mkdtemp(join(tmpdir(), 'orvane-workspace-'));
+    session.server = await serveExport();
+    session.browser = await launchBrowser();
+    session.context = await session.browser.newContext({ acceptDownloads: true, viewport });
+  });
+  afterAll(async () => {
+    await session.context?.close();
+    await session.browser?.close();
+    await session.server?.close();
+    if (session.dir) await rm(session.dir, { recursive: true, force: true });
+  });
+  return session;
 }
