@@ -48,6 +48,31 @@ function SelectField({ id, label, choices, value, onChange }: {
   );
 }
 
+/** A label and a one-line text box under it. */
+function TextField({ id, label, value, placeholder, onChange }: {
+  id: string;
+  label: string;
+  value: string;
+  placeholder?: string;
+  onChange: (value: string) => void;
+}) {
+  return (
+    <>
+      <label htmlFor={id} className="block text-xs font-medium">
+        {label}
+      </label>
+      <input
+        id={id}
+        type="text"
+        className={fieldClass}
+        placeholder={placeholder}
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+      />
+    </>
+  );
+}
+
 /** The DPI the downscale row shows and sets. */
 export function downscaleDpi(options: OperationOptions): number {
   const level = (options.compressionLevel || 'medium') as CompressionLevel;
@@ -133,25 +158,17 @@ export function ProcessingOptions({ mode, options, onOptionsChangeAction }: Proc
           />
           <div className="space-y-2 rounded-lg border border-slate-200 p-3 dark:border-slate-700">
             <Hint>{t.metadataHint}</Hint>
-            <label htmlFor="merge-metadata-title" className="block text-xs font-medium">
-              {t.metadataTitle}
-            </label>
-            <input
+            <TextField
               id="merge-metadata-title"
-              type="text"
-              className={fieldClass}
+              label={t.metadataTitle}
               value={metadata?.title ?? ''}
-              onChange={(event) => set({ metadata: editMetadata(metadata, 'title', event.target.value) })}
+              onChange={(text) => set({ metadata: editMetadata(metadata, 'title', text) })}
             />
-            <label htmlFor="merge-metadata-author" className="block text-xs font-medium">
-              {t.metadataAuthor}
-            </label>
-            <input
+            <TextField
               id="merge-metadata-author"
-              type="text"
-              className={fieldClass}
+              label={t.metadataAuthor}
               value={metadata?.author ?? ''}
-              onChange={(event) => set({ metadata: editMetadata(metadata, 'author', event.target.value) })}
+              onChange={(text) => set({ metadata: editMetadata(metadata, 'author', text) })}
             />
           </div>
         </div>
@@ -278,16 +295,12 @@ export function ProcessingOptions({ mode, options, onOptionsChangeAction }: Proc
               checked={options.bundleAsZip !== false}
               onChange={(checked) => set({ bundleAsZip: checked })}
             />
-            <label htmlFor="base-name" className="block text-xs font-medium">
-              {t.baseNameLabel}
-            </label>
-            <input
+            <TextField
               id="base-name"
-              type="text"
-              className={fieldClass}
+              label={t.baseNameLabel}
               placeholder={t.baseNamePlaceholder}
               value={options.imageBaseName ?? ''}
-              onChange={(event) => set({ imageBaseName: event.target.value })}
+              onChange={(text) => set({ imageBaseName: text })}
             />
             <Hint>{t.baseNameHint}</Hint>
           </div>
