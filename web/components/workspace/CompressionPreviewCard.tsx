@@ -1,6 +1,6 @@
 'use client';
 
-import { Loader2, Zap } from 'lucide-react';
+import { Hourglass, Loader2, Zap } from 'lucide-react';
 import type { CompressionResult } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import type { CompressionStatusKind } from './state';
@@ -45,8 +45,10 @@ export function CompressionPreviewCard({
           {status === 'idle' && <p className="mt-1 text-xs text-slate-500 dark:text-slate-400">{strings.description}</p>}
         </div>
         {status === 'running' && <Loader2 aria-hidden="true" className="h-5 w-5 shrink-0 animate-spin text-emerald-600" />}
+        {status === 'waiting' && <Hourglass aria-hidden="true" className="h-5 w-5 shrink-0 text-slate-400" />}
       </header>
       {status === 'running' && <p className="mt-3 text-sm text-slate-600 dark:text-slate-300">{strings.running}</p>}
+      {status === 'waiting' && <p className="mt-3 text-sm text-slate-500 dark:text-slate-400">{strings.waiting}</p>}
       {status === 'error' && (
         <div className="mt-3 space-y-1">
           <p className="text-sm font-medium text-rose-600">{strings.error}</p>

@@ -321,6 +321,9 @@ function FileRow({
   );
 }
 
+/** Queue rows show the first page in a 40 px box: drawn at twice that for sharp screens, no larger. */
+const QUEUE_THUMBNAIL_WIDTH = 80;
+
 /** First-page thumbnail and page count of each queued PDF, made once per file identity. */
 function useFilePreviews(files: File[]): Record<string, FilePreview> {
   const [previews, setPreviews] = useState<Record<string, FilePreview>>({});
@@ -341,7 +344,7 @@ function useFilePreviews(files: File[]): Record<string, FilePreview> {
       if (requested.current.has(signature)) continue;
       requested.current.add(signature);
       setPreviews((all) => ({ ...all, [signature]: { loading: true } }));
-      void Promise.allSettled([getThumbnail(file, 1), countPages(file)]).then(([thumbnail, pageCount]) => {
+      void Promise.allSettled([getThumbnail(file, 1, QUEUE_THUMBNAIL_WIDTH), countPages(file)]).then(([thumbnail, pageCount]) => {
         if (!mounted.current) return;
         setPreviews((all) => ({
           ...all,

@@ -4,7 +4,8 @@ import { useEffect, useId, useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { CircleCheck, CircleX, LoaderCircle, X } from 'lucide-react';
 import type { OperationMode } from '@/lib/engine/types';
-import type { DialogHighlight, DialogStatus } from './state';
+import type { DialogHighlight, DialogStatus, RunProgress } from './state';
+import { RunProgressView, type ProgressTexts } from './RunProgressView';
 import { FeedbackPrompt } from './FeedbackPrompt';
 import { ShareButton } from './ShareButton';
 import { useMounted } from './useMounted';
@@ -34,6 +35,9 @@ export interface StatusDialogProps {
   closeLabel: string;
   onClose: () => void;
   analyticsContext?: { mode?: OperationMode };
+  /** While processing: where the run is, and the texts to say it. */
+  progress?: RunProgress;
+  progressTexts?: ProgressTexts;
 }
 
 const BADGE: Record<DialogStatus, string> = {
@@ -65,6 +69,8 @@ function OpenStatusDialog({
   closeLabel,
   onClose,
   analyticsContext,
+  progress,
+  progressTexts,
 }: StatusDialogProps) {
   const titleId = useId();
   const closeButton = useRef<HTMLButtonElement>(null);
@@ -129,6 +135,7 @@ function OpenStatusDialog({
 
         <div className="space-y-4 px-5 py-4">
           {description && <p className="text-sm text-slate-600 dark:text-slate-300">{description}</p>}
+          {status === 'processing' && progressTexts && <RunProgressView progress={progress} texts={progressTexts} />}
           {highlights.length > 0 && (
             <ul className="space-y-2" data-testid="status-dialog-highlights">
               {highlights.map((highlight, index) => (

@@ -3,6 +3,7 @@ import type {
   ImageExportResult,
   OperationMode,
   OperationOptions,
+  ProgressCallback,
 } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import {
@@ -18,6 +19,7 @@ import {
   type DialogHighlight,
   type DownloadEntry,
   type PageMap,
+  type RunProgress,
   type StoredCompression,
   type WorkspaceAction,
   type WorkspaceState,
@@ -102,13 +104,14 @@ export function takeSnapshot(state: WorkspaceState, activeFile: File | null): Ru
   };
 }
 
+/** The engine calls of a run; `onProgress` hears the page, part or file a long call is at. */
 export interface EngineCalls {
   compress: (file: File, options: OperationOptions) => Promise<CompressionResult>;
-  merge: (files: File[], options: OperationOptions) => Promise<Blob>;
-  split: (file: File, options: OperationOptions) => Promise<Blob[]>;
+  merge: (files: File[], options: OperationOptions, onProgress?: ProgressCallback) => Promise<Blob>;
+  split: (file: File, options: OperationOptions, onProgress?: ProgressCallback) => Promise<Blob[]>;
   single: (mode: 'extract' | 'crop' | 'rotate' | 'reorder', file: File, options: OperationOptions) => Promise<Blob>;
-  pdfToImages: (file: File, options: OperationOptions) => Promise<ImageExportResult>;
-  imagesToPdf: (files: File[], options: OperationOptions) => Promise<Blob>;
+  pdfToImages: (file: File, options: OperationOptions, onProgress?: ProgressCallback) => Promise<ImageExportResult>;
+  imagesToPdf: (files: File[], options: OperationOptions, onProgress?: ProgressCallback) => Promise<Blob>;
   countPages: (file: File) => Promise<number>;
   toPdfBlob: (bytes: Uint8Array) => Blob;
 }
@@ -124,6 +127,8 @@ export interface RunDeps {
   schedule: (fn: () => void, ms: number) => void;
   wait: (ms: number) => Promise<void>;
   now: () => number;
+  /** Where the run is; the dialog shows it while processing. */
+  progress?: (progress: RunProgress) => void;
 }
 
 export const FURTHER_OUTPUT_DELAY_MS = 600;
@@ -216,6 +221,12 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
   const latest = (value: string): DialogHighlight => ({ label: dialogTexts.resultsLabel, value });
   const countLine = (n: number): DialogHighlight => ({ label: dialogTexts.filesProcessedLabel(n) });
   const failureLines = (failures: FileFailure[]) => failures.map((f) => ({ label: `${f.file.name}: ${f.message}` }));
+  /** Reports file `index` (from 0) of `total` and answers the listener for the engine call on it. */
+  const atFile = (index: number, total: number): ProgressCallback => {
+    const file = { current: index + 1, total };
+    deps.progress?.({ file });
+    return (step) => deps.progress?.({ file, step });
+  };
 
   const fail = (message: string, reason: string) => {
     showError(deps, message);
@@ -253,8 +264,9 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         let totalOriginal = 0;
         let totalProcessed = 0;
         let totalSeconds = 0;
-        for (const file of files) {
+        for (const [index, file] of files.entries()) {
           await deps.wait(0);
+          atFile(index, files.length);
           const started = deps.now();
           try {
             const key = compressionCacheKey(file, options);
@@ -271,7 +283,8 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
               dispatch({ type: 'compressionResult', key, entry });
             }
             dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
-            const blob = deps.engine.toPdfBlob(result.data);
+            // A result from the engine worker comes with its blob; bytes from a page run are wrapped here.
+            const blob = result.blob ?? deps.engine.toPdfBlob(result.data);
             const fileName = buildDownloadName('compress', naming, file.name);
             emit(blob, fileName);
             const seconds =
@@ -316,7 +329,7 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       }
 
       case 'merge': {
-        const blob = await deps.engine.merge(files, options);
+        const blob = await deps.engine.merge(files, options, atFile(0, 1));
         emit(blob, buildDownloadName('merge', naming));
         return {
           highlights: [latest(texts.statusMessages.merged), countLine(files.length)],
@@ -325,7 +338,7 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       }
 
       case 'imagesToPdf': {
-        const blob = await deps.engine.imagesToPdf(files, options);
+        const blob = await deps.engine.imagesToPdf(files, options, atFile(0, 1));
         emit(blob, buildDownloadName('imagesToPdf', naming, files[0].name));
         return {
           highlights: [latest(texts.statusMessages.imagesToPdf(files.length))],
@@ -338,9 +351,9 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         let outputs = 0;
         let lastText = '';
         const failures: FileFailure[] = [];
-        for (const file of files) {
+        for (const [index, file] of files.entries()) {
           at.file = file;
-          const parts = await deps.engine.split(file, options);
+          const parts = await deps.engine.split(file, options, atFile(index, files.length));
           if (parts.length === 0) {
             failures.push(new FileFailure(file, texts.errors.noFiles));
             continue;
@@ -369,8 +382,9 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         const rotation = options.rotationDegrees ?? 90;
         let lastText = '';
         let totalPages = 0;
-        for (const job of jobs) {
+        for (const [index, job] of jobs.entries()) {
           at.file = job.file;
+          atFile(index, jobs.length);
           const runOptions: OperationOptions =
             mode === 'extract'
               ? { ...options, pagesToExtract: job.pages }
@@ -401,8 +415,9 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         let done = 0;
         let lastText = '';
         const failures: FileFailure[] = [];
-        for (const file of files) {
+        for (const [index, file] of files.entries()) {
           at.file = file;
+          atFile(index, files.length);
           let order = snapshot.pageOrders[fileSignature(file)];
           if (!order || order.length === 0) {
             const count = await deps.engine.countPages(file);
@@ -432,13 +447,14 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       case 'pdfToImages': {
         let images = 0;
         let archives = 0;
-        for (const file of files) {
+        for (const [index, file] of files.entries()) {
           at.file = file;
+          const onProgress = atFile(index, files.length);
           const runOptions = {
             ...options,
             imageBaseName: `${stripPdfExtension(file.name)}_${texts.downloadNames.pdfToImages ?? 'orvane_pdfToImages'}`,
           };
-          const result = await deps.engine.pdfToImages(file, runOptions);
+          const result = await deps.engine.pdfToImages(file, runOptions, onProgress);
           images += result.imageCount;
           if (result.kind === 'zip') {
             emit(result.blob, result.suggestedName);

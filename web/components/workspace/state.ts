@@ -1,4 +1,4 @@
-import type { CompressionResult, OperationMode, OperationOptions } from '@/lib/engine/types';
+import type { CompressionResult, EngineProgress, OperationMode, OperationOptions } from '@/lib/engine/types';
 import { cloneOptions, defaultOptions, operationModes } from './options';
 
 // ---------------------------------------------------------------------------
@@ -82,6 +82,12 @@ export interface DownloadEntry {
   fileName: string;
 }
 
+/** How far a run has come: the file of a batch, and the page, part or file inside one engine call. */
+export interface RunProgress {
+  file?: { current: number; total: number };
+  step?: EngineProgress;
+}
+
 export interface StatusDialogState {
   isOpen: boolean;
   status: DialogStatus;
@@ -89,6 +95,8 @@ export interface StatusDialogState {
   description?: string;
   highlights: DialogHighlight[];
   downloads: DownloadEntry[];
+  /** While processing: the latest progress of the run. */
+  progress?: RunProgress;
 }
 
 export type DialogContent = Omit<StatusDialogState, 'isOpen'>;
@@ -100,7 +108,8 @@ export interface StoredCompression {
   generatedAt: number;
 }
 
-export type CompressionStatusKind = 'idle' | 'running' | 'ready' | 'error';
+/** `waiting`: queued behind the previews that compute; `running`: computing now. */
+export type CompressionStatusKind = 'idle' | 'waiting' | 'running' | 'ready' | 'error';
 
 export interface CompressionStatusEntry {
   status: CompressionStatusKind;
@@ -246,6 +255,7 @@ export type WorkspaceAction =
   | { type: 'setProcessing'; value: boolean }
   | { type: 'openDialog'; content: DialogContent }
   | { type: 'closeDialog' }
+  | { type: 'dialogProgress'; progress: RunProgress }
   | { type: 'compressionStatus'; key: string; status: CompressionStatusEntry }
   | { type: 'compressionResult'; key: string; entry: StoredCompression }
   | { type: 'dropCompressionResult'; key: string }
@@ -473,17 +483,32 @@ function reduce(state: WorkspaceState, action: WorkspaceAction, track: Track, to
     case 'openDialog':
       return { ...state, dialog: { ...action.content, isOpen: true } };
 
+    case 'dialogProgress':
+      // Progress belongs to a run under way; a dialog that shows an outcome keeps it.
+      return state.dialog.status === 'processing' ? { ...state, dialog: { ...state.dialog, progress: action.progress } } : state;
+
     case 'closeDialog': {
       if (!state.dialog.isOpen) return state;
       track('status_dialog_close', { status: state.dialog.status, download_count: state.dialog.downloads.length });
       return { ...state, dialog: { ...state.dialog, isOpen: false } };
     }
 
-    case 'compressionStatus':
-      return { ...state, compressionStatus: { ...state.compressionStatus, [action.key]: action.status } };
+    case 'compressionStatus': {
+      const compressionStatus = { ...state.compressionStatus, [action.key]: action.status };
+      // A stored result that is shown (or reused) again counts as recently used.
+      const compressionResults =
+        action.status.status === 'ready' ? touchCompressionResult(state.compressionResults, action.key) : state.compressionResults;
+      return { ...state, compressionStatus, compressionResults };
+    }
 
     case 'compressionResult':
-      return { ...state, compressionResults: { ...state.compressionResults, [action.key]: action.entry } };
+      return {
+        ...state,
+        compressionResults: boundCompressionResults(
+          { ...without(state.compressionResults, action.key), [action.key]: action.entry },
+          liveCompressionKeys(state),
+        ),
+      };
 
     case 'dropCompressionResult':
       return action.key in state.compressionResults
@@ -499,6 +524,49 @@ function reduce(state: WorkspaceState, action: WorkspaceAction, track: Track, to
         compressionSummaries: state.compressionSummaries.filter((summary) => summary.id !== action.id),
       };
   }
+}
+
+/** The most bytes of compression results the page keeps; the least recently used go first. */
+export const COMPRESSION_RESULTS_BYTE_LIMIT = 256 * 1024 * 1024;
+
+/** The bytes a stored compression result holds. */
+export function storedCompressionBytes(entry: StoredCompression): number {
+  return entry.result.data?.byteLength ?? entry.result.processedSize ?? 0;
+}
+
+/** The keys of the queued files under the current options: never dropped, or their previews would run again. */
+function liveCompressionKeys(state: WorkspaceState): Set<string> {
+  return state.mode === 'compress' ? new Set(state.files.map((file) => compressionCacheKey(file, state.options))) : new Set();
+}
+
+/** Moves a stored result to the recent end (the map's key order is the order of use). */
+function touchCompressionResult(results: Record<string, StoredCompression>, key: string): Record<string, StoredCompression> {
+  if (!(key in results)) return results;
+  const keys = Object.keys(results);
+  if (keys[keys.length - 1] === key) return results;
+  return { ...without(results, key), [key]: results[key] };
+}
+
+/**
+ * Drops the least recently used results, oldest first, until the rest fit in
+ * `limit` bytes; the results of `keep` stay whatever their size.
+ */
+export function boundCompressionResults(
+  results: Record<string, StoredCompression>,
+  keep: ReadonlySet<string>,
+  limit = COMPRESSION_RESULTS_BYTE_LIMIT,
+): Record<string, StoredCompression> {
+  const keys = Object.keys(results);
+  let total = keys.reduce((sum, key) => sum + storedCompressionBytes(results[key]), 0);
+  if (total <= limit) return results;
+  const bounded = { ...results };
+  for (const key of keys) {
+    if (total <= limit) break;
+    if (keep.has(key)) continue;
+    total -= storedCompressionBytes(bounded[key]);
+    delete bounded[key];
+  }
+  return bounded;
 }
 
 function withOptions(state: WorkspaceState, next: OperationOptions): WorkspaceState {

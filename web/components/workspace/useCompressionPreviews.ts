@@ -13,6 +13,8 @@ import {
 } from './state';
 import type { Workspace } from './useWorkspace';
 
+const isPending = (status: string | undefined) => status === 'running' || status === 'waiting';
+
 export interface CompressionPreviews {
   ensureCompressionPreview: (file: File) => void;
   retry: (entry: CompressionPreviewEntry) => void;
@@ -34,6 +36,8 @@ export function useCompressionPreviews(
   // Keys handed to the engine and not yet answered: never compressed twice at once,
   // even when their status was pruned meanwhile by a change of options.
   const inFlight = useRef(new Set<string>());
+  // Keys among them whose compression has started (the rest wait for a slot).
+  const started = useRef(new Set<string>());
   const errorText = useRef(unknownError);
   errorText.current = unknownError;
   const compressRef = useRef(compress);
@@ -45,9 +49,14 @@ export function useCompressionPreviews(
         dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
         return;
       }
-      if (current().compressionStatus[key]?.status === 'running' && inFlight.current.has(key)) return;
-      dispatch({ type: 'compressionStatus', key, status: { status: 'running' } });
-      if (inFlight.current.has(key)) return;
+      if (isPending(current().compressionStatus[key]?.status) && inFlight.current.has(key)) return;
+      if (inFlight.current.has(key)) {
+        // Asked again while its status was pruned: it is computing or waiting still.
+        dispatch({ type: 'compressionStatus', key, status: { status: started.current.has(key) ? 'running' : 'waiting' } });
+        return;
+      }
+      // Waits for a free slot first; the card says so until the engine is asked.
+      dispatch({ type: 'compressionStatus', key, status: { status: 'waiting' } });
       inFlight.current.add(key);
       // The key names these exact options; later changes of the options do not reach this preview.
       const own = cloneOptions(options);
@@ -55,6 +64,8 @@ export function useCompressionPreviews(
         if (!alive()) return null;
         const done = current().compressionResults[key];
         if (done) return done.result;
+        started.current.add(key);
+        dispatch({ type: 'compressionStatus', key, status: { status: 'running' } });
         const result = await compressRef.current(file, own);
         if (!alive()) return null;
         dispatch({
@@ -74,7 +85,10 @@ export function useCompressionPreviews(
             dispatch({ type: 'compressionStatus', key, status: { status: 'error', error: message } });
           },
         )
-        .finally(() => inFlight.current.delete(key));
+        .finally(() => {
+          inFlight.current.delete(key);
+          started.current.delete(key);
+        });
     },
     [current, dispatch, alive, limiter],
   );
@@ -85,7 +99,7 @@ export function useCompressionPreviews(
       const key = compressionCacheKey(file, latest.options);
       const status = latest.compressionStatus[key]?.status;
       const stored = latest.compressionResults[key];
-      if (status === 'running' && inFlight.current.has(key)) return;
+      if (isPending(status) && inFlight.current.has(key)) return;
       if (status === 'ready' && stored) return;
       runCompressionPreview(file, key, stored, latest.options);
     },

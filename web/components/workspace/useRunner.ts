@@ -5,7 +5,7 @@ import { countPages, processPdf, toPdfBlob } from '@/lib/engine';
 import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
 import type { NotificationsApi } from './notifications';
 import { runOperation, takeSnapshot, type EngineCalls } from './run';
-import { activeFile } from './state';
+import { activeFile, type RunProgress, type WorkspaceAction } from './state';
 import type { Workspace } from './useWorkspace';
 
 /** How long a download's object URL stays valid after its click. */
@@ -30,14 +30,43 @@ export function downloadBlob(blob: Blob, fileName: string): void {
 
 export const engineCalls: EngineCalls = {
   compress: (file, options) => processPdf('compress', [file], options),
-  merge: (files, options) => processPdf('merge', files, options) as Promise<Blob>,
-  split: (file, options) => processPdf('split', [file], options),
+  merge: (files, options, onProgress) => processPdf('merge', files, options, onProgress) as Promise<Blob>,
+  split: (file, options, onProgress) => processPdf('split', [file], options, onProgress),
   single: (mode, file, options) => processPdf(mode, [file], options) as Promise<Blob>,
-  pdfToImages: (file, options) => processPdf('pdfToImages', [file], options),
-  imagesToPdf: (files, options) => processPdf('imagesToPdf', files, options) as Promise<Blob>,
+  pdfToImages: (file, options, onProgress) => processPdf('pdfToImages', [file], options, onProgress),
+  imagesToPdf: (files, options, onProgress) => processPdf('imagesToPdf', files, options, onProgress) as Promise<Blob>,
   countPages: (file) => countPages(file),
   toPdfBlob: (bytes) => toPdfBlob(bytes),
 };
+
+/** Progress reaches the dialog at most this often; a run over hundreds of pages stays cheap to draw. */
+export const PROGRESS_INTERVAL_MS = 150;
+
+/** Hands a run's progress to the dialog, the latest value at most every PROGRESS_INTERVAL_MS. */
+export function progressReporter(dispatch: (action: WorkspaceAction) => void) {
+  let latest: RunProgress | null = null;
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  let last = -Infinity;
+  const flush = () => {
+    timer = null;
+    if (!latest) return;
+    last = Date.now();
+    dispatch({ type: 'dialogProgress', progress: latest });
+    latest = null;
+  };
+  return {
+    report(progress: RunProgress) {
+      latest = progress;
+      if (timer) return;
+      timer = setTimeout(flush, Math.max(0, last + PROGRESS_INTERVAL_MS - Date.now()));
+    },
+    stop() {
+      if (timer) clearTimeout(timer);
+      timer = null;
+      latest = null;
+    },
+  };
+}
 
 export interface Runner {
   executeOperation: () => void;
@@ -57,6 +86,7 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
     const state = current();
     if (running.current || state.isProcessing) return;
     running.current = true;
+    const progress = progressReporter(dispatch);
     void runOperation(takeSnapshot(state, activeFile(state)), {
       engine: engineCalls,
       texts: texts.current,
@@ -67,7 +97,9 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
       schedule: (fn, ms) => void setTimeout(fn, ms),
       wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
       now: () => performance.now(),
+      progress: progress.report,
     }).finally(() => {
+      progress.stop();
       running.current = false;
     });
   }, [current, dispatch, trackProcessorEvent, notifications]);

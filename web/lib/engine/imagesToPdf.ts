@@ -1,7 +1,8 @@
 // Images to PDF: one page per image, in the order given.
 import { PDFDocument, rgb, type RGB } from 'pdf-lib';
 import { errorMessage, isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
-import type { EngineInput, OperationOptions } from './types';
+import { reportProgress } from './progress';
+import type { EngineInput, OperationOptions, ProgressCallback } from './types';
 
 export interface NormalizedImage {
   bytes: Uint8Array;
@@ -126,23 +127,29 @@ export async function normalizeImageInput(image: EngineInput): Promise<Normalize
 export async function createPdfFromImages(
   images: readonly EngineInput[],
   options: OperationOptions = {},
+  onProgress?: ProgressCallback,
 ): Promise<Uint8Array> {
   try {
-    return await buildPdfFromImages(images, options);
+    return await buildPdfFromImages(images, options, onProgress);
   } catch (error) {
     // The PDF library throws some causes as plain texts: hand them on as errors.
     throw error instanceof Error ? error : new Error(errorMessage(error));
   }
 }
 
-async function buildPdfFromImages(images: readonly EngineInput[], options: OperationOptions): Promise<Uint8Array> {
+async function buildPdfFromImages(
+  images: readonly EngineInput[],
+  options: OperationOptions,
+  onProgress?: ProgressCallback,
+): Promise<Uint8Array> {
   if (!images || images.length === 0) throw new Error('No images provided');
   const doc = await PDFDocument.create();
   const margin = resolveMargin(options.pageMarginPoints);
   const background = parseBackgroundColor(options.backgroundColor);
   const cover = options.imageFit === 'cover';
-  for (const image of images) {
+  for (const [index, image] of images.entries()) {
     await yieldToEventLoop();
+    reportProgress(onProgress, 'file', index + 1, images.length);
     const normalized = await normalizeImageInput(image);
     const embedded =
       normalized.format === 'png' ? await doc.embedPng(normalized.bytes) : await doc.embedJpg(normalized.bytes);

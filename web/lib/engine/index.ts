@@ -2,7 +2,14 @@
 // operation runs in the engine worker; a failed worker run is retried with the
 // same engine function on the page's main thread (PDF to images excepted).
 import { PdfEngine } from './pdfEngine';
-import { placeholderThumbnail, renderPageThumbnail } from './render'; // rendering lives in render.ts
+import {
+  DEFAULT_THUMBNAIL_WIDTH,
+  THUMBNAILS_UNSUPPORTED,
+  cachedThumbnail,
+  placeholderThumbnail,
+  renderPageThumbnail,
+  storeThumbnail,
+} from './render'; // rendering lives in render.ts
 import type {
   CompressionResult,
   EngineInput,
@@ -11,14 +18,19 @@ import type {
   OperationOptions,
   PageSize,
   ProcessResult,
+  ProgressCallback,
 } from './types';
 import { pdfWorkerClient } from './workerClient';
 
 export * from './types';
 export { PdfWorkerClient, pdfWorkerClient } from './workerClient';
 
-/** A blob of type application/pdf holding exactly the bytes of the given view. */
-export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
+/**
+ * A blob of type application/pdf holding exactly the bytes of the given view.
+ * A PDF blob (what the worker answers) is handed on as it is, without a copy.
+ */
+export function toPdfBlob(bytes: Uint8Array | ArrayBuffer | Blob): Blob {
+  if (bytes instanceof Blob) return bytes.type === 'application/pdf' ? bytes : new Blob([bytes], { type: 'application/pdf' });
   let view: Uint8Array = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
   // Blobs cannot be built over shared memory: copy into a plain buffer first.
   if (typeof SharedArrayBuffer !== 'undefined' && view.buffer instanceof SharedArrayBuffer) view = new Uint8Array(view);
@@ -33,10 +45,11 @@ async function runWithFallback<R, T>(
   warning: string,
   convert: (result: R) => T,
   fallback: () => Promise<R>,
+  onProgress?: ProgressCallback,
 ): Promise<T> {
   let result: R;
   try {
-    result = await pdfWorkerClient.run<R>(mode, files, options);
+    result = await pdfWorkerClient.run<R>(mode, files, options, onProgress);
   } catch (error) {
     console.warn(warning, error);
     return convert(await fallback());
@@ -45,7 +58,7 @@ async function runWithFallback<R, T>(
 }
 
 const identity = <T>(value: T): T => value;
-const toPdfBlobs = (parts: Uint8Array[]): Blob[] => parts.map(toPdfBlob);
+const toPdfBlobs = (parts: Array<Uint8Array | Blob>): Blob[] => parts.map((part) => toPdfBlob(part));
 
 export function runCompress(file: EngineInput, options: OperationOptions): Promise<CompressionResult> {
   return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, () =>
@@ -53,15 +66,27 @@ export function runCompress(file: EngineInput, options: OperationOptions): Promi
   );
 }
 
-export function runMerge(files: EngineInput[], options: OperationOptions): Promise<Blob> {
-  return runWithFallback('merge', files, options, 'Worker merge failed, falling back to main thread', toPdfBlob, () =>
-    PdfEngine.mergePdfs(files, options),
+export function runMerge(files: EngineInput[], options: OperationOptions, onProgress?: ProgressCallback): Promise<Blob> {
+  return runWithFallback(
+    'merge',
+    files,
+    options,
+    'Worker merge failed, falling back to main thread',
+    toPdfBlob,
+    () => PdfEngine.mergePdfs(files, options, onProgress),
+    onProgress,
   );
 }
 
-export function runSplit(file: EngineInput, options: OperationOptions): Promise<Blob[]> {
-  return runWithFallback('split', [file], options, 'Worker split failed, falling back to main thread', toPdfBlobs, () =>
-    PdfEngine.splitPdf(file, options),
+export function runSplit(file: EngineInput, options: OperationOptions, onProgress?: ProgressCallback): Promise<Blob[]> {
+  return runWithFallback(
+    'split',
+    [file],
+    options,
+    'Worker split failed, falling back to main thread',
+    toPdfBlobs,
+    () => PdfEngine.splitPdf(file, options, onProgress),
+    onProgress,
   );
 }
 
@@ -109,9 +134,15 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
   );
 }
 
-export function runImagesToPdf(files: EngineInput[], options: OperationOptions): Promise<Blob> {
-  return runWithFallback('imagesToPdf', files, options, 'Worker imagesToPdf failed, falling back to main thread', toPdfBlob, () =>
-    PdfEngine.createPdfFromImages(files, options),
+export function runImagesToPdf(files: EngineInput[], options: OperationOptions, onProgress?: ProgressCallback): Promise<Blob> {
+  return runWithFallback(
+    'imagesToPdf',
+    files,
+    options,
+    'Worker imagesToPdf failed, falling back to main thread',
+    toPdfBlob,
+    () => PdfEngine.createPdfFromImages(files, options, onProgress),
+    onProgress,
   );
 }
 
@@ -120,20 +151,38 @@ const hasPages = (pages: number[] | undefined): pages is number[] => Array.isArr
 /**
  * Runs one operation. Results: a CompressionResult (compress), PDF blobs in
  * part order (split), an ImageExportResult (pdfToImages), else one PDF blob.
+ * `onProgress` hears which page, part or file a long operation is at.
  */
-export function processPdf(mode: 'compress', files: EngineInput[], options?: OperationOptions): Promise<CompressionResult>;
-export function processPdf(mode: 'split', files: EngineInput[], options?: OperationOptions): Promise<Blob[]>;
-export function processPdf(mode: 'pdfToImages', files: EngineInput[], options?: OperationOptions): Promise<ImageExportResult>;
+export function processPdf(
+  mode: 'compress',
+  files: EngineInput[],
+  options?: OperationOptions,
+  onProgress?: ProgressCallback,
+): Promise<CompressionResult>;
+export function processPdf(mode: 'split', files: EngineInput[], options?: OperationOptions, onProgress?: ProgressCallback): Promise<Blob[]>;
+export function processPdf(
+  mode: 'pdfToImages',
+  files: EngineInput[],
+  options?: OperationOptions,
+  onProgress?: ProgressCallback,
+): Promise<ImageExportResult>;
 export function processPdf(
   mode: Exclude<OperationMode, 'compress' | 'split' | 'pdfToImages'>,
   files: EngineInput[],
   options?: OperationOptions,
+  onProgress?: ProgressCallback,
 ): Promise<Blob>;
-export function processPdf(mode: OperationMode | string, files: EngineInput[], options?: OperationOptions): Promise<ProcessResult>;
+export function processPdf(
+  mode: OperationMode | string,
+  files: EngineInput[],
+  options?: OperationOptions,
+  onProgress?: ProgressCallback,
+): Promise<ProcessResult>;
 export async function processPdf(
   mode: OperationMode | string,
   files: EngineInput[],
   options: OperationOptions = {},
+  onProgress?: ProgressCallback,
 ): Promise<ProcessResult> {
   if (!files || files.length === 0) throw new Error('No files provided');
   const first = files[0];
@@ -141,9 +190,9 @@ export async function processPdf(
     case 'compress':
       return runCompress(first, options);
     case 'merge':
-      return runMerge(files, options);
+      return runMerge(files, options, onProgress);
     case 'split':
-      return runSplit(first, options);
+      return runSplit(first, options, onProgress);
     case 'extract':
       if (!hasPages(options.pagesToExtract)) throw new Error('No pages selected');
       return runExtract(first, options.pagesToExtract, options);
@@ -158,9 +207,9 @@ export async function processPdf(
       return runReorder(first, options.pageOrder, options);
     case 'pdfToImages':
       // Rendering to images needs the worker's canvas; it has no main-thread run.
-      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options);
+      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options, onProgress);
     case 'imagesToPdf':
-      return runImagesToPdf(files, options);
+      return runImagesToPdf(files, options, onProgress);
     default:
       throw new Error('Unsupported mode');
   }
@@ -175,8 +224,36 @@ export async function countPages(file: EngineInput): Promise<number> {
   }
 }
 
-/** A PNG data URL of the 1-based page, `width` pixels wide; the transparent placeholder on failure. */
-export async function getThumbnail(file: EngineInput, page: number, width = 160): Promise<string> {
+// Set once the engine worker has said it cannot draw: thumbnails are then drawn on the page.
+let thumbnailsOnPage = false;
+
+/**
+ * A PNG data URL of the 1-based page, `width` pixels wide; the transparent
+ * placeholder on failure. Drawn in the engine worker, so the page's thread
+ * only shows the finished picture; on the page itself only where the worker
+ * cannot draw (no workers, no OffscreenCanvas there). A page the worker could
+ * not draw is not drawn again here: it gets the placeholder.
+ */
+export async function getThumbnail(file: EngineInput, page: number, width = DEFAULT_THUMBNAIL_WIDTH): Promise<string> {
+  const cached = cachedThumbnail(file, page, width);
+  if (cached) return cached;
+  if (thumbnailsOnPage || typeof Worker === 'undefined') return pageThumbnail(file, page, width);
+  try {
+    const dataUrl = await pdfWorkerClient.run<string>('thumbnail', [file], {}, undefined, {
+      thumbnail: { page, width: Math.max(1, Math.round(width)) },
+    });
+    storeThumbnail(file, page, width, dataUrl);
+    return dataUrl;
+  } catch (error) {
+    if (error instanceof Error && error.message === THUMBNAILS_UNSUPPORTED) {
+      thumbnailsOnPage = true;
+      return pageThumbnail(file, page, width);
+    }
+    return placeholderThumbnail;
+  }
+}
+
+async function pageThumbnail(file: EngineInput, page: number, width: number): Promise<string> {
   try {
     return await renderPageThumbnail(file, page, width);
   } catch {

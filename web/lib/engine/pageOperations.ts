@@ -13,12 +13,17 @@ import {
   withFailurePrefix,
   yieldToEventLoop,
 } from './pdfDocument';
-import type { EngineInput, OperationOptions, PageSize } from './types';
+import { reportProgress } from './progress';
+import type { EngineInput, OperationOptions, PageSize, ProgressCallback } from './types';
 
 /** The library's default page size, A4 portrait, used for divider pages. */
 const DIVIDER_PAGE_SIZE: [number, number] = [595.28, 841.89];
 
-export async function mergePdfs(inputs: readonly EngineInput[], options: OperationOptions = {}): Promise<Uint8Array> {
+export async function mergePdfs(
+  inputs: readonly EngineInput[],
+  options: OperationOptions = {},
+  onProgress?: ProgressCallback,
+): Promise<Uint8Array> {
   return withFailurePrefix('Failed to merge PDFs: ', 'Error merging PDFs:', async () => {
     if (!inputs || inputs.length === 0) throw new Error('No files to merge');
     if (inputs.length === 1) {
@@ -29,6 +34,7 @@ export async function mergePdfs(inputs: readonly EngineInput[], options: Operati
     const merged = await PDFDocument.create();
     for (let i = 0; i < inputs.length; i++) {
       await yieldToEventLoop();
+      reportProgress(onProgress, 'file', i + 1, inputs.length);
       const source = await loadInput(inputs[i]);
       const pages = await merged.copyPages(source, source.getPageIndices());
       for (const page of pages) merged.addPage(page);
@@ -49,14 +55,20 @@ export function normalizePagesPerFile(value: unknown): number {
   return Math.max(1, Math.floor(value));
 }
 
-export async function splitPdf(input: EngineInput, options: OperationOptions = {}): Promise<Uint8Array[]> {
+export async function splitPdf(
+  input: EngineInput,
+  options: OperationOptions = {},
+  onProgress?: ProgressCallback,
+): Promise<Uint8Array[]> {
   return withFailurePrefix('Failed to split PDF: ', 'Error splitting PDF:', async () => {
     const source = await loadInput(input);
     const count = source.getPageCount();
     const perFile = normalizePagesPerFile(options.pagesPerFile);
     const parts: Uint8Array[] = [];
+    const partCount = Math.ceil(count / perFile);
     for (let start = 0; start < count; start += perFile) {
       await yieldToEventLoop();
+      reportProgress(onProgress, 'part', start / perFile + 1, partCount);
       const part = await PDFDocument.create();
       const indices: number[] = [];
       for (let i = start; i < Math.min(start + perFile, count); i++) indices.push(i);

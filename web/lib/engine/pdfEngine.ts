@@ -14,7 +14,8 @@ import {
 } from './pageOperations';
 import { yieldToEventLoop } from './pdfDocument';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
-import type { OperationOptions, WorkerRequest, WorkerResult } from './types';
+import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
+import type { OperationOptions, ProgressCallback, WorkerRequest, WorkerResult } from './types';
 
 export const PdfEngine = {
   mergePdfs,
@@ -30,8 +31,11 @@ export const PdfEngine = {
   yieldToEventLoop,
 };
 
-/** Runs one worker request's operation; throws the operation's own error. */
-export async function dispatchWorkerRequest(request: WorkerRequest): Promise<WorkerResult> {
+/**
+ * Runs one worker request's operation; throws the operation's own error. The
+ * long operations tell `onProgress` which page, part or file they are at.
+ */
+export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?: ProgressCallback): Promise<WorkerResult> {
   const files = request.files ?? [];
   const options: OperationOptions = request.options ?? {};
   const first = files[0];
@@ -39,9 +43,9 @@ export async function dispatchWorkerRequest(request: WorkerRequest): Promise<Wor
     case 'compress':
       return compressPdf(first, options);
     case 'merge':
-      return mergePdfs(files, options);
+      return mergePdfs(files, options, onProgress);
     case 'split':
-      return splitPdf(first, options);
+      return splitPdf(first, options, onProgress);
     case 'extract':
       return extractPages(first, options.pagesToExtract as number[], options);
     case 'crop':
@@ -53,12 +57,32 @@ export async function dispatchWorkerRequest(request: WorkerRequest): Promise<Wor
     case 'pageCount':
       return getPageCount(first);
     case 'pdfToImages':
-      return renderPdfToImages(first, options);
+      return renderPdfToImages(first, options, onProgress);
     case 'imagesToPdf':
-      return createPdfFromImages(files, options);
+      return createPdfFromImages(files, options, onProgress);
+    case 'thumbnail':
+      return renderThumbnailInWorker(first, request.thumbnail?.page ?? 1, request.thumbnail?.width ?? DEFAULT_THUMBNAIL_WIDTH);
     default:
       throw new Error(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
   }
+}
+
+/** A PDF blob over bytes, made where the bytes are (in the worker: off the page's thread). */
+const pdfBlob = (bytes: Uint8Array): Blob => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
+
+/**
+ * The result as the worker posts it: PDF bytes become blobs here, in the
+ * worker, so the page receives them without copying; a compression result
+ * keeps its bytes and carries the blob beside them.
+ */
+export function packWorkerResult(result: WorkerResult): WorkerResult {
+  if (typeof Blob === 'undefined') return result;
+  if (result instanceof Uint8Array) return pdfBlob(result);
+  if (Array.isArray(result)) return (result as Array<Uint8Array | Blob>).map((part) => (part instanceof Uint8Array ? pdfBlob(part) : part));
+  if (result && typeof result === 'object' && 'data' in result && result.data instanceof Uint8Array) {
+    return { ...result, blob: pdfBlob(result.data) };
+  }
+  return result;
 }
 
 /** The buffers a result hands over without copying: bytes, a compression result's data, each part of a list. */

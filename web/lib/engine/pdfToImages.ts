@@ -1,7 +1,8 @@
 // PDF pages to PNG or JPEG images, as separate files or one ZIP archive.
 // Runs in the engine worker only. Failures are not wrapped: the renderer's,
 // the canvas's, the encoder's or the ZIP library's message reaches the caller.
-import type { EngineInput, ExportedImage, ImageExportResult, OperationOptions } from './types';
+import { reportProgress } from './progress';
+import type { EngineInput, ExportedImage, ImageExportResult, OperationOptions, ProgressCallback } from './types';
 import { isBlobInput, yieldToEventLoop } from './pdfDocument';
 import { canvasToBlob, openPdfJsDocumentOnce, pixelsToHold } from './render';
 
@@ -67,6 +68,7 @@ function loadZipLibrary(): Promise<JSZipConstructor> {
 export async function renderPdfToImages(
   input: EngineInput,
   options: OperationOptions = {},
+  onProgress?: ProgressCallback,
 ): Promise<ImageExportResult> {
   const document = await openPdfJsDocumentOnce(input);
   try {
@@ -80,6 +82,7 @@ export async function renderPdfToImages(
 
     for (let p = 1; p <= pageCount; p++) {
       await yieldToEventLoop();
+      reportProgress(onProgress, 'page', p, pageCount);
       const page = await document.getPage(p);
       const viewport = page.getViewport({ scale });
       const canvas = makePageCanvas(pixelsToHold(viewport.width), pixelsToHold(viewport.height));

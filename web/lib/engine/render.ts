@@ -204,33 +204,29 @@ export function thumbnailKey(page: number, width: number): string {
   return `${page}_${Math.max(1, Math.round(width))}`;
 }
 
-/**
- * A PNG data URL of the 1-based page, `width` pixels wide and as high as the
- * page's proportions give; the placeholder when anything fails.
- */
-export async function renderPageThumbnail(
-  input: EngineInput,
-  page: number,
-  width: number = DEFAULT_THUMBNAIL_WIDTH,
-): Promise<string> {
-  const cacheOwner = input as object;
-  let thumbnails = thumbnailCache.get(cacheOwner);
+/** The thumbnail already drawn for this input, page and width, if any. */
+export function cachedThumbnail(input: EngineInput, page: number, width: number): string | undefined {
+  return thumbnailCache.get(input as object)?.get(thumbnailKey(page, width));
+}
+
+/** Keeps a finished thumbnail for this input, page and width. */
+export function storeThumbnail(input: EngineInput, page: number, width: number, dataUrl: string): void {
+  let thumbnails = thumbnailCache.get(input as object);
   if (!thumbnails) {
     thumbnails = new Map();
-    thumbnailCache.set(cacheOwner, thumbnails);
+    thumbnailCache.set(input as object, thumbnails);
   }
-  const w = Math.max(1, Math.round(width));
-  const key = thumbnailKey(page, w);
-  const cached = thumbnails.get(key);
-  if (cached) return cached;
+  thumbnails.set(thumbnailKey(page, width), dataUrl);
+}
 
-  let document: PDFDocumentProxy | null = null;
+/** Draws one page `width` pixels wide on white and answers it as a PNG data URL; fails on any error. */
+async function drawThumbnail(document: PDFDocumentProxy, page: number, width: number): Promise<string> {
+  const w = Math.max(1, Math.round(width));
+  const pdfPage = await document.getPage(page);
+  const displayed = pdfPage.getViewport({ scale: 1 });
+  const viewport = pdfPage.getViewport({ scale: w / displayed.width });
+  const entry = canvasFactory.create(pixelsCut(viewport.width), pixelsCut(viewport.height));
   try {
-    document = await openPdfJsDocument(input);
-    const pdfPage = await document.getPage(page);
-    const displayed = pdfPage.getViewport({ scale: 1 });
-    const viewport = pdfPage.getViewport({ scale: w / displayed.width });
-    const entry = canvasFactory.create(pixelsCut(viewport.width), pixelsCut(viewport.height));
     const { canvas, context } = entry;
     if (!canvas || !context) throw new Error('Canvas not supported');
     context.fillStyle = '#ffffff';
@@ -240,18 +236,109 @@ export async function renderPageThumbnail(
       canvas: canvas as HTMLCanvasElement,
       viewport,
     }).promise;
-    const dataUrl =
-      'convertToBlob' in canvas
-        ? await blobToDataUrl(await canvas.convertToBlob({ type: 'image/png' }))
-        : canvas.toDataURL('image/png');
-    thumbnails.set(key, dataUrl);
+    return 'convertToBlob' in canvas
+      ? await blobToDataUrl(await canvas.convertToBlob({ type: 'image/png' }))
+      : canvas.toDataURL('image/png');
+  } finally {
     pdfPage.cleanup();
     canvasFactory.destroy(entry);
+  }
+}
+
+/**
+ * A PNG data URL of the 1-based page, `width` pixels wide and as high as the
+ * page's proportions give; the placeholder when anything fails. Draws on this
+ * thread.
+ */
+export async function renderPageThumbnail(
+  input: EngineInput,
+  page: number,
+  width: number = DEFAULT_THUMBNAIL_WIDTH,
+): Promise<string> {
+  const cached = cachedThumbnail(input, page, width);
+  if (cached) return cached;
+  let document: PDFDocumentProxy | null = null;
+  try {
+    document = await openPdfJsDocument(input);
+    const dataUrl = await drawThumbnail(document, page, width);
+    storeThumbnail(input, page, width, dataUrl);
     return dataUrl;
   } catch {
     return placeholderThumbnail;
   } finally {
     // Only a file's document is kept; one opened from raw bytes is freed at once.
     if (document && !isBlobInput(input)) await document.destroy().catch(() => undefined);
+  }
+}
+
+/** What the engine worker answers when it cannot draw (no OffscreenCanvas): the page then draws itself. */
+export const THUMBNAILS_UNSUPPORTED = 'Thumbnails need OffscreenCanvas in the engine worker';
+
+// The engine worker receives a fresh copy of a file with every request, so its
+// documents are kept by the file's identity, a few at a time, and closed when
+// they have not been used for a while.
+const WORKER_DOCUMENT_LIMIT = 6;
+const WORKER_DOCUMENT_IDLE_MS = 30_000;
+interface KeptDocument {
+  document: Promise<PDFDocumentProxy>;
+  timer: ReturnType<typeof setTimeout> | null;
+}
+const keptDocuments = new Map<string, KeptDocument>();
+
+function fileIdentity(input: EngineInput): string | null {
+  if (typeof File === 'undefined' || !(input instanceof File)) return null;
+  return `${input.name}_${input.size}_${input.lastModified}`;
+}
+
+function dropKeptDocument(identity: string): void {
+  const kept = keptDocuments.get(identity);
+  if (!kept) return;
+  keptDocuments.delete(identity);
+  if (kept.timer) clearTimeout(kept.timer);
+  void destroyDocument(kept.document);
+}
+
+/** The worker's document for a file, kept by identity (least recently used goes first). */
+function keptDocument(input: EngineInput): { document: Promise<PDFDocumentProxy>; kept: boolean } {
+  const identity = fileIdentity(input);
+  if (identity === null) return { document: openPdfJsDocumentOnce(input), kept: false };
+  let kept = keptDocuments.get(identity);
+  if (kept) {
+    keptDocuments.delete(identity);
+  } else {
+    const document = openPdfJsDocumentOnce(input);
+    document.catch(() => undefined);
+    kept = { document, timer: null };
+  }
+  keptDocuments.set(identity, kept);
+  if (kept.timer) clearTimeout(kept.timer);
+  kept.timer = setTimeout(() => dropKeptDocument(identity), WORKER_DOCUMENT_IDLE_MS);
+  while (keptDocuments.size > WORKER_DOCUMENT_LIMIT) dropKeptDocument(keptDocuments.keys().next().value as string);
+  return { document: kept.document, kept: true };
+}
+
+/**
+ * The engine worker's thumbnail: drawn on an OffscreenCanvas there and
+ * answered as a PNG data URL. Fails with the cause when the page cannot be
+ * drawn, and with THUMBNAILS_UNSUPPORTED when the worker has no OffscreenCanvas.
+ */
+export async function renderThumbnailInWorker(input: EngineInput, page: number, width: number): Promise<string> {
+  if (typeof OffscreenCanvas === 'undefined') throw new Error(THUMBNAILS_UNSUPPORTED);
+  const { document, kept } = keptDocument(input);
+  try {
+    return await drawThumbnail(await document, page, width);
+  } catch (error) {
+    // A document that failed to open is not kept: a later request tries again.
+    const identity = fileIdentity(input);
+    if (kept && identity !== null) {
+      const opened = await document.then(
+        () => true,
+        () => false,
+      );
+      if (!opened) dropKeptDocument(identity);
+    }
+    throw error;
+  } finally {
+    if (!kept) await destroyDocument(document);
   }
 }

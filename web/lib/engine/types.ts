@@ -25,8 +25,8 @@ export const OPERATION_MODES: readonly OperationMode[] = [
   'imagesToPdf',
 ];
 
-/** What the engine worker accepts: the operations plus page counting. */
-export type WorkerMode = OperationMode | 'pageCount';
+/** What the engine worker accepts: the operations plus page counting and thumbnails. */
+export type WorkerMode = OperationMode | 'pageCount' | 'thumbnail';
 
 /**
  * One input of an engine function: a browser file object (what the workspace
@@ -107,6 +107,8 @@ export interface CompressionResult {
   processingTimeMs: number;
   /** Images stored with FlateDecode that now hold JPEG data. */
   universalOptimizedCount: number;
+  /** The same bytes as a PDF blob, when the engine worker made one (no copy on the page). */
+  blob?: Blob;
 }
 
 export interface ExportedImage {
@@ -129,8 +131,11 @@ export type ImageExportResult =
       format: string;
     };
 
-/** What the engine worker answers per mode, before the facade converts it. */
-export type WorkerResult = Uint8Array | Uint8Array[] | CompressionResult | ImageExportResult | number;
+/**
+ * What the engine worker answers per mode, before the facade converts it: PDF
+ * results as blobs made in the worker (bytes from an engine run on the page).
+ */
+export type WorkerResult = Uint8Array | Uint8Array[] | Blob | Blob[] | CompressionResult | ImageExportResult | number | string;
 
 /** What the facade answers per mode. */
 export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult;
@@ -141,11 +146,31 @@ export interface WorkerRequest {
   mode: WorkerMode;
   files: EngineInput[];
   options: OperationOptions;
+  /** thumbnail only: the 1-based page and the width in pixels. */
+  thumbnail?: { page: number; width: number };
 }
 
 export type WorkerResponse =
   | { id: string; success: true; result: WorkerResult }
   | { id: string; success: false; error: string };
+
+/** What a long operation has reached: item `current` of `total` (both from 1). */
+export interface EngineProgress {
+  /** page (rendering), part (split) or file (merge, images to PDF). */
+  unit: 'page' | 'part' | 'file';
+  current: number;
+  total: number;
+}
+
+export type ProgressCallback = (progress: EngineProgress) => void;
+
+/** Sent by the worker, any number of times, before a request's one WorkerResponse. */
+export interface WorkerProgressMessage {
+  id: string;
+  progress: EngineProgress;
+}
+
+export type WorkerMessage = WorkerResponse | WorkerProgressMessage;
 
 /** A page's size in points as displayed (its rotation applied). */
 export interface PageSize {

@@ -1,10 +1,12 @@
 // The page's side of the engine worker: one dedicated worker, requests paired
 // with their answers by id. Nothing here touches Worker until the first run.
-import type { EngineInput, OperationOptions, WorkerMode, WorkerResponse } from './types';
+import type { EngineInput, OperationOptions, ProgressCallback, WorkerMessage, WorkerMode, WorkerRequest } from './types';
 
 export interface PendingRequest {
   resolve: (value: unknown) => void;
   reject: (reason: Error) => void;
+  /** Told of the request's progress messages, if the caller asked for them. */
+  onProgress?: ProgressCallback;
 }
 
 export type WorkerFactory = () => Worker;
@@ -22,14 +24,20 @@ export class PdfWorkerClient {
   getWorker(): Worker {
     if (!this.worker) {
       const worker = this.createWorker();
-      worker.onmessage = (event: MessageEvent<WorkerResponse>) => this.handleResponse(event.data);
+      worker.onmessage = (event: MessageEvent<WorkerMessage>) => this.handleResponse(event.data);
       worker.onerror = (event: ErrorEvent) => this.handleError(event);
       this.worker = worker;
     }
     return this.worker;
   }
 
-  run<T = unknown>(mode: WorkerMode, files: EngineInput[], options: OperationOptions = {}): Promise<T> {
+  run<T = unknown>(
+    mode: WorkerMode,
+    files: EngineInput[],
+    options: OperationOptions = {},
+    onProgress?: ProgressCallback,
+    extra?: Pick<WorkerRequest, 'thumbnail'>,
+  ): Promise<T> {
     let worker: Worker;
     try {
       worker = this.getWorker();
@@ -38,9 +46,9 @@ export class PdfWorkerClient {
     }
     return new Promise<T>((resolve, reject) => {
       const id = crypto.randomUUID();
-      this.pendingRequests.set(id, { resolve: resolve as (value: unknown) => void, reject });
+      this.pendingRequests.set(id, { resolve: resolve as (value: unknown) => void, reject, onProgress });
       try {
-        worker.postMessage({ id, mode, files, options });
+        worker.postMessage({ id, mode, files, options, ...extra });
       } catch (error) {
         this.pendingRequests.delete(id);
         reject(error instanceof Error ? error : new Error(String(error)));
@@ -53,11 +61,20 @@ export class PdfWorkerClient {
     this.worker = null;
   }
 
-  private handleResponse(data: WorkerResponse | null | undefined): void {
+  private handleResponse(data: WorkerMessage | null | undefined): void {
     const id = data?.id;
     if (typeof id !== 'string') return;
     const pending = this.pendingRequests.get(id);
     if (!pending) return;
+    if ('progress' in data!) {
+      // Progress leaves the request waiting for its answer.
+      try {
+        pending.onProgress?.(data.progress);
+      } catch (error) {
+        console.error('Progress listener failed:', error);
+      }
+      return;
+    }
     this.pendingRequests.delete(id);
     if (data!.success) pending.resolve(data!.result);
     else pending.reject(new Error((data as { error?: string }).error || 'Worker error'));

@@ -7,10 +7,11 @@ import {
   PdfWorkerClient,
   processPdf,
   toPdfBlob,
+  type EngineProgress,
   type WorkerRequest,
   type WorkerResponse,
 } from '@/lib/engine';
-import { collectTransferables, dispatchWorkerRequest } from '@/lib/engine/pdfEngine';
+import { collectTransferables, dispatchWorkerRequest, packWorkerResult } from '@/lib/engine/pdfEngine';
 import { errorMessage } from '@/lib/engine/pdfDocument';
 import { captureConsole, checkPdf, makePdf, widthsOf } from './helpers';
 
@@ -43,12 +44,13 @@ class StubWorker {
   }
 }
 
-/** Answers like the real worker: runs the engine, hands the result over by transfer. */
+/** Answers like the real worker: reports progress, runs the engine, hands the result over by transfer. */
 const realEngine: Behaviour = (worker, request) => {
   void (async () => {
     let response: WorkerResponse;
     try {
-      const result = await dispatchWorkerRequest(structuredClone(request));
+      const onProgress = (progress: EngineProgress) => worker.onmessage?.({ data: { id: request.id, progress } as never });
+      const result = packWorkerResult(await dispatchWorkerRequest(structuredClone(request), onProgress));
       response = structuredClone({ id: request.id, success: true, result } as WorkerResponse, {
         transfer: collectTransferables(result),
       });
@@ -135,6 +137,67 @@ describe('worker client protocol', () => {
   test('without dedicated workers, run fails at once', async () => {
     vi.stubGlobal('Worker', undefined);
     await expect(new PdfWorkerClient().run('pageCount', [])).rejects.toThrow();
+  });
+});
+
+describe('progress messages', () => {
+  test('reach the listener of their own request only and leave it waiting for its answer', async () => {
+    const client = new PdfWorkerClient();
+    const heardA: EngineProgress[] = [];
+    const heardB: EngineProgress[] = [];
+    const a = client.run('pdfToImages', [new Uint8Array()], {}, (p) => heardA.push(p));
+    const b = client.run('split', [new Uint8Array()], {}, (p) => heardB.push(p));
+    const [worker] = StubWorker.instances;
+    const [ra, rb] = worker.posted;
+    const progress = (id: string, current: number) =>
+      worker.onmessage?.({ data: { id, progress: { unit: 'page', current, total: 397 } } as never });
+    progress(ra.id, 1);
+    progress(rb.id, 7);
+    progress('not-a-request', 3);
+    progress(ra.id, 120);
+    expect(client.pendingRequests.size).toBe(2);
+    expect(heardA.map((p) => p.current)).toEqual([1, 120]);
+    expect(heardB.map((p) => p.current)).toEqual([7]);
+    worker.answer({ id: ra.id, success: true, result: 5 });
+    worker.answer({ id: rb.id, success: true, result: 6 });
+    await expect(Promise.all([a, b])).resolves.toEqual([5, 6]);
+    // Progress after the answer is ignored like any unknown id.
+    progress(ra.id, 397);
+    expect(heardA).toHaveLength(2);
+  });
+
+  test('a request without a listener, or with one that throws, still gets its answer', async () => {
+    const client = new PdfWorkerClient();
+    const quiet = client.run('split', [new Uint8Array()]);
+    const loud = client.run('split', [new Uint8Array()], {}, () => {
+      throw new Error('listener broke');
+    });
+    const [worker] = StubWorker.instances;
+    const { lines } = await captureConsole('error', async () => {
+      for (const request of worker.posted) {
+        worker.onmessage?.({ data: { id: request.id, progress: { unit: 'part', current: 1, total: 2 } } as never });
+        worker.answer({ id: request.id, success: true, result: [] });
+      }
+    });
+    await expect(Promise.all([quiet, loud])).resolves.toEqual([[], []]);
+    expect(lines.map((line) => line[0])).toEqual(['Progress listener failed:']);
+  });
+
+  test('processPdf hands on the worker\'s progress, and the main-thread run\'s after a worker failure', async () => {
+    StubWorker.behaviour = realEngine;
+    const heard: EngineProgress[] = [];
+    const parts = await processPdf('split', [await makePdf([101, 102, 103])], {}, (p) => heard.push(p));
+    expect(parts).toHaveLength(3);
+    expect(heard).toEqual([1, 2, 3].map((current) => ({ unit: 'part', current, total: 3 })));
+
+    StubWorker.behaviour = (worker) => worker.fail('gone');
+    heard.length = 0;
+    const inputs = [await makePdf([101]), await makePdf([202])];
+    const { result: merged } = await captureConsole('warn', () =>
+      captureConsole('error', () => processPdf('merge', inputs, {}, (p) => heard.push(p))),
+    );
+    expect(await blobWidths(merged!.result!)).toEqual([101, 202]);
+    expect(heard).toEqual([1, 2].map((current) => ({ unit: 'file', current, total: 2 })));
   });
 });
 

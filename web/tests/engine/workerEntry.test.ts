@@ -1,6 +1,6 @@
 // The worker entry itself, loaded in Node with a stub worker scope.
 import { beforeAll, describe, expect, test, vi } from 'vitest';
-import type { WorkerRequest, WorkerResponse } from '@/lib/engine';
+import type { EngineProgress, WorkerRequest, WorkerResponse } from '@/lib/engine';
 import { captureConsole, checkPdf, makePdf, widthsOf } from './helpers';
 
 interface StubScope {
@@ -19,14 +19,27 @@ beforeAll(async () => {
   await import('@/lib/engine/pdfWorker.worker');
 });
 
-async function send(request: Omit<WorkerRequest, 'id'>): Promise<{ response: WorkerResponse; transfer: unknown }> {
+/** Posts one request; answers its one response, the progress messages before it and what was transferred. */
+async function send(
+  request: Omit<WorkerRequest, 'id'>,
+): Promise<{ response: WorkerResponse; transfer: unknown; progress: EngineProgress[] }> {
   const id = crypto.randomUUID();
   scope.postMessage.mockClear();
   scope.onmessage!({ data: { id, ...request } });
-  await vi.waitFor(() => expect(scope.postMessage).toHaveBeenCalled(), { timeout: 10000 });
-  const [response, transfer] = scope.postMessage.mock.calls[0];
-  expect(response.id).toBe(id);
-  return { response, transfer };
+  const isAnswer = (call: unknown[]) => 'success' in (call[0] as object);
+  await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 10000 });
+  const calls = scope.postMessage.mock.calls;
+  const last = calls.findIndex(isAnswer);
+  expect(last).toBe(calls.length - 1);
+  for (const [message] of calls) expect(message.id).toBe(id);
+  const [response, transfer] = calls[last];
+  return { response, transfer, progress: calls.slice(0, last).map(([message]) => message.progress) };
+}
+
+async function bytesOf(blob: unknown): Promise<Uint8Array> {
+  expect(blob).toBeInstanceOf(Blob);
+  expect((blob as Blob).type).toBe('application/pdf');
+  return new Uint8Array(await (blob as Blob).arrayBuffer());
 }
 
 describe('engine worker entry', () => {
@@ -38,25 +51,35 @@ describe('engine worker entry', () => {
     expect(() => scope.document!.createElement('canvas')).toThrow('OffscreenCanvas not supported in this worker');
   });
 
-  test('a merge answers success with the result buffer in the transfer list', async () => {
-    const { response, transfer } = await send({
+  test('a merge reports file i of n, then answers one PDF blob made in the worker', async () => {
+    const { response, transfer, progress } = await send({
       mode: 'merge',
       files: [await makePdf([101]), await makePdf([202])],
       options: {},
     });
+    expect(progress).toEqual([
+      { unit: 'file', current: 1, total: 2 },
+      { unit: 'file', current: 2, total: 2 },
+    ]);
     expect(response.success).toBe(true);
-    const result = (response as { result: Uint8Array }).result;
+    const result = await bytesOf((response as { result: unknown }).result);
     expect(widthsOf(checkPdf(result))).toEqual([101, 202]);
-    expect(transfer).toEqual([result.buffer]);
+    expect(transfer).toEqual([]);
   });
 
-  test('a split lists every part buffer; a page count transfers nothing', async () => {
-    const split = await send({ mode: 'split', files: [await makePdf([1, 2, 3].map((n) => 100 + n))], options: {} });
-    const parts = (split.response as { result: Uint8Array[] }).result;
-    expect(split.transfer).toEqual(parts.map((p) => p.buffer));
+  test('a split reports part i of n and answers a blob per part; a page count reports nothing', async () => {
+    const split = await send({
+      mode: 'split',
+      files: [await makePdf([1, 2, 3, 4, 5].map((n) => 100 + n))],
+      options: { pagesPerFile: 2 },
+    });
+    expect(split.progress).toEqual([1, 2, 3].map((current) => ({ unit: 'part', current, total: 3 })));
+    const parts = await Promise.all((split.response as { result: unknown[] }).result.map(bytesOf));
+    expect(parts.map((part) => widthsOf(checkPdf(part)))).toEqual([[101, 102], [103, 104], [105]]);
     const count = await send({ mode: 'pageCount', files: [await makePdf([100, 100])], options: {} });
     expect(count.response).toMatchObject({ success: true, result: 2 });
     expect(count.transfer).toEqual([]);
+    expect(count.progress).toEqual([]);
   });
 
   test.each([
@@ -73,6 +96,7 @@ describe('engine worker entry', () => {
 
   test('rotate without rotationDegrees turns by 90', async () => {
     const { response } = await send({ mode: 'rotate', files: [await makePdf([100, 200])], options: { pagesToRotate: [2] } });
-    expect(checkPdf((response as { result: Uint8Array }).result).pages.map((p) => p.rotation)).toEqual([0, 90]);
+    const result = await bytesOf((response as { result: unknown }).result);
+    expect(checkPdf(result).pages.map((p) => p.rotation)).toEqual([0, 90]);
   });
 });

@@ -52,13 +52,18 @@ test('previews run two at a time, each with the options of its own key, and a fa
 
   await waitFor(() => expect(calls).toHaveLength(2));
   const cards = () => Array.from(document.querySelectorAll('[data-testid=compression-preview]'));
-  expect(cards().map((card) => card.getAttribute('data-status'))).toEqual(['running', 'running', 'running']);
+  // Two compute; the third says it waits its turn.
+  expect(cards().map((card) => card.getAttribute('data-status'))).toEqual(['running', 'running', 'waiting']);
+  expect(cards()[0].textContent).toContain('Calculating preview…');
+  expect(cards()[2].textContent).toContain('Waiting…');
+  expect(cards()[2].textContent).not.toContain('Calculating preview…');
 
   // The level changes while c.pdf still waits for a slot: its preview keeps the options it was asked with.
   fireEvent.click(screen.getByText('High'));
   await act(async () => calls[0].finish(result(400)));
   await waitFor(() => expect(calls).toHaveLength(3));
   expect(calls[2].name).toBe('c.pdf');
+  await waitFor(() => expect(cards().map((card) => card.getAttribute('data-status'))).toEqual(['waiting', 'waiting', 'waiting']));
   expect(calls[2].options.compressionLevel).toBe('medium');
   expect(calls.slice(0, 3).every((call) => call.options.compressionLevel === 'medium')).toBe(true);
 

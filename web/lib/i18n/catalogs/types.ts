@@ -105,6 +105,8 @@ export interface PdfProcessorMessages {
     title: string;
     description: string;
     running: string;
+    /** A preview queued behind the ones that compute. */
+    waiting: string;
     readyLabel: string;
     ratio: (percentage: string) => string;
     saved: (size: string) => string;
@@ -132,6 +134,12 @@ export interface PdfProcessorMessages {
     successDescription: string;
     resultsLabel: string;
     filesProcessedLabel: (files: number) => string;
+    /** Where a long run is: item `current` of `total`. */
+    progress: {
+      page: (current: number, total: number) => string;
+      part: (current: number, total: number) => string;
+      file: (current: number, total: number) => string;
+    };
     downloadAgainLabel: string;
     errorTitle: string;
     errorDescription: string;
