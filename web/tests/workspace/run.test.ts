@@ -1,5 +1,5 @@
 import { describe, expect, test, vi } from 'vitest';
-import type { CompressionResult, OperationMode, OperationOptions } from '@/lib/engine/types';
+import type { CompressionResult, EngineProgress, OperationMode, OperationOptions } from '@/lib/engine/types';
 import { messageCatalogs } from '@/lib/i18n/catalogs';
 import {
   buildDownloadName,
@@ -8,7 +8,7 @@ import {
   type RunDeps,
   type RunSnapshot,
 } from '@/components/workspace/run';
-import { compressionCacheKey, fileSignature, type WorkspaceAction } from '@/components/workspace/state';
+import { compressionCacheKey, fileSignature, type RunProgress, type WorkspaceAction } from '@/components/workspace/state';
 
 const texts = messageCatalogs.en.components.pdfProcessor;
 const naming = (options: OperationOptions = {}) => ({ options, downloadNames: texts.downloadNames });
@@ -280,6 +280,35 @@ describe('runs', () => {
       { label: '3 files processed' },
     ]);
     expect(h.events[1]).toEqual(['operation_success', { file_count: 3, image_count: 6, zipped: 3 }]);
+  });
+
+  test('progress: the file of a batch with the page the engine is at, and a worker-made blob used as it is', async () => {
+    const pdfToImages = vi.fn(async (file: File, _options: OperationOptions, onProgress?: (p: EngineProgress) => void) => {
+      onProgress?.({ unit: 'page', current: 1, total: 2 });
+      onProgress?.({ unit: 'page', current: 2, total: 2 });
+      return { kind: 'zip' as const, blob: new Blob(['z']), imageCount: 2, format: 'png', suggestedName: `${file.name}.zip` };
+    });
+    const seen: RunProgress[] = [];
+    const h = harness({ pdfToImages });
+    await runOperation(snapshot('pdfToImages', [pdf('a.pdf'), pdf('b.pdf')]), { ...h.deps, progress: (p) => seen.push(p) });
+    expect(seen).toEqual([
+      { file: { current: 1, total: 2 } },
+      { file: { current: 1, total: 2 }, step: { unit: 'page', current: 1, total: 2 } },
+      { file: { current: 1, total: 2 }, step: { unit: 'page', current: 2, total: 2 } },
+      { file: { current: 2, total: 2 } },
+      { file: { current: 2, total: 2 }, step: { unit: 'page', current: 1, total: 2 } },
+      { file: { current: 2, total: 2 }, step: { unit: 'page', current: 2, total: 2 } },
+    ]);
+
+    const made = new Blob(['made in the worker'], { type: 'application/pdf' });
+    const toPdfBlob = vi.fn((bytes: Uint8Array) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }));
+    const c = harness({ compress: vi.fn(async () => ({ ...compression(100, 40), blob: made })), toPdfBlob });
+    const compressSeen: RunProgress[] = [];
+    await runOperation(snapshot('compress', [pdf('x.pdf'), pdf('y.pdf', 11)]), { ...c.deps, progress: (p) => compressSeen.push(p) });
+    expect(compressSeen).toEqual([{ file: { current: 1, total: 2 } }, { file: { current: 2, total: 2 } }]);
+    expect(toPdfBlob).not.toHaveBeenCalled();
+    const summaries = c.actions.find((a) => a.type === 'compressionSummaries' && a.summaries.length > 0);
+    expect(summaries?.type === 'compressionSummaries' && summaries.summaries.every((s) => s.blob === made)).toBe(true);
   });
 
   test('an engine error ends the run in the error dialog with its message', async () => {

@@ -2,7 +2,9 @@ import { describe, expect, test, vi } from 'vitest';
 import type { OperationMode } from '@/lib/engine/types';
 import { defaultOptions } from '@/components/workspace/options';
 import {
+  COMPRESSION_RESULTS_BYTE_LIMIT,
   activeFile,
+  boundCompressionResults,
   compressionCacheKey,
   createId,
   createInitialState,
@@ -458,5 +460,66 @@ describe('page counts, processing and the dialog', () => {
     expect(Object.keys(state.compressionStatus)).toEqual([live]);
     state = run(state, { type: 'optionsChange', next: { ...state.options, compressionLevel: 'high' } }).state;
     expect(state.compressionStatus).toEqual({});
+  });
+});
+
+describe('stored compression results are bounded by bytes', () => {
+  const MB = 1024 * 1024;
+  const stored = (megabytes: number) => ({
+    result: {
+      data: new Uint8Array(megabytes * MB),
+      originalSize: 2 * megabytes * MB,
+      processedSize: megabytes * MB,
+      compressionRatio: 0.5,
+      processingTimeMs: 1,
+      universalOptimizedCount: 0,
+    },
+    fileSignature: 's',
+    optionsSignature: 'o',
+    generatedAt: 0,
+  });
+
+  test('boundCompressionResults drops the least recently used first and never a kept key', () => {
+    const results = { a: stored(3), b: stored(3), c: stored(3), d: stored(3) };
+    expect(boundCompressionResults(results, new Set(), 12 * MB)).toBe(results);
+    expect(Object.keys(boundCompressionResults(results, new Set(), 7 * MB))).toEqual(['c', 'd']);
+    expect(Object.keys(boundCompressionResults(results, new Set(['a']), 7 * MB))).toEqual(['a', 'd']);
+    // Kept keys stay even when they alone are over the limit.
+    expect(Object.keys(boundCompressionResults(results, new Set(['a', 'b', 'c']), 1 * MB))).toEqual(['a', 'b', 'c']);
+    expect(COMPRESSION_RESULTS_BYTE_LIMIT).toBe(256 * MB);
+  });
+
+  test('storing past 256 MB evicts the results of earlier options, oldest use first; the queue\'s stay', () => {
+    const files = [pdf('a.pdf'), pdf('b.pdf', 200)];
+    let state = withFiles('compress', files);
+    const keysAt = (level: 'low' | 'medium' | 'high') => files.map((file) => compressionCacheKey(file, { ...state.options, compressionLevel: level }));
+    const store = (key: string, megabytes: number): WorkspaceAction => ({ type: 'compressionResult', key, entry: stored(megabytes) });
+    const setLevel = (level: 'low' | 'medium' | 'high'): WorkspaceAction => ({
+      type: 'optionsChange',
+      next: { ...state.options, compressionLevel: level },
+    });
+    const [lowA, lowB] = keysAt('low');
+    const [mediumA, mediumB] = keysAt('medium');
+    const [highA, highB] = keysAt('high');
+    state = run(state, setLevel('low'), store(lowA, 60), store(lowB, 60)).state;
+    state = run(state, setLevel('medium'), store(mediumA, 60), store(mediumB, 60)).state;
+    // Back to low: its results are shown again, which counts as a use.
+    state = run(state, setLevel('low'), { type: 'compressionStatus', key: lowA, status: { status: 'ready' } }).state;
+    state = run(state, setLevel('high'), store(highA, 60)).state;
+    // 300 MB asked for: the oldest use (low b) goes; low a was used after the medium ones.
+    expect(Object.keys(state.compressionResults)).toEqual([mediumA, mediumB, lowA, highA]);
+    state = run(state, store(highB, 60)).state;
+    expect(Object.keys(state.compressionResults)).toEqual([mediumB, lowA, highA, highB]);
+  });
+
+  test('"Clear all" releases every stored result, status and summary', () => {
+    const a = pdf('a.pdf');
+    let state = withFiles('compress', [a]);
+    const key = compressionCacheKey(a, state.options);
+    state = run(state, { type: 'compressionResult', key, entry: stored(1) }, { type: 'compressionResult', key: 'compress_old', entry: stored(1) }).state;
+    state = run(state, { type: 'clearFiles' }).state;
+    expect(state.compressionResults).toEqual({});
+    expect(state.compressionStatus).toEqual({});
+    expect(state.compressionSummaries).toEqual([]);
   });
 });
