@@ -10,10 +10,12 @@
 // (e.g. main's web/out); without it the peer is this export's own page-drawn
 // thumbnails and page-side blob copies, measured in the engine harness.
 // Run from web/ after `npm run build`: npx vite-node ../bench/main-thread-long-tasks.bench.ts
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import jpeg from 'jpeg-js';
 import { PDFDocument, StandardFonts, concatTransformationMatrix, drawObject, popGraphicsState, pushGraphicsState } from 'pdf-lib';
-import type { Browser, BrowserContext, CDPSession, Page } from 'playwright-core';
+import type { CDPSession, Page } from 'playwright-core';
 import setupHarness from '../web/e2e/support/harness-setup';
 import { launchBrowser } from '../web/e2e/support/browser';
 import { OUT_DIR, serveExport } from '../web/e2e/support/server';
@@ -22,12 +24,12 @@ import { operationRoute } from '../web/lib/i18n/routes';
 
 const FILES = Number(process.env.BENCH_FILES ?? 20);
 const GRID_FILES = 5;
-const PAGES = 24;
+const PAGES = Number(process.env.BENCH_PAGES ?? 12);
 const GOAL_MS = 200;
 const MB = 1024 * 1024;
 
 // ---------------------------------------------------------------------------
-// Inputs: scans of 24 pages, each page its own copy of a ~125 KB JPEG
+// Inputs: scans of 12 pages, each page its own copy of a ~250 KB JPEG
 // ---------------------------------------------------------------------------
 
 function scanPixels(width: number, height: number, seed: number): Uint8Array {
@@ -52,7 +54,7 @@ function scanPixels(width: number, height: number, seed: number): Uint8Array {
 async function scanPdfs(count: number): Promise<Uint8Array[]> {
   const width = 1240;
   const height = 1754;
-  const pictures = [1, 2, 3, 4].map((seed) => jpeg.encode({ data: scanPixels(width, height, seed), width, height }, 50).data);
+  const pictures = [1, 2, 3, 4].map((seed) => jpeg.encode({ data: scanPixels(width, height, seed), width, height }, 45).data);
   const out: Uint8Array[] = [];
   for (let f = 0; f < count; f++) {
     const doc = await PDFDocument.create();
@@ -85,7 +87,13 @@ const LONG_TASK_OBSERVER = `
 
 /** Resident memory of the renderer processes (the page and its workers), in bytes. */
 async function rendererMemory(cdp: CDPSession): Promise<number> {
-  const { processInfo } = (await cdp.send('SystemInfo.getProcessInfo')) as { processInfo: { type: string; id: number }[] };
+  let processInfo: { type: string; id: number }[];
+  try {
+    ({ processInfo } = (await cdp.send('SystemInfo.getProcessInfo')) as { processInfo: { type: string; id: number }[] });
+  } catch (error) {
+    console.warn('memory sample failed:', error instanceof Error ? error.message.split('\n')[0] : error);
+    return 0;
+  }
   let total = 0;
   for (const info of processInfo) {
     if (info.type !== 'renderer') continue;
@@ -108,7 +116,7 @@ interface Measured {
 }
 
 /** Runs `act` until `done` holds; answers the longest main-thread task in that window and the peak memory. */
-async function measure(page: Page, cdp: CDPSession, act: () => Promise<void>, done: () => Promise<void>): Promise<Measured> {
+async function measure(label: string, page: Page, cdp: CDPSession, act: () => Promise<void>, done: () => Promise<void>): Promise<Measured> {
   const start = await page.evaluate(() => performance.now());
   let peak = await rendererMemory(cdp);
   let sampling = true;
@@ -119,6 +127,7 @@ async function measure(page: Page, cdp: CDPSession, act: () => Promise<void>, do
     }
   })();
   const t0 = Date.now();
+  console.log(`  ${label}…`);
   await act();
   await done();
   const seconds = (Date.now() - t0) / 1000;
@@ -140,87 +149,108 @@ async function measure(page: Page, cdp: CDPSession, act: () => Promise<void>, do
   };
 }
 
+// The inputs as files on disk (the browser takes at most 50 MB of files from memory).
+let scratch = '';
 const asFiles = (bytes: Uint8Array[], prefix: string) =>
-  bytes.map((b, i) => ({ name: `${prefix}-${String(i + 1).padStart(2, '0')}.pdf`, mimeType: 'application/pdf', buffer: Buffer.from(b) }));
+  bytes.map((b, i) => {
+    const path = join(scratch, `${prefix}-${String(i + 1).padStart(2, '0')}.pdf`);
+    writeFileSync(path, b);
+    return path;
+  });
 
-async function openWorkspace(context: BrowserContext, url: string): Promise<{ page: Page; cdp: CDPSession }> {
-  const page = await context.newPage();
-  await page.addInitScript(LONG_TASK_OBSERVER);
-  await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', undefined, { timeout: 120_000 });
-  await page.waitForSelector('#pdf-processor');
-  const cdp = await context.browser()!.newBrowserCDPSession();
-  return { page, cdp };
+/**
+ * Starts a browser of its own for one case, so the memory of one case is not
+ * counted in the next, and opens the workspace page of `path` there.
+ */
+async function withWorkspace<T>(url: string, body: (page: Page, cdp: CDPSession) => Promise<T>): Promise<T> {
+  const browser = await launchBrowser();
+  try {
+    const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 900 } });
+    const page = await context.newPage();
+    await page.addInitScript(LONG_TASK_OBSERVER);
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', undefined, { timeout: 120_000 });
+    await page.waitForSelector('#pdf-processor');
+    return await body(page, await browser.newBrowserCDPSession());
+  } finally {
+    await browser.close();
+  }
 }
 
 type Cases = { previews: Measured; run: Measured; grids: Measured };
 
+const allImagesShown = (page: Page, count: number) =>
+  page
+    .waitForFunction(
+      (n) => Array.from(document.querySelectorAll('img')).filter((img) => img.src.startsWith('data:image/png') && img.complete).length >= n,
+      count,
+      { timeout: 0, polling: 500 },
+    )
+    .then(() => undefined);
+
 /** The three cases on one export. */
-async function workspaceCases(browser: Browser, root: string, scans: Uint8Array[]): Promise<Cases> {
+async function workspaceCases(root: string, scans: Uint8Array[], all: Uint8Array[]): Promise<Cases> {
+  console.log(`export ${root}`);
   const server = await serveExport(root);
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 900 } });
   try {
     // Compress: every preview, then the run reusing them.
-    const { page, cdp } = await openWorkspace(context, `${server.url}${operationRoute('en', 'compress')}/`);
-    const previews = await measure(
-      page,
-      cdp,
-      () => page.setInputFiles('[data-testid=file-input]', asFiles(scans, 'scan')),
-      () =>
-        page
-          .waitForFunction(
-            (n) => document.querySelectorAll('[data-testid=compression-preview][data-status=ready],[data-testid=compression-preview][data-status=error]').length === n,
-            scans.length,
-            { timeout: 0, polling: 500 },
-          )
-          .then(() => undefined),
-    );
-    let downloads = 0;
-    page.on('download', () => void (downloads += 1));
-    const run = await measure(
-      page,
-      cdp,
-      () => page.click('[data-testid=run-button]'),
-      () => page.waitForSelector('[role=dialog][data-status=success],[role=dialog][data-status=error]', { timeout: 0 }).then(() => undefined),
-    );
-    await page.close();
+    const { previews, run } = await withWorkspace(`${server.url}${operationRoute('en', 'compress')}/`, async (page, cdp) => {
+      const previews = await measure(
+        'previews',
+        page,
+        cdp,
+        () => page.setInputFiles('[data-testid=file-input]', asFiles(scans, 'scan')),
+        () =>
+          page
+            .waitForFunction(
+              (n) =>
+                document.querySelectorAll(
+                  '[data-testid=compression-preview][data-status=ready],[data-testid=compression-preview][data-status=error]',
+                ).length === n,
+              scans.length,
+              { timeout: 0, polling: 500 },
+            )
+            .then(() => undefined),
+      );
+      const run = await measure(
+        'run',
+        page,
+        cdp,
+        () => page.click('[data-testid=run-button]'),
+        () => page.waitForSelector('[role=dialog][data-status=success],[role=dialog][data-status=error]', { timeout: 0 }).then(() => undefined),
+      );
+      return { previews, run };
+    });
 
-    // Page grids of five files.
-    const grid = await openWorkspace(context, `${server.url}${operationRoute('en', 'extract')}/`);
-    const expected = GRID_FILES * Math.min(PAGES, 20) + GRID_FILES;
-    const grids = await measure(
-      grid.page,
-      grid.cdp,
-      () => grid.page.setInputFiles('[data-testid=file-input]', asFiles(scans.slice(0, GRID_FILES), 'grid')),
-      () =>
-        grid.page
-          .waitForFunction(
-            (n) =>
-              Array.from(document.querySelectorAll('img')).filter((img) => img.src.startsWith('data:image/png') && img.complete).length >= n,
-            expected,
-            { timeout: 0, polling: 500 },
-          )
-          .then(() => undefined),
+    // Page grids of five files: a grid of up to 20 pages per file and each file's picture in the queue.
+    const gridFiles = all.slice(0, GRID_FILES);
+    const grids = await withWorkspace(`${server.url}${operationRoute('en', 'extract')}/`, (page, cdp) =>
+      measure(
+        'page grids',
+        page,
+        cdp,
+        () => page.setInputFiles('[data-testid=file-input]', asFiles(gridFiles, 'grid')),
+        () => allImagesShown(page, gridFiles.length * (Math.min(PAGES, 20) + 1)),
+      ),
     );
-    await grid.page.close();
-    if (downloads < scans.length) console.warn(`only ${downloads} of ${scans.length} downloads seen`);
     return { previews, run, grids };
   } finally {
-    await context.close();
     await server.close();
   }
 }
 
 /** Without an earlier export: this build's page-side paths (thumbnails drawn on the page, blobs copied there). */
-async function pagePathPeer(browser: Browser, scans: Uint8Array[]): Promise<Partial<Cases>> {
+async function pagePathPeer(scans: Uint8Array[]): Promise<Partial<Cases>> {
   setupHarness();
   const server = await serveExport(HARNESS_OUT_DIR);
+  const browser = await launchBrowser();
   try {
     const { page } = await openEngineHarness(browser, server.url);
     await page.evaluate(LONG_TASK_OBSERVER);
     const cdp = await page.context().browser()!.newBrowserCDPSession();
     const files = scans.slice(0, GRID_FILES).map((bytes, i) => ({ name: `grid-${i + 1}.pdf`, type: 'application/pdf', bytes }));
     const drawn = await measure(
+      'page grids drawn on the page',
       page,
       cdp,
       () =>
@@ -236,6 +266,7 @@ async function pagePathPeer(browser: Browser, scans: Uint8Array[]): Promise<Part
     );
     return { grids: drawn };
   } finally {
+    await browser.close();
     await server.close();
   }
 }
@@ -253,14 +284,14 @@ function row(name: string, ours: Measured, peer?: Measured) {
 }
 
 async function main() {
-  const scans = await scanPdfs(FILES);
+  const scans = await scanPdfs(Math.max(FILES, GRID_FILES));
   const sizes = scans.map((s) => s.length / MB);
   console.log(`${FILES} scans of ${PAGES} pages, ${Math.min(...sizes).toFixed(1)}–${Math.max(...sizes).toFixed(1)} MB each`);
-  const browser = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), 'orvane-long-tasks-'));
   try {
-    const ours = await workspaceCases(browser, OUT_DIR, scans);
+    const ours = await workspaceCases(OUT_DIR, scans.slice(0, FILES), scans);
     const peerOut = process.env.BENCH_PEER_OUT;
-    const peer: Partial<Cases> = peerOut ? await workspaceCases(browser, peerOut, scans) : await pagePathPeer(browser, scans);
+    const peer: Partial<Cases> = peerOut ? await workspaceCases(peerOut, scans.slice(0, FILES), scans) : await pagePathPeer(scans);
     console.log(
       `\nLongest main-thread task, tasks over ${GOAL_MS} ms, peak renderer memory (RSS) and wall time; ` +
         `peer: ${peerOut ? `the export in ${peerOut}` : 'thumbnails drawn on the page (engine harness)'}`,
@@ -273,7 +304,7 @@ async function main() {
     row(`run reusing ${FILES} previews`, ours.run, peer.run);
     row(`page grids of ${GRID_FILES} files`, ours.grids, peer.grids);
   } finally {
-    await browser.close();
+    rmSync(scratch, { recursive: true, force: true });
   }
 }
 

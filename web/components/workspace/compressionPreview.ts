@@ -1,4 +1,6 @@
 import type { CompressionResult } from '@/lib/engine/types';
+
+export { createLimiter } from '@/lib/engine/limiter';
 import {
   compressionCacheKey,
   type CompressionStatusKind,
@@ -61,36 +63,4 @@ export function compressionTotals(entries: readonly CompressionPreviewEntry[]): 
     processed += entry.result!.processedSize;
   }
   return { count: entries.length, original, processed, saved: savedBytes(original, processed) };
-}
-
-/**
- * Runs at most `limit` tasks at a time, in the order they were handed in.
- * A task rejects or resolves with its own outcome.
- */
-export function createLimiter(limit: number) {
-  let active = 0;
-  const waiting: Array<() => void> = [];
-  const next = () => {
-    if (active >= limit) return;
-    const start = waiting.shift();
-    if (start) start();
-  };
-  return function run<T>(task: () => Promise<T>): Promise<T> {
-    return new Promise<T>((resolve, reject) => {
-      waiting.push(() => {
-        active += 1;
-        let outcome: Promise<T>;
-        try {
-          outcome = Promise.resolve(task());
-        } catch (error) {
-          outcome = Promise.reject(error);
-        }
-        outcome.then(resolve, reject).finally(() => {
-          active -= 1;
-          next();
-        });
-      });
-      next();
-    });
-  };
 }

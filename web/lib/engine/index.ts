@@ -1,6 +1,7 @@
 // The engine facade: the only door from the workspace into the engine. Every
 // operation runs in the engine worker; a failed worker run is retried with the
 // same engine function on the page's main thread (PDF to images excepted).
+import { createLimiter } from './limiter';
 import { PdfEngine } from './pdfEngine';
 import {
   DEFAULT_THUMBNAIL_WIDTH,
@@ -228,6 +229,14 @@ export async function countPages(file: EngineInput): Promise<number> {
 let thumbnailsOnPage = false;
 
 /**
+ * Thumbnails drawn at the same time. Page grids of several files ask together;
+ * drawing a few at once keeps the decoded page images in memory few, and
+ * leaves the worker free for the operations asked meanwhile.
+ */
+export const THUMBNAIL_CONCURRENCY = 2;
+const thumbnailSlots = createLimiter(THUMBNAIL_CONCURRENCY);
+
+/**
  * A PNG data URL of the 1-based page, `width` pixels wide; the transparent
  * placeholder on failure. Drawn in the engine worker, so the page's thread
  * only shows the finished picture; on the page itself only where the worker
@@ -239,9 +248,11 @@ export async function getThumbnail(file: EngineInput, page: number, width = DEFA
   if (cached) return cached;
   if (thumbnailsOnPage || typeof Worker === 'undefined') return pageThumbnail(file, page, width);
   try {
-    const dataUrl = await pdfWorkerClient.run<string>('thumbnail', [file], {}, undefined, {
-      thumbnail: { page, width: Math.max(1, Math.round(width)) },
-    });
+    const dataUrl = await thumbnailSlots(() =>
+      pdfWorkerClient.run<string>('thumbnail', [file], {}, undefined, {
+        thumbnail: { page, width: Math.max(1, Math.round(width)) },
+      }),
+    );
     storeThumbnail(file, page, width, dataUrl);
     return dataUrl;
   } catch (error) {
