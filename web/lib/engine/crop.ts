@@ -8,6 +8,7 @@ import {
   savePdf,
   withFailurePrefix,
 } from './pdfDocument';
+import { PlainError } from './failures';
 import type { CropMargins, EngineInput, OperationOptions } from './types';
 
 interface Sides {
@@ -49,9 +50,9 @@ export async function cropPages(
   options: OperationOptions = {},
 ): Promise<Uint8Array> {
   return withFailurePrefix('Failed to crop pages: ', 'Error cropping pages:', async () => {
-    if (!pages || pages.length === 0) throw new Error('No pages to crop');
+    if (!pages || pages.length === 0) throw new PlainError('No pages to crop');
     const margins: CropMargins | undefined = options.cropMargins;
-    if (!margins) throw new Error('No crop margins provided');
+    if (!margins) throw new PlainError('No crop margins provided');
     const visual: Sides = {
       top: marginValue(margins.top),
       right: marginValue(margins.right),
@@ -67,7 +68,7 @@ export async function cropPages(
       const w = W - logical.left - logical.right;
       const h = H - logical.top - logical.bottom;
       if (w <= 0 || h <= 0) {
-        throw new Error(
+        throw new PlainError(
           `Crop margins exceed page bounds on page ${number}. ` +
             `Details: mediaBox=(${rounded(W)}x${rounded(H)}), ` +
             `rotation=${String(rotation)}, normalized=${String(s)}, ` +
@@ -86,5 +87,5 @@ export async function cropPages(
     }
     applyDocumentMetadata(doc, options.metadata);
     return savePdf(doc, { addDefaultPage: false });
-  });
+  }, input);
 }
