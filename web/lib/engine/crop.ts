@@ -1,10 +1,13 @@
-// Crop: margins given as the page is displayed, mapped onto the unrotated page
-// and written into all five page boxes.
+// Crop: margins given as the page is displayed, measured from the part of the
+// page that is shown (its crop box clipped to its media box), mapped onto the
+// unrotated page and written into all five page boxes. The new box always lies
+// inside the visible one, so a crop never shows more than the page showed.
 import {
   applyDocumentMetadata,
   loadPagesForEditing,
   normalizeAngle,
   readPageRotation,
+  readVisibleBox,
   savePdf,
   withFailurePrefix,
 } from './pdfDocument';
@@ -61,7 +64,7 @@ export async function cropPages(
     };
     const { doc, pages: chosen } = await loadPagesForEditing(input, pages, options);
     for (const { page, number } of chosen) {
-      const { x, y, width: W, height: H } = page.getMediaBox();
+      const { x, y, width: W, height: H } = readVisibleBox(page);
       const rotation = readPageRotation(page);
       const s = normalizeAngle(rotation);
       const logical = mapDisplayedMargins(visual, s);

@@ -8,6 +8,7 @@ import {
   normalizeRotation,
   readInputBytes,
   readPageRotation,
+  readVisibleBox,
   savePdf,
   toPageIndices,
   withFailurePrefix,
@@ -158,14 +159,14 @@ export async function getPageCount(input: EngineInput): Promise<number> {
   }
 }
 
-/** Displayed size of a 1-based page (clamped into the document): the media box turned by the rotation. */
+/** Displayed size of a 1-based page (clamped into the document): the visible box turned by the rotation. */
 export async function getPageDisplaySize(input: EngineInput, page: number): Promise<PageSize> {
   const doc = await loadInput(input, { allowEncrypted: true });
   const count = doc.getPageCount();
   const requested = Number.isFinite(page) ? Math.trunc(page) - 1 : 0;
   const index = Math.min(Math.max(requested, 0), Math.max(count - 1, 0));
   const target = doc.getPage(index);
-  const box = target.getMediaBox();
+  const box = readVisibleBox(target);
   const r = normalizeAngle(readPageRotation(target));
   return r === 90 || r === 270 ? { width: box.height, height: box.width } : { width: box.width, height: box.height };
 }

@@ -2,7 +2,7 @@
 // loading and saving with pdf-lib, failure wording, pauses, page numbers,
 // rotation and document information. Nothing here touches window, document or
 // Worker, so the module runs the same in the worker, on the page and in Node.
-import { PDFArray, PDFDict, PDFDocument, PDFName, type PDFPage } from 'pdf-lib';
+import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, type PDFPage } from 'pdf-lib';
 import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
 
@@ -213,6 +213,41 @@ export function normalizeRotation(angle: number): number {
 export function readPageRotation(page: PDFPage): number {
   const angle = page.getRotation().angle;
   return typeof angle === 'number' && Number.isFinite(angle) ? angle : 0;
+}
+
+/** A rectangle in points: lower-left corner, width and height. */
+export interface PageBox {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** A box array's rectangle with its corners in any order; undefined when it is not four numbers. */
+function boxOf(value: unknown, context: PDFDocument['context']): PageBox | undefined {
+  const array = context.lookup(value as PDFArray | undefined);
+  if (!(array instanceof PDFArray) || array.size() !== 4) return undefined;
+  const n = [0, 1, 2, 3].map((i) => context.lookup(array.get(i)));
+  if (!n.every((v) => v instanceof PDFNumber)) return undefined;
+  const [x1, y1, x2, y2] = n.map((v) => (v as PDFNumber).asNumber());
+  return { x: Math.min(x1, x2), y: Math.min(y1, y2), width: Math.abs(x2 - x1), height: Math.abs(y2 - y1) };
+}
+
+/**
+ * The part of a page that is shown: its crop box (own or inherited) clipped to
+ * its media box; the media box when there is no crop box or the two do not
+ * overlap, as viewers show it.
+ */
+export function readVisibleBox(page: PDFPage): PageBox {
+  const context = page.doc.context;
+  const media = boxOf(page.node.MediaBox(), context) ?? page.getMediaBox();
+  const crop = boxOf(page.node.CropBox(), context);
+  if (!crop) return media;
+  const x = Math.max(media.x, crop.x);
+  const y = Math.max(media.y, crop.y);
+  const right = Math.min(media.x + media.width, crop.x + crop.width);
+  const top = Math.min(media.y + media.height, crop.y + crop.height);
+  return right > x && top > y ? { x, y, width: right - x, height: top - y } : media;
 }
 
 /**

@@ -40,7 +40,7 @@ describe('inputs over the size limit', () => {
   };
   const limitText = 'the file is larger than the 512 MB limit for one file';
 
-  test.each([
+  test.each<[string, string, (f: File) => Promise<unknown>]>([
     ['merge', 'Failed to merge PDFs: ', async (f: File) => mergePdfs([await makePdf([100]), f])],
     ['split', 'Failed to split PDF: ', (f: File) => splitPdf(f)],
     ['extract', 'Failed to extract pages: ', (f: File) => extractPages(f, [1])],

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { PDFDocument } from 'pdf-lib';
+import { PDFDocument, PDFName } from 'pdf-lib';
 import {
   extractPages,
   getPageCount,
@@ -252,6 +252,22 @@ describe('getPageCount and getPageDisplaySize', () => {
 
   test('display size reads an inherited media box and rotation', async () => {
     await expect(getPageDisplaySize(fixture('geometry-inherited-attrs.pdf'), 1)).resolves.toEqual({ width: 792, height: 612 });
+  });
+
+  test.each([
+    { name: 'offset crop box', page: 1, crop: null, size: { width: 512, height: 692 } },
+    { name: 'offset crop box with /Rotate 90', page: 4, crop: null, size: { width: 462, height: 345 } },
+    { name: 'crop box reaching outside the media box', page: 1, crop: [-50, -50, 200, 300], size: { width: 200, height: 300 } },
+    { name: 'crop box with its corners swapped', page: 1, crop: [250, 350, 50, 50], size: { width: 200, height: 300 } },
+    { name: 'crop box beside the media box', page: 1, crop: [400, 0, 500, 100], size: { width: 300, height: 400 } },
+  ])('display size is the visible box: $name', async ({ page, crop, size }) => {
+    let bytes: Uint8Array = fixture('geometry-cropbox-offset.pdf');
+    if (crop) {
+      const doc = await PDFDocument.create();
+      doc.addPage([300, 400]).node.set(PDFName.of('CropBox'), doc.context.obj(crop));
+      bytes = await doc.save();
+    }
+    await expect(getPageDisplaySize(bytes, page)).resolves.toEqual(size);
   });
 
   test('display size lets the library error through', async () => {
