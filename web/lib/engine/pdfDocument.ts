@@ -16,13 +16,7 @@ const HEADER_WINDOW = 1024;
 export const DEFAULT_OBJECTS_PER_TICK = 50;
 
 /** The text of a failure: an error's message, or the text form of any other thrown value. */
-export function errorMessage(error: unknown): string {
-  if (error instanceof Error) return error.message;
-  if (error && typeof error === 'object' && typeof (error as { message?: unknown }).message === 'string') {
-    return (error as { message: string }).message;
-  }
-  return String(error);
-}
+export { rawMessage as errorMessage } from './failures';
 
 /** True for a browser file object or any other blob (anything with arrayBuffer()). */
 export function isBlobInput(input: EngineInput): input is Blob {
