@@ -205,8 +205,11 @@ describe('page panels in the browser', () => {
       const box = (await page.getByTestId('crop-box').boundingBox())!;
       const x = pageWidth / outer.width;
       const y = pageHeight / outer.height;
-      return [(box.x - outer.x) * x, (box.y - outer.y) * y, box.width * x, box.height * y].map(Math.round);
+      return [(box.x - outer.x) * x, (box.y - outer.y) * y, box.width * x, box.height * y];
     };
+    /** Screen pixels hold the drawn box to within a point of the page. */
+    const withinAPoint = (shown: number[], expected: number[]) =>
+      shown.forEach((value, i) => expect(Math.abs(value - expected[i])).toBeLessThanOrEqual(1));
     const fields = () => Promise.all(['top', 'right', 'bottom', 'left'].map((side) => page.inputValue(`#crop-${side}`)));
     const visible = async (bytes: Uint8Array, index: number) => {
       const cropped = (await PDFDocument.load(bytes)).getPage(index);
@@ -222,7 +225,7 @@ describe('page panels in the browser', () => {
     await page.mouse.move(at.x + 236, at.y + 316, { steps: 3 });
     await page.mouse.up();
     await eventually(fields).toEqual(['60', '40', '60', '40']);
-    expect(await shownBox(512, 692)).toEqual([40, 60, 432, 572]);
+    withinAPoint(await shownBox(512, 692), [40, 60, 432, 572]);
     const [first] = await run(page, 1);
     const one = await visible(first.bytes, 0);
     expect(one.crop).toEqual({ x: 190, y: 310, width: 432, height: 572 });
@@ -234,12 +237,12 @@ describe('page panels in the browser', () => {
     await pickPage(page, 'geometry-cropbox-offset.pdf', 1);
     await pickPage(page, 'geometry-cropbox-offset.pdf', 4);
     await eventually(async () => (await preview.locator('img').getAttribute('alt')) ?? '').toContain('4');
-    await showAt(231, 172.5);
+    await showAt(308, 230);
     for (const [side, value] of [['top', '10'], ['right', '20'], ['bottom', '30'], ['left', '40']]) {
       await page.fill(`#crop-${side}`, value);
     }
     await eventually(fields).toEqual(['10', '20', '30', '40']);
-    expect(await shownBox(462, 345)).toEqual([40, 10, 402, 305]);
+    withinAPoint(await shownBox(462, 345), [40, 10, 402, 305]);
     const [second] = await run(page, 1);
     const four = await visible(second.bytes, 3);
     expect(four.rotation).toBe(90);
