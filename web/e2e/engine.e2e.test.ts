@@ -177,3 +177,33 @@ test('failures name the file with a plain reason, once: encrypted merge input, p
   expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
   await page.close();
 });
+
+test('re-saved Ghostscript files keep whole Flate data: Chromium inflates their content streams', async () => {
+  const { page } = await openEngineHarness(browser, server.url);
+  const dir = mkdtempSync(join(tmpdir(), 'engine-e2e-'));
+  try {
+    for (const name of ['ghostscript-flate-ends-0a.pdf', 'ghostscript-flate-ends-0d.pdf']) {
+      const bytes = new Uint8Array(readFileSync(new URL(`../tests/fixtures/${name}`, import.meta.url)));
+      const out = await processInHarness<HarnessBlob>(page, 'rotate', [{ name, type: 'application/pdf', bytes }], {
+        pagesToRotate: [1],
+      });
+      const file = join(dir, name);
+      writeFileSync(file, out.bytes);
+      const pages = execFileSync('qpdf', ['--show-pages', file], { encoding: 'utf8' });
+      const content = /content:\s+(\d+) 0 R/.exec(pages)![1];
+      const raw = execFileSync('qpdf', [`--show-object=${content}`, '--raw-stream-data', file]);
+      const inflated = await runInHarness<string>(
+        page,
+        [{ name: 'stream.bin', bytes: new Uint8Array(raw) }],
+        `async (engine, files) => {
+          const stream = files[0].stream().pipeThrough(new DecompressionStream('deflate'));
+          return new TextDecoder().decode(await new Response(stream).arrayBuffer());
+        }`,
+      );
+      expect(inflated).toContain('Orvane test page');
+    }
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  await page.close();
+});
