@@ -46,7 +46,7 @@ export function rawMessage(error: unknown): string {
 }
 
 const PASSWORD_TEXT = /password/i;
-const MEMORY_TEXT = /allocation failed|out of memory|invalid array length|invalid typed array length|array buffer/i;
+const MEMORY_TEXT = /allocation failed|out of memory/i;
 
 /**
  * The plain reason for a failure: a PlainError's own message; otherwise a
