@@ -40,5 +40,8 @@ stamp=node_modules/.install-stamp
 wanted="$(cat package-lock.json patches/*.patch 2>/dev/null | sha256sum)"
 if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
   NEXT_TELEMETRY_DISABLED=1 npm ci --no-audit --no-fund --loglevel=error
+  # The bundler's cache treats node_modules as keyed by package versions: a
+  # changed patch would otherwise keep serving the old module.
+  rm -rf .next/cache
   echo "$wanted" > "$stamp"
 fi
