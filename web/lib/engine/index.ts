@@ -1,6 +1,8 @@
 // The engine facade: the only door from the workspace into the engine. Every
-// operation runs in the engine worker; a failed worker run is retried with the
-// same engine function on the page's main thread (PDF to images excepted).
+// operation runs in the engine worker. When the worker itself fails (it cannot
+// start, cannot be reached or stops), the request runs again with the same
+// engine function on the page's main thread (PDF to images excepted); an error
+// that the engine in the worker answered is final.
 import { createLimiter } from './limiter';
 import { PdfEngine } from './pdfEngine';
 import {
@@ -21,10 +23,11 @@ import type {
   ProcessResult,
   ProgressCallback,
 } from './types';
-import { pdfWorkerClient } from './workerClient';
+import { describeFailure } from './failures';
+import { WORKER_STOPPED_REASON, WorkerFailure, pdfWorkerClient } from './workerClient';
 
 export * from './types';
-export { PdfWorkerClient, pdfWorkerClient } from './workerClient';
+export { PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
 
 /**
  * A blob of type application/pdf holding exactly the bytes of the given view.
@@ -38,7 +41,7 @@ export function toPdfBlob(bytes: Uint8Array | ArrayBuffer | Blob): Blob {
   return new Blob([view as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
 }
 
-/** Runs `mode` in the worker; on any rejection warns and runs `fallback` on this thread. */
+/** Runs `mode` in the worker; when the worker itself failed, warns and runs `fallback` on this thread. */
 async function runWithFallback<R, T>(
   mode: OperationMode,
   files: EngineInput[],
@@ -52,6 +55,7 @@ async function runWithFallback<R, T>(
   try {
     result = await pdfWorkerClient.run<R>(mode, files, options, onProgress);
   } catch (error) {
+    if (!(error instanceof WorkerFailure)) throw error;
     console.warn(warning, error);
     return convert(await fallback());
   }
@@ -208,7 +212,9 @@ export async function processPdf(
       return runReorder(first, options.pageOrder, options);
     case 'pdfToImages':
       // Rendering to images needs the worker's canvas; it has no main-thread run.
-      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options, onProgress);
+      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options, onProgress).catch((error: unknown) => {
+        throw error instanceof WorkerFailure ? new Error(describeFailure(error, first)) : error;
+      });
     case 'imagesToPdf':
       return runImagesToPdf(files, options, onProgress);
     default:
@@ -256,7 +262,10 @@ export async function getThumbnail(file: EngineInput, page: number, width = DEFA
     storeThumbnail(file, page, width, dataUrl);
     return dataUrl;
   } catch (error) {
-    if (error instanceof Error && error.message === THUMBNAILS_UNSUPPORTED) {
+    // No worker to draw (it cannot start or be reached), or one without OffscreenCanvas: the page draws.
+    // A worker that stopped while drawing is not followed by a second try here.
+    const noWorker = error instanceof WorkerFailure && error.message !== WORKER_STOPPED_REASON;
+    if (noWorker || (error instanceof Error && error.message === THUMBNAILS_UNSUPPORTED)) {
       thumbnailsOnPage = true;
       return pageThumbnail(file, page, width);
     }

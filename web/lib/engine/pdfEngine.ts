@@ -12,6 +12,7 @@ import {
   rotatePages,
   splitPdf,
 } from './pageOperations';
+import { describeFailure, PlainError } from './failures';
 import { yieldToEventLoop } from './pdfDocument';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
@@ -57,13 +58,16 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
     case 'pageCount':
       return getPageCount(first);
     case 'pdfToImages':
-      return renderPdfToImages(first, options, onProgress);
+      return renderPdfToImages(first, options, onProgress).catch((error: unknown) => {
+        console.error('Error converting PDF to images:', error);
+        throw new PlainError(describeFailure(error, first), { cause: error });
+      });
     case 'imagesToPdf':
       return createPdfFromImages(files, options, onProgress);
     case 'thumbnail':
       return renderThumbnailInWorker(first, request.thumbnail?.page ?? 1, request.thumbnail?.width ?? DEFAULT_THUMBNAIL_WIDTH);
     default:
-      throw new Error(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
+      throw new PlainError(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
   }
 }
 
