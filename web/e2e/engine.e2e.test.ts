@@ -32,7 +32,7 @@ afterAll(async () => {
 
 const pdfFile = async (widths: number[], name = 'in.pdf') => ({ name, type: 'application/pdf', bytes: await makePdf(widths) });
 
-/** Starts the engine worker with a page count and records, inside it, what each answer transferred. */
+/** Starts the engine worker with a page count and records, inside it, each message it posts and what it transferred. */
 async function startRecordedWorker(page: Page): Promise<PageWorker> {
   const started = page.waitForEvent('worker');
   const count = await runInHarness<number>(page, [await pdfFile([100, 100])], '(engine, files) => engine.countPages(files[0])');
@@ -41,23 +41,33 @@ async function startRecordedWorker(page: Page): Promise<PageWorker> {
   await worker.evaluate(() => {
     const scope = self as unknown as {
       postMessage: (message: unknown, transfer?: ArrayBuffer[]) => void;
-      __answers: { before: number[]; after: number[] }[];
+      __answers: Recorded[];
     };
+    type Recorded = { before: number[]; after: number[]; progress?: unknown; blobs?: string[] };
     const original = scope.postMessage.bind(scope);
     scope.__answers = [];
     scope.postMessage = (message, transfer = []) => {
       const before = transfer.map((b) => b.byteLength);
+      const data = message as { progress?: unknown; result?: unknown };
+      const results = Array.isArray(data.result) ? data.result : [data.result];
+      const blobs = results.filter((r): r is Blob => r instanceof Blob).map((b) => b.type);
       original(message, transfer);
-      scope.__answers.push({ before, after: transfer.map((b) => b.byteLength) });
+      scope.__answers.push({ before, after: transfer.map((b) => b.byteLength), progress: data.progress, blobs });
     };
   });
   return worker;
 }
 
-const answers = (worker: PageWorker) =>
-  worker.evaluate(() => (self as unknown as { __answers: { before: number[]; after: number[] }[] }).__answers);
+interface RecordedMessage {
+  before: number[];
+  after: number[];
+  progress?: { unit: string; current: number; total: number };
+  blobs: string[];
+}
 
-test('the built worker chunk runs merge and split; result buffers arrive transferred', async () => {
+const answers = (worker: PageWorker) => worker.evaluate(() => (self as unknown as { __answers: RecordedMessage[] }).__answers);
+
+test('the built worker chunk runs merge and split, reports their progress and answers PDF blobs made in the worker', async () => {
   const { page, consoleLines } = await openEngineHarness(browser, server.url);
   const worker = await startRecordedWorker(page);
   workerUrl = worker.url();
@@ -75,10 +85,20 @@ test('the built worker chunk runs merge and split; result buffers arrive transfe
   expect(parts.map((p) => widthsOf(checkPdf(p.bytes)))).toEqual([[101, 102], [103, 104], [105]]);
 
   const recorded = await answers(worker);
-  expect(recorded).toHaveLength(2);
-  expect(recorded[0].before).toEqual([merged.bytes.length]);
-  expect(recorded[1].before).toEqual(parts.map((p) => p.bytes.length));
-  for (const answer of recorded) expect(answer.after.every((length) => length === 0)).toBe(true); // detached: transferred
+  expect(recorded.map((m) => m.progress ?? 'answer')).toEqual([
+    { unit: 'file', current: 1, total: 2 },
+    { unit: 'file', current: 2, total: 2 },
+    'answer',
+    { unit: 'part', current: 1, total: 3 },
+    { unit: 'part', current: 2, total: 3 },
+    { unit: 'part', current: 3, total: 3 },
+    'answer',
+  ]);
+  // The page receives blobs: nothing to copy there, no buffer to hand over.
+  const [mergeAnswer, splitAnswer] = recorded.filter((m) => !m.progress);
+  expect(mergeAnswer.blobs).toEqual(['application/pdf']);
+  expect(splitAnswer.blobs).toEqual(['application/pdf', 'application/pdf', 'application/pdf']);
+  for (const answer of recorded) expect(answer.before).toEqual([]);
   expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
   await page.close();
 });
