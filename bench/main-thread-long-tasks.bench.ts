@@ -141,6 +141,9 @@ async function measure(label: string, page: Page, cdp: CDPSession, act: () => Pr
       ),
     [start, end],
   );
+  for (const task of tasks.filter((t) => t.duration > GOAL_MS)) {
+    console.log(`    task of ${task.duration.toFixed(0)} ms, ${((task.start - start) / 1000).toFixed(1)} s into ${label}`);
+  }
   return {
     longestMs: tasks.reduce((max, task) => Math.max(max, task.duration), 0),
     tasksOverGoal: tasks.filter((task) => task.duration > GOAL_MS).length,
