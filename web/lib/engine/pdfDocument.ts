@@ -4,6 +4,9 @@
 // Worker, so the module runs the same in the worker, on the page and in Node.
 import { PDFDocument, type PDFPage } from 'pdf-lib';
 import type { DocumentMetadata, EngineInput } from './types';
+import { readInputBytes } from './input';
+
+export { isBlobInput, readInputBytes } from './input';
 
 /** Cause reported for an encrypted document, behind the operation's prefix. */
 export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
@@ -18,32 +21,6 @@ export function errorMessage(error: unknown): string {
     return (error as { message: string }).message;
   }
   return String(error);
-}
-
-/** True for a browser file object or any other blob (anything with arrayBuffer()). */
-export function isBlobInput(input: EngineInput): input is Blob {
-  return (
-    typeof input === 'object' &&
-    input !== null &&
-    !(input instanceof ArrayBuffer) &&
-    !ArrayBuffer.isView(input) &&
-    typeof (input as Blob).arrayBuffer === 'function'
-  );
-}
-
-/**
- * The bytes of one input: a file's bytes as read; a byte array as given (the
- * same view); a byte buffer wrapped without copying.
- */
-export async function readInputBytes(input: EngineInput): Promise<Uint8Array> {
-  if (input instanceof Uint8Array) return input;
-  if (input instanceof ArrayBuffer) return new Uint8Array(input);
-  if (ArrayBuffer.isView(input)) {
-    const view = input as ArrayBufferView;
-    return new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
-  }
-  if (isBlobInput(input)) return new Uint8Array(await input.arrayBuffer());
-  throw new Error('Unsupported input: expected a file or bytes');
 }
 
 export interface LoadPdfOptions {

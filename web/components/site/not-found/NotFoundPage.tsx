@@ -92,8 +92,6 @@ const localeStyle: CSSProperties = {
 
 /** The not-found content: brand header, "404" badge, one question and links to working tools. */
 export function NotFoundContent() {
-  preload('/nav-logo.png', { as: 'image' });
-  preload('/icon.png', { as: 'image' });
   return (
     <div
       data-not-found
@@ -145,6 +143,8 @@ export function NotFoundContent() {
           margin: '0 auto',
           textAlign: 'center',
           animation: 'fadeIn 0.4s ease forwards',
+          // The stylesheet gives every main the themed page background; this page keeps its own.
+          background: 'transparent',
         }}
       >
         <div style={{ position: 'relative', marginBottom: '1.75rem' }}>
@@ -219,6 +219,10 @@ export function NotFoundContent() {
 
 /** The site-level not-found page: a document of its own, outside every locale group. */
 export function NotFoundPage() {
+  // Preloaded here only: the group layouts carry the not-found content in every page's
+  // payload, and a preload there would reach the heads of pages that never show it.
+  preload('/nav-logo.png', { as: 'image' });
+  preload('/icon.png', { as: 'image' });
   return (
     <html>
       <body style={{ margin: 0, padding: 0 }}>
