@@ -141,7 +141,7 @@ function OpenStatusDialog({
         aria-labelledby={titleId}
         data-status={status}
         ref={box}
-        className="flex max-h-full w-full max-w-[36rem] flex-col rounded-2xl bg-white text-slate-900 shadow-2xl ring-1 ring-slate-200 dark:bg-slate-900 dark:text-slate-100 dark:ring-slate-700"
+        className="fade-in flex max-h-full w-full max-w-[36rem] flex-col rounded-2xl bg-white text-slate-900 shadow-2xl ring-1 ring-slate-200 dark:bg-slate-900 dark:text-slate-100 dark:ring-slate-700"
       >
         <div className="flex shrink-0 items-start justify-between gap-4 border-b border-slate-100 px-5 py-4 dark:border-slate-800">
           <span
@@ -204,9 +204,9 @@ function OpenStatusDialog({
               disabled={action.disabled}
               className={
                 (action.variant === 'primary'
-                  ? 'bg-emerald-600 text-white hover:bg-emerald-700'
-                  : 'border border-slate-300 bg-white text-slate-800 hover:bg-slate-50 dark:border-slate-600 dark:bg-slate-800 dark:text-slate-100 dark:hover:bg-slate-700') +
-                ' rounded-lg px-4 py-2 text-sm font-medium transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 disabled:cursor-not-allowed disabled:opacity-50'
+                  ? 'btn-primary px-4 py-2'
+                  : 'rounded-lg border border-slate-300 bg-white px-4 py-2 font-medium text-slate-800 hover:bg-slate-50 disabled:cursor-not-allowed disabled:opacity-50 dark:border-slate-600 dark:bg-slate-800 dark:text-slate-100 dark:hover:bg-slate-700') +
+                ' text-sm focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500'
               }
             >
               {action.label}

@@ -242,7 +242,7 @@ export function ToolInspector({
           onClick={onExecute}
           disabled={executeDisabled || isProcessing}
           data-testid="run-button"
-          className="flex w-full items-center justify-center gap-2 rounded-xl bg-emerald-600 px-4 py-2.5 text-sm font-semibold text-white shadow-sm transition hover:bg-emerald-700 disabled:cursor-not-allowed disabled:opacity-50"
+          className="btn-primary flex w-full items-center justify-center gap-2 text-sm focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 focus-visible:ring-offset-2"
         >
           {isProcessing ? (
             <>

@@ -37,7 +37,7 @@ export function DesktopDownloadButton({ className = '', size = 'lg', showSeconda
         href={href}
         download={fileName}
         data-download-main
-        className={`inline-flex items-center gap-2 rounded-xl bg-emerald-600 font-semibold text-white shadow-sm transition-colors hover:bg-emerald-500 ${sizing}`}
+        className={`inline-flex items-center gap-2 rounded-xl bg-emerald-700 font-semibold text-white shadow-sm transition-colors hover:bg-emerald-800 ${sizing}`}
       >
         <Icon aria-hidden="true" data-icon={mounted && mac ? 'apple' : 'monitor'} className="h-4 w-4" />
         <span>Download for {label}</span>
@@ -50,7 +50,7 @@ export function DesktopDownloadButton({ className = '', size = 'lg', showSeconda
         </span>
       </a>
       {showSecondary && (
-        <p data-download-secondary className="font-mono text-xs text-slate-500 dark:text-slate-400">
+        <p data-download-secondary className="font-mono text-xs text-slate-600 dark:text-slate-400">
           <span>Other platforms:</span>{' '}
           {mac ? (
             <a href={windows.setupExe} download={windows.fileName} className={linkClass}>
