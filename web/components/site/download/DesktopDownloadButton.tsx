@@ -43,7 +43,7 @@ export function DesktopDownloadButton({ className = '', size = 'lg', showSeconda
         <span>Download for {label}</span>
         <span
           data-download-badge
-          className="hidden items-center gap-1 rounded-md bg-white/15 px-1.5 py-0.5 font-mono text-[11px] sm:inline-flex"
+          className="hidden items-center gap-1 rounded-md bg-emerald-950/30 px-1.5 py-0.5 font-mono text-[11px] sm:inline-flex"
         >
           <Download aria-hidden="true" className="h-3 w-3" />
           {`v${version} (${fileSize})`}
