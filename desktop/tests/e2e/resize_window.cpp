@@ -19,17 +19,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bad size %s x %s\n", argv[2], argv[3]);
         return 2;
     }
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) {
-        std::fprintf(stderr, "cannot open display\n");
-        return 2;
-    }
-    const Window w = orvane::testing::find_window_by_title(d, DefaultRootWindow(d), argv[1]);
-    if (!w) {
-        std::fprintf(stderr, "no window titled \"%s\"\n", argv[1]);
-        XCloseDisplay(d);
-        return 1;
-    }
+    Display* d = nullptr;
+    Window w = 0;
+    if (const int status = orvane::testing::open_titled_window(argv[1], &d, &w)) return status;
     XResizeWindow(d, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(d, False);
     XCloseDisplay(d);

@@ -55,6 +55,14 @@ function focusables(root: HTMLElement): HTMLElement[] {
   return Array.from(root.querySelectorAll<HTMLElement>(FOCUSABLE)).filter((el) => el.getClientRects().length > 0);
 }
 
+/**
+ * Tab, also when the platform reports Shift+Tab under another key name (GTK's
+ * ISO_Left_Tab reaches pages as "Unidentified"): the physical key decides.
+ */
+function isTabKey(event: KeyboardEvent): boolean {
+  return event.key === 'Tab' || event.code === 'Tab' || event.keyCode === 9;
+}
+
 /** Tab and Shift+Tab wrap around inside `root` instead of walking into the page behind it. */
 function keepTabInside(root: HTMLElement, event: KeyboardEvent) {
   const items = focusables(root);
@@ -104,14 +112,17 @@ function OpenStatusDialog({
       if (event.key === 'Escape') {
         event.preventDefault();
         onCloseRef.current();
-      } else if (event.key === 'Tab' && box.current) {
+      } else if (isTabKey(event) && box.current) {
         keepTabInside(box.current, event);
       }
     };
     // Focus that lands behind the modal (a click on the page, a script) comes back into it.
     const onFocusIn = (event: FocusEvent) => {
       const target = event.target as Node | null;
-      if (box.current && target && !box.current.contains(target)) focusables(box.current)[0]?.focus();
+      if (!box.current || !target || box.current.contains(target)) return;
+      const items = focusables(box.current);
+      // Leaving from the first element means the user was going backwards.
+      (event.relatedTarget === items[0] ? items[items.length - 1] : items[0])?.focus();
     };
     document.addEventListener('focusin', onFocusIn);
     document.addEventListener('keydown', onKeyDown);

@@ -125,7 +125,8 @@ export function NotFoundContent() {
             {/* eslint-disable-next-line @next/next/no-img-element */}
             <img src="/nav-logo.png" width={28} height={28} alt="Orvane PDF logo" />
             <span style={{ fontSize: '1rem', fontWeight: 700, letterSpacing: '-0.02em' }}>
-              Orvane <span style={{ color: '#059669', fontFamily: 'monospace', fontSize: '0.85rem' }}>PDF</span>
+              {/* A deeper emerald than the accent, so the small text reads at 4.5:1 or more. */}
+              Orvane <span style={{ color: '#047857', fontFamily: 'monospace', fontSize: '0.85rem' }}>PDF</span>
             </span>
           </Link>
         </div>
@@ -167,7 +168,7 @@ export function NotFoundContent() {
               position: 'absolute',
               top: '-6px',
               right: '-14px',
-              background: '#059669',
+              background: '#047857',
               color: '#FFFFFF',
               fontSize: '0.75rem',
               fontWeight: 700,
