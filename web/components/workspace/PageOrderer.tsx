@@ -295,7 +295,7 @@ export function PageOrderer({ file, onOrderChangeAction, initialOrder }: PageOrd
                     aria-label={moveTexts.moveUp}
                     disabled={index === 0}
                     onClick={() => swap(index, 'up')}
-                    className="rounded p-0.5 hover:bg-[var(--bg-2)] disabled:opacity-30"
+                    className={`rounded p-0.5 hover:bg-[var(--bg-2)] disabled:opacity-30 ${flash === page ? 'btn-press-animation' : ''}`}
                   >
                     <ChevronUp aria-hidden="true" className="h-4 w-4" />
                   </button>
@@ -305,7 +305,7 @@ export function PageOrderer({ file, onOrderChangeAction, initialOrder }: PageOrd
                     aria-label={moveTexts.moveDown}
                     disabled={index === order.length - 1}
                     onClick={() => swap(index, 'down')}
-                    className="rounded p-0.5 hover:bg-[var(--bg-2)] disabled:opacity-30"
+                    className={`rounded p-0.5 hover:bg-[var(--bg-2)] disabled:opacity-30 ${flash === page ? 'btn-press-animation' : ''}`}
                   >
                     <ChevronDown aria-hidden="true" className="h-4 w-4" />
                   </button>
