@@ -1,17 +1,10 @@
-// Factories behind the per-locale route files of app/ for the FAQ, download and
-// support pages: each route file is a thin wrapper naming its group. The pages that
-// show the workspace have theirs in workspaceRoutes.tsx.
+// Factories behind the per-locale route files of app/: each route file is a thin
+// wrapper naming its group. Each page kind has its factory in a module of its own
+// (here the support pages; faqRoute.ts, downloadRoute.ts, workspaceRoutes.tsx), so a
+// page loads the client code of its own body only.
 import type { Metadata } from 'next';
 import { notFound } from 'next/navigation';
-import type { LocaleGroup } from './groups';
 import { groupNotFoundMetadata } from './GroupNotFound';
-import { downloadMetadata, faqMetadata } from './metadata';
-import { FaqPageContent } from '../faq/FaqPageContent';
-import { DownloadPageContent } from '../download/DownloadPageContent';
-
-export function faqRoute(group: LocaleGroup) {
-  return { metadata: faqMetadata(group), Page: FaqPageContent };
-}
 
 /**
  * The support routes' own head: the not-found texts. Without it the route's client
@@ -22,8 +15,4 @@ export const supportMetadata: Metadata = { ...groupNotFoundMetadata, robots: 'no
 /** Support routes signal "not found" before rendering anything; the group's not-found content shows. */
 export function SupportPage(): never {
   notFound();
-}
-
-export function downloadRoute(group: 'es' | 'en') {
-  return { metadata: downloadMetadata(group), Page: DownloadPageContent };
 }
