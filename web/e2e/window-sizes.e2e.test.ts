@@ -183,40 +183,43 @@ const SIZES = [
 ];
 
 describe.each(SIZES)('at $width × $height', (viewport) => {
-  test.each<Theme>(['light', 'dark'])('%s theme: every route kind in two locales', async (theme) => {
+  test.each<[Theme, 'en' | 'de']>([
+    ['light', 'en'],
+    ['light', 'de'],
+    ['dark', 'en'],
+    ['dark', 'de'],
+  ])('%s theme: every route kind in %s', async (theme, locale) => {
     const context = await themedContext(viewport, theme);
     const page = await context.newPage();
     try {
-      for (const locale of ['en', 'de'] as const) {
-        for (const kind of KINDS) {
-          const path = routeOf(kind, locale);
-          await visit(page, path, theme);
-          expect(await horizontalOverflow(page), `${path}: horizontal overflow`).toBeLessThanOrEqual(0);
-          if (kind === 'home' || kind === 'operation') {
-            expect(await headerProblems(page), path).toEqual([]);
-            expect(await runButtonInView(page), `${path}: run button in view`).toBe(true);
-            await openTallDialog(page, kind === 'home' ? [EMPTY, EMPTY] : [EMPTY]);
-            const layout = await dialogLayout(page);
-            expect(layout.dialog, `${path}: dialog inside the window`).toBe(true);
-            expect(layout.buttons.filter(([, seen]) => !seen), `${path}: dialog buttons out of view`).toEqual([]);
-            expect(layout.bodyScrolls, `${path}: the dialog body scrolls`).toBe(true);
-            expect(await tabEscapes(page, 'Tab', 8), `${path}: Tab left the dialog`).toEqual([]);
-            expect(await tabEscapes(page, 'Shift+Tab', 8), `${path}: Shift+Tab left the dialog`).toEqual([]);
-            await page.keyboard.press('Escape');
-            await page.waitForSelector('[role=dialog]', { state: 'detached' });
-          }
-          if (kind === 'support' || kind === 'not-found' || kind === 'download') {
-            expect(await lowContrastTexts(page), `${path}: text below 4.5:1`).toEqual([]);
-          }
-          if (kind === 'download') {
-            // The landing header's controls are all inside the window.
-            const clipped = await page.evaluate(() =>
-              [...document.querySelectorAll('header a, header button, header select')]
-                .map((el) => el.getBoundingClientRect())
-                .filter((r) => r.width > 0 && (r.left < 0 || r.right > window.innerWidth)).length,
-            );
-            expect(clipped, `${path}: landing header controls outside the window`).toBe(0);
-          }
+      for (const kind of KINDS) {
+        const path = routeOf(kind, locale);
+        await visit(page, path, theme);
+        expect(await horizontalOverflow(page), `${path}: horizontal overflow`).toBeLessThanOrEqual(0);
+        if (kind === 'home' || kind === 'operation') {
+          expect(await headerProblems(page), path).toEqual([]);
+          expect(await runButtonInView(page), `${path}: run button in view`).toBe(true);
+          await openTallDialog(page, kind === 'home' ? [EMPTY, EMPTY] : [EMPTY]);
+          const layout = await dialogLayout(page);
+          expect(layout.dialog, `${path}: dialog inside the window`).toBe(true);
+          expect(layout.buttons.filter(([, seen]) => !seen), `${path}: dialog buttons out of view`).toEqual([]);
+          expect(layout.bodyScrolls, `${path}: the dialog body scrolls`).toBe(true);
+          expect(await tabEscapes(page, 'Tab', 8), `${path}: Tab left the dialog`).toEqual([]);
+          expect(await tabEscapes(page, 'Shift+Tab', 8), `${path}: Shift+Tab left the dialog`).toEqual([]);
+          await page.keyboard.press('Escape');
+          await page.waitForSelector('[role=dialog]', { state: 'detached' });
+        }
+        if (kind === 'support' || kind === 'not-found' || kind === 'download') {
+          expect(await lowContrastTexts(page), `${path}: text below 4.5:1`).toEqual([]);
+        }
+        if (kind === 'download') {
+          // The landing header's controls are all inside the window.
+          const clipped = await page.evaluate(() =>
+            [...document.querySelectorAll('header a, header button, header select')]
+              .map((el) => el.getBoundingClientRect())
+              .filter((r) => r.width > 0 && (r.left < 0 || r.right > window.innerWidth)).length,
+          );
+          expect(clipped, `${path}: landing header controls outside the window`).toBe(0);
         }
       }
     } finally {
@@ -238,18 +241,16 @@ async function chooseMode(page: Page, mode: OperationMode) {
 
 const ALL_MODES: OperationMode[] = ['merge', 'split', 'compress', 'reorder', 'rotate', 'crop', 'extract', 'pdfToImages', 'imagesToPdf'];
 
-test('the header switch stays on one line in all nine locales at 900, 1024 and 1280 pixels, whatever mode is current', async () => {
+test.each(supportedLocales as readonly Locale[])('%s: the header switch stays on one line at 900, 1024 and 1280 pixels, whatever mode is current', async (locale) => {
   const context = await session.browser.newContext({ viewport: { width: 900, height: 600 } });
   const page = await context.newPage();
   try {
-    for (const locale of supportedLocales as readonly Locale[]) {
-      await visit(page, slash(pageRoute(locale, 'home')), 'light');
-      for (const width of [900, 1024, 1280]) {
-        await page.setViewportSize({ width, height: 600 });
-        for (const mode of ALL_MODES) {
-          await chooseMode(page, mode);
-          expect(await headerProblems(page), `${locale} at ${width} in ${mode}`).toEqual([]);
-        }
+    await visit(page, slash(pageRoute(locale, 'home')), 'light');
+    for (const width of [900, 1024, 1280]) {
+      await page.setViewportSize({ width, height: 600 });
+      for (const mode of ALL_MODES) {
+        await chooseMode(page, mode);
+        expect(await headerProblems(page), `${locale} at ${width} in ${mode}`).toEqual([]);
       }
     }
   } finally {
