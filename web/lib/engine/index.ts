@@ -4,7 +4,7 @@
 // engine function on the page's main thread (PDF to images excepted); an error
 // that the engine in the worker answered is final.
 import { createLimiter } from './limiter';
-import { PdfEngine } from './pdfEngine';
+import type { PdfEngine as PdfEngineApi } from './pdfEngine';
 import {
   DEFAULT_THUMBNAIL_WIDTH,
   THUMBNAILS_UNSUPPORTED,
@@ -28,6 +28,20 @@ import { WORKER_STOPPED_REASON, WorkerFailure, pdfWorkerClient } from './workerC
 
 export * from './types';
 export { PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
+
+/**
+ * The engine functions for runs on this thread (the fall-back, page sizes). The module
+ * carries the document library, so it is fetched on first use only: pages load it
+ * when something actually runs here, never up front.
+ */
+let engineModule: Promise<typeof PdfEngineApi> | null = null;
+function mainThreadEngine(): Promise<typeof PdfEngineApi> {
+  engineModule ??= import('./pdfEngine').then((module) => module.PdfEngine);
+  engineModule.catch(() => {
+    engineModule = null;
+  });
+  return engineModule;
+}
 
 /**
  * A blob of type application/pdf holding exactly the bytes of the given view.
@@ -66,8 +80,8 @@ const identity = <T>(value: T): T => value;
 const toPdfBlobs = (parts: Array<Uint8Array | Blob>): Blob[] => parts.map((part) => toPdfBlob(part));
 
 export function runCompress(file: EngineInput, options: OperationOptions): Promise<CompressionResult> {
-  return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, () =>
-    PdfEngine.compressPdf(file, options),
+  return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, async () =>
+    (await mainThreadEngine()).compressPdf(file, options),
   );
 }
 
@@ -78,7 +92,7 @@ export function runMerge(files: EngineInput[], options: OperationOptions, onProg
     options,
     'Worker merge failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.mergePdfs(files, options, onProgress),
+    async () => (await mainThreadEngine()).mergePdfs(files, options, onProgress),
     onProgress,
   );
 }
@@ -90,7 +104,7 @@ export function runSplit(file: EngineInput, options: OperationOptions, onProgres
     options,
     'Worker split failed, falling back to main thread',
     toPdfBlobs,
-    () => PdfEngine.splitPdf(file, options, onProgress),
+    async () => (await mainThreadEngine()).splitPdf(file, options, onProgress),
     onProgress,
   );
 }
@@ -102,7 +116,7 @@ export function runExtract(file: EngineInput, pages: number[], options: Operatio
     { ...options, pagesToExtract: pages },
     'Worker extract failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.extractPages(file, pages, options),
+    async () => (await mainThreadEngine()).extractPages(file, pages, options),
   );
 }
 
@@ -113,7 +127,7 @@ export function runCrop(file: EngineInput, pages: number[], options: OperationOp
     { ...options, pagesToCrop: pages },
     'Worker crop failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.cropPages(file, pages, options),
+    async () => (await mainThreadEngine()).cropPages(file, pages, options),
   );
 }
 
@@ -124,7 +138,7 @@ export function runRotate(file: EngineInput, pages: number[], options: Operation
     { ...options, pagesToRotate: pages },
     'Worker rotate failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.rotatePages(file, pages, options.rotationDegrees ?? 90, options),
+    async () => (await mainThreadEngine()).rotatePages(file, pages, options.rotationDegrees ?? 90, options),
   );
 }
 
@@ -135,7 +149,7 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
     { ...options, pageOrder: order },
     'Worker reorder failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.reorderPages(file, order, options),
+    async () => (await mainThreadEngine()).reorderPages(file, order, options),
   );
 }
 
@@ -146,7 +160,7 @@ export function runImagesToPdf(files: EngineInput[], options: OperationOptions, 
     options,
     'Worker imagesToPdf failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.createPdfFromImages(files, options, onProgress),
+    async () => (await mainThreadEngine()).createPdfFromImages(files, options, onProgress),
     onProgress,
   );
 }
@@ -227,7 +241,7 @@ export async function countPages(file: EngineInput): Promise<number> {
   try {
     return await pdfWorkerClient.run<number>('pageCount', [file]);
   } catch {
-    return PdfEngine.getPageCount(file);
+    return (await mainThreadEngine()).getPageCount(file);
   }
 }
 
@@ -282,6 +296,6 @@ async function pageThumbnail(file: EngineInput, page: number, width: number): Pr
 }
 
 /** The 1-based page's size in points as displayed; fails when the file cannot be loaded. */
-export function getPageSizeFor(file: EngineInput, page: number): Promise<PageSize> {
-  return PdfEngine.getPageDisplaySize(file, page);
+export async function getPageSizeFor(file: EngineInput, page: number): Promise<PageSize> {
+  return (await mainThreadEngine()).getPageDisplaySize(file, page);
 }
