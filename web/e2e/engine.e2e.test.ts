@@ -43,16 +43,14 @@ async function startRecordedWorker(page: Page): Promise<PageWorker> {
       postMessage: (message: unknown, transfer?: ArrayBuffer[]) => void;
       __answers: Recorded[];
     };
-    type Recorded = { before: number[]; after: number[]; progress?: unknown; blobs?: string[] };
+    type Recorded = { before: number[]; after: number[]; progress?: unknown };
     const original = scope.postMessage.bind(scope);
     scope.__answers = [];
     scope.postMessage = (message, transfer = []) => {
       const before = transfer.map((b) => b.byteLength);
-      const data = message as { progress?: unknown; result?: unknown };
-      const results = Array.isArray(data.result) ? data.result : [data.result];
-      const blobs = results.filter((r): r is Blob => r instanceof Blob).map((b) => b.type);
+      const data = message as { progress?: unknown };
       original(message, transfer);
-      scope.__answers.push({ before, after: transfer.map((b) => b.byteLength), progress: data.progress, blobs });
+      scope.__answers.push({ before, after: transfer.map((b) => b.byteLength), progress: data.progress });
     };
   });
   return worker;
@@ -62,12 +60,11 @@ interface RecordedMessage {
   before: number[];
   after: number[];
   progress?: { unit: string; current: number; total: number };
-  blobs: string[];
 }
 
 const answers = (worker: PageWorker) => worker.evaluate(() => (self as unknown as { __answers: RecordedMessage[] }).__answers);
 
-test('the built worker chunk runs merge and split, reports their progress and answers PDF blobs made in the worker', async () => {
+test('the built worker chunk runs merge and split, reports their progress; result buffers arrive transferred', async () => {
   const { page, consoleLines } = await openEngineHarness(browser, server.url);
   const worker = await startRecordedWorker(page);
   workerUrl = worker.url();
@@ -94,11 +91,10 @@ test('the built worker chunk runs merge and split, reports their progress and an
     { unit: 'part', current: 3, total: 3 },
     'answer',
   ]);
-  // The page receives blobs: nothing to copy there, no buffer to hand over.
   const [mergeAnswer, splitAnswer] = recorded.filter((m) => !m.progress);
-  expect(mergeAnswer.blobs).toEqual(['application/pdf']);
-  expect(splitAnswer.blobs).toEqual(['application/pdf', 'application/pdf', 'application/pdf']);
-  for (const answer of recorded) expect(answer.before).toEqual([]);
+  expect(mergeAnswer.before).toEqual([merged.bytes.length]);
+  expect(splitAnswer.before).toEqual(parts.map((p) => p.bytes.length));
+  for (const answer of recorded) expect(answer.after.every((length) => length === 0)).toBe(true); // detached: transferred
   expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
   await page.close();
 });

@@ -288,8 +288,7 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
               dispatch({ type: 'compressionResult', key, entry });
             }
             dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
-            // A result from the engine worker comes with its blob; bytes from a page run are wrapped here.
-            const blob = result.blob ?? deps.engine.toPdfBlob(result.data);
+            const blob = deps.engine.toPdfBlob(result.data);
             const fileName = buildDownloadName('compress', naming, file.name);
             emit(blob, fileName);
             const seconds =

@@ -43,12 +43,8 @@ function mainThreadEngine(): Promise<typeof PdfEngineApi> {
   return engineModule;
 }
 
-/**
- * A blob of type application/pdf holding exactly the bytes of the given view.
- * A PDF blob (what the worker answers) is handed on as it is, without a copy.
- */
-export function toPdfBlob(bytes: Uint8Array | ArrayBuffer | Blob): Blob {
-  if (bytes instanceof Blob) return bytes.type === 'application/pdf' ? bytes : new Blob([bytes], { type: 'application/pdf' });
+/** A blob of type application/pdf holding exactly the bytes of the given view. */
+export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
   let view: Uint8Array = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
   // Blobs cannot be built over shared memory: copy into a plain buffer first.
   if (typeof SharedArrayBuffer !== 'undefined' && view.buffer instanceof SharedArrayBuffer) view = new Uint8Array(view);
@@ -77,7 +73,7 @@ async function runWithFallback<R, T>(
 }
 
 const identity = <T>(value: T): T => value;
-const toPdfBlobs = (parts: Array<Uint8Array | Blob>): Blob[] => parts.map((part) => toPdfBlob(part));
+const toPdfBlobs = (parts: Uint8Array[]): Blob[] => parts.map(toPdfBlob);
 
 export function runCompress(file: EngineInput, options: OperationOptions): Promise<CompressionResult> {
   return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, async () =>

@@ -71,24 +71,6 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
   }
 }
 
-/** A PDF blob over bytes, made where the bytes are (in the worker: off the page's thread). */
-const pdfBlob = (bytes: Uint8Array): Blob => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
-
-/**
- * The result as the worker posts it: PDF bytes become blobs here, in the
- * worker, so the page receives them without copying; a compression result
- * keeps its bytes and carries the blob beside them.
- */
-export function packWorkerResult(result: WorkerResult): WorkerResult {
-  if (typeof Blob === 'undefined') return result;
-  if (result instanceof Uint8Array) return pdfBlob(result);
-  if (Array.isArray(result)) return (result as Array<Uint8Array | Blob>).map((part) => (part instanceof Uint8Array ? pdfBlob(part) : part));
-  if (result && typeof result === 'object' && 'data' in result && result.data instanceof Uint8Array) {
-    return { ...result, blob: pdfBlob(result.data) };
-  }
-  return result;
-}
-
 /** The buffers a result hands over without copying: bytes, a compression result's data, each part of a list. */
 export function collectTransferables(result: unknown): ArrayBuffer[] {
   const buffers = new Set<ArrayBuffer>();

@@ -2,7 +2,7 @@
 // Engine worker entry. The bundler emits this as a classic worker chunk; its
 // imports (pdf-lib among them) are loaded before this body runs, and the
 // message handler is installed synchronously so no early request is lost.
-import { collectTransferables, dispatchWorkerRequest, packWorkerResult } from './pdfEngine';
+import { collectTransferables, dispatchWorkerRequest } from './pdfEngine';
 import { errorMessage } from './pdfDocument';
 import type { EngineProgress, WorkerProgressMessage, WorkerRequest, WorkerResponse } from './types';
 import { installWorkerDomShim } from './workerDomShim';
@@ -22,7 +22,7 @@ async function handleRequest(request: WorkerRequest): Promise<void> {
     self.postMessage(message);
   };
   try {
-    const result = packWorkerResult(await dispatchWorkerRequest(request, onProgress));
+    const result = await dispatchWorkerRequest(request, onProgress);
     const response: WorkerResponse = { id, success: true, result };
     self.postMessage(response, collectTransferables(result));
   } catch (error) {

@@ -107,8 +107,6 @@ export interface CompressionResult {
   processingTimeMs: number;
   /** Images stored with FlateDecode that now hold JPEG data. */
   universalOptimizedCount: number;
-  /** The same bytes as a PDF blob, when the engine worker made one (no copy on the page). */
-  blob?: Blob;
 }
 
 export interface ExportedImage {
@@ -131,11 +129,8 @@ export type ImageExportResult =
       format: string;
     };
 
-/**
- * What the engine worker answers per mode, before the facade converts it: PDF
- * results as blobs made in the worker (bytes from an engine run on the page).
- */
-export type WorkerResult = Uint8Array | Uint8Array[] | Blob | Blob[] | CompressionResult | ImageExportResult | number | string;
+/** What the engine worker answers per mode, before the facade converts it (a thumbnail is a data URL). */
+export type WorkerResult = Uint8Array | Uint8Array[] | CompressionResult | ImageExportResult | number | string;
 
 /** What the facade answers per mode. */
 export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult;

@@ -11,7 +11,7 @@ import {
   type WorkerRequest,
   type WorkerResponse,
 } from '@/lib/engine';
-import { collectTransferables, dispatchWorkerRequest, packWorkerResult } from '@/lib/engine/pdfEngine';
+import { collectTransferables, dispatchWorkerRequest } from '@/lib/engine/pdfEngine';
 import { errorMessage } from '@/lib/engine/pdfDocument';
 import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
@@ -51,9 +51,7 @@ const realEngine: Behaviour = (worker, request) => {
     try {
       const onProgress = (progress: EngineProgress) => worker.onmessage?.({ data: { id: request.id, progress } as never });
       // Browsers clone file objects with their names; Node's clone drops the name, so files go as they are.
-      const result = packWorkerResult(
-        await dispatchWorkerRequest({ ...structuredClone({ ...request, files: [] }), files: request.files }, onProgress),
-      );
+      const result = await dispatchWorkerRequest({ ...structuredClone({ ...request, files: [] }), files: request.files }, onProgress);
       response = structuredClone({ id: request.id, success: true, result } as WorkerResponse, {
         transfer: collectTransferables(result),
       });

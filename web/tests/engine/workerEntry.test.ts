@@ -36,11 +36,7 @@ async function send(
   return { response, transfer, progress: calls.slice(0, last).map(([message]) => message.progress) };
 }
 
-async function bytesOf(blob: unknown): Promise<Uint8Array> {
-  expect(blob).toBeInstanceOf(Blob);
-  expect((blob as Blob).type).toBe('application/pdf');
-  return new Uint8Array(await (blob as Blob).arrayBuffer());
-}
+
 
 describe('engine worker entry', () => {
   test('installs its handler and the DOM substitute at start-up', () => {
@@ -51,7 +47,7 @@ describe('engine worker entry', () => {
     expect(() => scope.document!.createElement('canvas')).toThrow('OffscreenCanvas not supported in this worker');
   });
 
-  test('a merge reports file i of n, then answers one PDF blob made in the worker', async () => {
+  test('a merge reports file i of n, then answers with the result buffer in the transfer list', async () => {
     const { response, transfer, progress } = await send({
       mode: 'merge',
       files: [await makePdf([101]), await makePdf([202])],
@@ -62,20 +58,21 @@ describe('engine worker entry', () => {
       { unit: 'file', current: 2, total: 2 },
     ]);
     expect(response.success).toBe(true);
-    const result = await bytesOf((response as { result: unknown }).result);
+    const result = (response as { result: Uint8Array }).result;
     expect(widthsOf(checkPdf(result))).toEqual([101, 202]);
-    expect(transfer).toEqual([]);
+    expect(transfer).toEqual([result.buffer]);
   });
 
-  test('a split reports part i of n and answers a blob per part; a page count reports nothing', async () => {
+  test('a split reports part i of n and lists every part buffer; a page count reports and transfers nothing', async () => {
     const split = await send({
       mode: 'split',
       files: [await makePdf([1, 2, 3, 4, 5].map((n) => 100 + n))],
       options: { pagesPerFile: 2 },
     });
     expect(split.progress).toEqual([1, 2, 3].map((current) => ({ unit: 'part', current, total: 3 })));
-    const parts = await Promise.all((split.response as { result: unknown[] }).result.map(bytesOf));
+    const parts = (split.response as { result: Uint8Array[] }).result;
     expect(parts.map((part) => widthsOf(checkPdf(part)))).toEqual([[101, 102], [103, 104], [105]]);
+    expect(split.transfer).toEqual(parts.map((p) => p.buffer));
     const count = await send({ mode: 'pageCount', files: [await makePdf([100, 100])], options: {} });
     expect(count.response).toMatchObject({ success: true, result: 2 });
     expect(count.transfer).toEqual([]);
@@ -96,7 +93,7 @@ describe('engine worker entry', () => {
 
   test('rotate without rotationDegrees turns by 90', async () => {
     const { response } = await send({ mode: 'rotate', files: [await makePdf([100, 200])], options: { pagesToRotate: [2] } });
-    const result = await bytesOf((response as { result: unknown }).result);
+    const result = (response as { result: Uint8Array }).result;
     expect(checkPdf(result).pages.map((p) => p.rotation)).toEqual([0, 90]);
   });
 });

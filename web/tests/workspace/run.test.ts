@@ -298,7 +298,7 @@ describe('runs', () => {
     expect(h.events[1]).toEqual(['operation_success', { file_count: 3, image_count: 6, zipped: 3 }]);
   });
 
-  test('progress: the file of a batch with the page the engine is at, and a worker-made blob used as it is', async () => {
+  test('progress: the file of a batch, with the page the engine is at inside it', async () => {
     const pdfToImages = vi.fn(async (file: File, _options: OperationOptions, onProgress?: (p: EngineProgress) => void) => {
       onProgress?.({ unit: 'page', current: 1, total: 2 });
       onProgress?.({ unit: 'page', current: 2, total: 2 });
@@ -316,15 +316,10 @@ describe('runs', () => {
       { file: { current: 2, total: 2 }, step: { unit: 'page', current: 2, total: 2 } },
     ]);
 
-    const made = new Blob(['made in the worker'], { type: 'application/pdf' });
-    const toPdfBlob = vi.fn((bytes: Uint8Array) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }));
-    const c = harness({ compress: vi.fn(async () => ({ ...compression(100, 40), blob: made })), toPdfBlob });
+    const c = harness({ compress: vi.fn(async () => compression(100, 40)) });
     const compressSeen: RunProgress[] = [];
     await runOperation(snapshot('compress', [pdf('x.pdf'), pdf('y.pdf', 11)]), { ...c.deps, progress: (p) => compressSeen.push(p) });
     expect(compressSeen).toEqual([{ file: { current: 1, total: 2 } }, { file: { current: 2, total: 2 } }]);
-    expect(toPdfBlob).not.toHaveBeenCalled();
-    const summaries = c.actions.find((a) => a.type === 'compressionSummaries' && a.summaries.length > 0);
-    expect(summaries?.type === 'compressionSummaries' && summaries.summaries.every((s) => s.blob === made)).toBe(true);
   });
 
   test('an engine error ends the run in the error dialog with its message', async () => {
