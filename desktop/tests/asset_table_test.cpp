@@ -44,7 +44,9 @@ void expect_every_entry_at_its_own_slot(const EmbeddedAssets& a) {
         const AssetEntry& e = a.assets.entries[s];
         EXPECT_EQ(slot_of(a, e.path), s) << e.path;
         EXPECT_EQ(a.assets.find(e.path), &e) << e.path;
-        EXPECT_TRUE(a.get(e.path).has_value()) << e.path;
+        const auto bytes = a.get(e.path);
+        ASSERT_TRUE(bytes.has_value()) << e.path;
+        EXPECT_EQ(bytes->size(), e.raw_size) << e.path;  // the size recorded at build time
     }
 }
 
@@ -89,6 +91,22 @@ TEST(AssetTable, DamagedStreamsAreMissingNotEmpty) {
         EXPECT_FALSE(a.get(p).has_value()) << p;
     EXPECT_EQ(a.get("/b.js"), bytes_of("console.log(1);"));
     EXPECT_EQ(a.get("/empty.txt"), std::vector<std::uint8_t>{});  // an empty file is still found
+}
+
+TEST(AssetTable, RecordedSizeOnlyReservesRoom) {
+    // A size that does not match the stream changes nothing but the first allocation.
+    const auto files = sample_files();
+    const auto big = std::find_if(files.begin(), files.end(), [](const auto& f) { return f.path == "/big.bin"; });
+    ASSERT_NE(big, files.end());
+    const auto stream = packer::brotli_compress(big->bytes, 5);
+    for (std::size_t hint : {std::size_t{0}, std::size_t{1}, big->bytes.size(), big->bytes.size() * 3}) {
+        const auto out = brotli_decompress(stream, hint);
+        ASSERT_TRUE(out.has_value()) << hint;
+        EXPECT_EQ(*out, big->bytes) << hint;
+        if (hint >= big->bytes.size()) {
+            EXPECT_GE(out->capacity(), hint);
+        }
+    }
 }
 
 TEST(AssetTable, SameFileTwiceGivesIdenticalBytes) {

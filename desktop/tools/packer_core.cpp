@@ -130,7 +130,7 @@ std::string script_hash(const std::vector<std::uint8_t>& bytes) {
 
 EmbeddedAssets PackedTable::view() const {
     entries_.clear();
-    for (std::size_t s = 0; s < paths.size(); ++s) entries_.push_back({paths[s], data[s].data(), data[s].size()});
+    for (std::size_t s = 0; s < paths.size(); ++s) entries_.push_back({paths[s], data[s].data(), data[s].size(), raw_sizes[s]});
     csp_hashes_.clear();
     for (const auto& h : script_hashes) csp_hashes_.push_back({HashKind::Script, h});
     EmbeddedAssets a;
@@ -169,9 +169,11 @@ PackedTable pack(const std::vector<SourceFile>& files, int quality) {
 
     table.paths.resize(files.size());
     table.data.resize(files.size());
+    table.raw_sizes.resize(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         table.paths[table.hash.slots[i]] = files[i].path;
         table.data[table.hash.slots[i]] = std::move(compressed[i]);
+        table.raw_sizes[table.hash.slots[i]] = files[i].bytes.size();
     }
 
     for (const auto& f : files)
@@ -236,8 +238,8 @@ void write_sources(const PackedTable& table, const fs::path& out_dir, const std:
         << "const orvane::AssetEntry kEntries[] = {\n";
     for (std::size_t s = 0; s < table.paths.size(); ++s)
         cpp << "    {" << cpp_string(table.paths[s]) << ", " << blob_symbol << " + " << offsets[s] << ", "
-            << table.data[s].size() << "},\n";
-    if (table.paths.empty()) cpp << "    {\"\", nullptr, 0},\n";
+            << table.data[s].size() << ", " << table.raw_sizes[s] << "},\n";
+    if (table.paths.empty()) cpp << "    {\"\", nullptr, 0, 0},\n";
     cpp << "};\nconstexpr std::size_t kEntryCount = " << table.paths.size() << ";\n\n"
         << "const orvane::CspHash kScriptHashes[] = {\n";
     for (const auto& h : table.script_hashes) cpp << "    {orvane::HashKind::Script, " << cpp_string(h) << "},\n";
