@@ -19,6 +19,64 @@ namespace {
 constexpr const char* kLabelKey = kWebviewLabelKey;
 constexpr const char* kWindowKey = "orvane-window";
 
+// Streams a request body with asynchronous reads, so the main loop keeps running
+// while it arrives; deletes itself once it has called `done`.
+class BodyReader {
+public:
+    BodyReader(GInputStream* stream, std::size_t limit, std::function<void(BodyRead)> done)
+        : stream_(stream), limit_(limit), done_(std::move(done)) {}
+
+    void next() {
+        g_input_stream_read_bytes_async(stream_, kChunk, G_PRIORITY_DEFAULT, nullptr, &BodyReader::on_read, this);
+    }
+
+private:
+    static constexpr gsize kChunk = 256 * 1024;
+
+    static void on_read(GObject* source, GAsyncResult* result, gpointer data) {
+        auto* self = static_cast<BodyReader*>(data);
+        GError* error = nullptr;
+        GBytes* chunk = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, &error);
+        BodyRead out;
+        if (!chunk) {
+            out.outcome = BodyRead::Outcome::Failed;
+            out.error = error ? error->message : "the request body could not be read";
+            g_clear_error(&error);
+            self->finish(std::move(out));
+            return;
+        }
+        gsize size = 0;
+        const auto* bytes = static_cast<const std::uint8_t*>(g_bytes_get_data(chunk, &size));
+        if (size == 0) {
+            g_bytes_unref(chunk);
+            out.bytes = std::move(self->bytes_);
+            self->finish(std::move(out));
+            return;
+        }
+        if (size > self->limit_ - std::min(self->limit_, self->bytes_.size())) {
+            g_bytes_unref(chunk);
+            out.outcome = BodyRead::Outcome::TooLarge;
+            self->finish(std::move(out));
+            return;
+        }
+        self->bytes_.insert(self->bytes_.end(), bytes, bytes + size);
+        g_bytes_unref(chunk);
+        self->next();
+    }
+
+    void finish(BodyRead out) {
+        g_object_unref(stream_);
+        auto done = std::move(done_);
+        delete this;
+        done(std::move(out));
+    }
+
+    GInputStream* stream_;
+    std::size_t limit_;
+    std::function<void(BodyRead)> done_;
+    std::vector<std::uint8_t> bytes_;
+};
+
 class GtkSchemeRequest : public SchemeRequest {
 public:
     explicit GtkSchemeRequest(WebKitURISchemeRequest* request) : request_(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request))) {
@@ -49,22 +107,19 @@ public:
         while (soup_message_headers_iter_next(&iter, &name, &value)) out.emplace_back(name, value);
         return out;
     }
-    std::vector<std::uint8_t> body() const override {
-        std::vector<std::uint8_t> out;
+    void read_body(std::size_t limit, std::function<void(BodyRead)> done) override {
         GInputStream* stream = webkit_uri_scheme_request_get_http_body(request_);
-        if (!stream) return out;
-        std::uint8_t buffer[4096];
-        gssize n;
-        while ((n = g_input_stream_read(stream, buffer, sizeof buffer, nullptr, nullptr)) > 0)
-            out.insert(out.end(), buffer, buffer + n);
-        g_object_unref(stream);
-        return out;
+        if (!stream) {
+            done(BodyRead{});
+            return;
+        }
+        (new BodyReader(stream, limit, std::move(done)))->next();
     }
     std::string webview_label() const override { return label_; }
     bool abandoned() const override { return webview_ == nullptr; }
 
-    void respond(const HttpResponse& response) override {
-        auto* body = new std::vector<std::uint8_t>(response.body);
+    void respond(HttpResponse response) override {
+        auto* body = new std::vector<std::uint8_t>(std::move(response.body));
         GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
                                                    [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, body);
         GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
