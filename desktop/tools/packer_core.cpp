@@ -20,10 +20,21 @@ namespace orvane::packer {
 
 std::vector<SourceFile> collect_files(const fs::path& root) {
     if (!fs::is_directory(root)) throw std::runtime_error("not a directory: " + root.string());
+    const fs::path real_root = fs::canonical(root);
     std::vector<SourceFile> files;
     for (const auto& item : fs::recursive_directory_iterator(root)) {
+        if (item.is_symlink()) {
+            // A link is packed as the file it names only when that file is inside the export.
+            std::error_code ec;
+            const fs::path target = fs::canonical(item.path(), ec);
+            if (ec) continue;  // dangling: nothing to pack
+            const auto [end, _] = std::mismatch(real_root.begin(), real_root.end(), target.begin(), target.end());
+            if (end != real_root.end())
+                throw std::runtime_error("symbolic link leaves the export: " + item.path().string() + " -> " +
+                                         target.string());
+        }
         if (!item.is_regular_file()) continue;
-        std::string rel = fs::relative(item.path(), root).generic_string();
+        std::string rel = item.path().lexically_relative(root).generic_string();  // the link's own name
         std::ifstream in(item.path(), std::ios::binary);
         if (!in) throw std::runtime_error("cannot read " + item.path().string());
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
