@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <thread>
@@ -22,7 +23,10 @@ public:
     void read_body(std::size_t, std::function<void(platform::BodyRead)> done) override { done({}); }
     std::string webview_label() const override { return label_; }
     bool abandoned() const override { return gone; }
-    void respond(HttpResponse r) override { responses.push_back(r); }
+    void respond(HttpResponse r, std::function<void()> delivered) override {
+        responses.push_back(r);
+        if (delivered) delivered();
+    }
 
     bool gone = false;
     std::vector<HttpResponse> responses;
@@ -110,7 +114,10 @@ TEST(AssetScheme, AnswersOnTheRunTimeConcurrently) {
         requests.push_back(std::make_shared<FakeRequest>(app_origin() + (i % 2 ? "/en" : "/index.txt"), "main"));
         scheme->handle(requests.back());
     }
-    for (int done = 0; done < 64; ++done) {
+    auto answered = [&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return !r->responses.empty(); });
+    };
+    while (!answered()) {
         std::unique_lock lock(m);
         ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return !posted.empty(); }));
         auto t = std::move(posted.front());

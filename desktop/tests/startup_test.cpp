@@ -80,7 +80,7 @@ public:
     }
     std::string webview_label() const override { return "main"; }
     bool abandoned() const override { return false; }
-    void respond(HttpResponse response) override { answer = std::move(response); }
+    void respond(HttpResponse response, std::function<void()>) override { answer = std::move(response); }
     std::optional<HttpResponse> answer;
     platform::BodyRead body;
     int body_reads = 0;

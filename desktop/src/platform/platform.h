@@ -38,8 +38,9 @@ public:
     virtual std::string webview_label() const = 0;
     // True once the web view that made the request no longer exists.
     virtual bool abandoned() const = 0;
-    // Hands the answer to the web view. Call at most once.
-    virtual void respond(HttpResponse response) = 0;
+    // Hands the answer to the web view. Call at most once. `delivered`, when given,
+    // runs (on any thread) once the web view has taken the whole body and let it go.
+    virtual void respond(HttpResponse response, std::function<void()> delivered = {}) = 0;
 };
 
 using SchemeHandler = std::function<void(std::shared_ptr<SchemeRequest>)>;

@@ -50,13 +50,27 @@ void AssetScheme::start_waiting() {
 }
 
 void AssetScheme::finish(std::uint64_t id, HttpResponse response) {
-    --in_flight_;
     const auto it = pending_.find(id);
     if (it != pending_.end()) {
         auto request = std::move(it->second.request);
         pending_.erase(it);
-        if (!request->abandoned()) request->respond(std::move(response));
+        if (!request->abandoned()) {
+            // The answer stays in flight until the web view has read its body: the web
+            // view takes bodies only as fast as the page consumes them.
+            std::weak_ptr<AssetScheme> self = weak_from_this();
+            request->respond(std::move(response), [self, post = post_] {
+                post([self] {
+                    if (auto s = self.lock()) s->delivered();
+                });
+            });
+            return;
+        }
     }
+    delivered();
+}
+
+void AssetScheme::delivered() {
+    --in_flight_;
     start_waiting();
 }
 

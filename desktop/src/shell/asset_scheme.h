@@ -24,7 +24,7 @@ public:
     // Thread-safe; false when the main thread takes no more work (shutting down).
     using PostToMain = std::function<bool(std::function<void()>)>;
     using Spawn = std::function<void(std::function<void()>)>;
-    static constexpr std::size_t kDefaultMaxInFlight = 16;
+    static constexpr std::size_t kDefaultMaxInFlight = 8;
 
     AssetScheme(const EmbeddedAssets& assets, std::string origin, HeaderList extra_headers, PostToMain post,
                 Spawn spawn, std::size_t max_in_flight = kDefaultMaxInFlight);
@@ -45,6 +45,7 @@ private:
     };
     void start_waiting();
     void finish(std::uint64_t id, HttpResponse response);
+    void delivered();
 
     const EmbeddedAssets& assets_;
     std::string origin_;

@@ -5,6 +5,9 @@
 #       Closes the window while hundreds of asset requests are in flight, `runs` times
 #       (default 20). Each run must end with status 0 and, in a sanitizer build, with
 #       no sanitizer report.
+#   flood <build dir>
+#       5,000 requests for a 1 MB asset at once: the shell's memory stays bounded and
+#       Ctrl+W closes the window promptly.
 #   web-process-death <build dir>
 #       Kills the web process: the window shows a message and reloads the start page;
 #       a second death soon after shows the message with a Reload button, which works.
@@ -106,6 +109,40 @@ case "$case_name" in
         [ "$status" -eq 0 ] || fail "run $run: exit status $status, expected 0"
         echo "run $run: $(grep -o 'flooding [0-9]*' "$tmp/out" | head -1) in flight at the close, exit 0"
     done
+    ;;
+  flood)
+    # 5,000 requests for a 1 MB script at once: the shell's own memory stays bounded
+    # and a Ctrl+W in the middle of them is answered promptly.
+    write_script "
+      let answered = 0;
+      for (let i = 0; i < 5000; i++)
+        fetch('/pdf.worker.min.mjs?n=' + i, { cache: 'no-store' })
+          .then((r) => r.arrayBuffer()).then(() => { answered++; }, () => {});
+      const report = () => { if (answered >= 200) post('flooding'); else setTimeout(report, 20); };
+      report();"
+    start_app
+    wait_for 'grep -q "^driver \"flooding" "$tmp/out"' 120
+    peak=0
+    for _ in $(seq 1 30); do
+        rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null || echo 0)"
+        [ "${rss:-0}" -gt "$peak" ] && peak="$rss"
+        sleep 0.1
+    done
+    started=$SECONDS
+    "$build/orvane-send-keys" "Orvane PDF" "ctrl+w" || fail "cannot type into the window"
+    for _ in $(seq 1 600); do
+        "$build/orvane-send-keys" --exists "Orvane PDF" || break
+        sleep 0.1
+    done
+    closed=$((SECONDS - started))
+    status=0
+    wait_for_exit || status=$?
+    took=$((SECONDS - started))
+    echo "peak resident memory of the shell during the flood: $((peak / 1024)) MiB;" \
+         "Ctrl+W to window gone: ${closed} s, to exit: ${took} s"
+    [ "$status" -eq 0 ] || fail "exit status $status after Ctrl+W, expected 0"
+    [ "$peak" -lt $((1536 * 1024)) ] || fail "the shell grew to $((peak / 1024)) MiB during the flood"
+    [ "$took" -le 30 ] || fail "Ctrl+W took ${took} s to close the window"
     ;;
   web-process-death)
     write_script "post('loaded ' + location.pathname);"

@@ -119,10 +119,16 @@ public:
     std::string webview_label() const override { return label_; }
     bool abandoned() const override { return webview_ == nullptr; }
 
-    void respond(HttpResponse response) override {
-        auto* body = new std::vector<std::uint8_t>(std::move(response.body));
-        GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                                   [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, body);
+    void respond(HttpResponse response, std::function<void()> delivered) override {
+        struct Body {
+            std::vector<std::uint8_t> bytes;
+            std::function<void()> delivered;
+        };
+        auto* body = new Body{std::move(response.body), std::move(delivered)};
+        GBytes* bytes = g_bytes_new_with_free_func(body->bytes.data(), body->bytes.size(), [](gpointer p) {
+            std::unique_ptr<Body> body(static_cast<Body*>(p));
+            if (body->delivered) body->delivered();
+        }, body);
         GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
         WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
         webkit_uri_scheme_response_set_status(r, static_cast<guint>(response.status), nullptr);
