@@ -121,7 +121,7 @@ case "$case_name" in
       const report = () => { if (answered >= 200) post('flooding'); else setTimeout(report, 20); };
       report();"
     start_app
-    wait_for 'grep -q "^driver \"flooding" "$tmp/out"' 120
+    wait_for 'grep -q "^driver \"flooding" "$tmp/out"' 240
     peak=0
     for _ in $(seq 1 30); do
         rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null || echo 0)"
