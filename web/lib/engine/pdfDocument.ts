@@ -2,8 +2,9 @@
 // loading and saving with pdf-lib, failure wording, pauses, page numbers,
 // rotation and document information. Nothing here touches window, document or
 // Worker, so the module runs the same in the worker, on the page and in Node.
-import { PDFDocument, type PDFPage } from 'pdf-lib';
+import { PDFDocument, ParseSpeeds, type PDFPage } from 'pdf-lib';
 import type { DocumentMetadata, EngineInput } from './types';
+import './pdfLibTuning';
 
 /** Cause reported for an encrypted document, behind the operation's prefix. */
 export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
@@ -65,6 +66,9 @@ export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfO
   const doc = await PDFDocument.load(bytes, {
     ignoreEncryption: true,
     updateMetadata: options.updateMetadata ?? true,
+    // The parser's own pause every 100 objects only slows loading: operations
+    // pause between their items instead.
+    parseSpeed: ParseSpeeds.Fastest,
   });
   if (doc.isEncrypted && !options.allowEncrypted) throw new Error(ENCRYPTED_PDF_CAUSE);
   return doc;
@@ -104,9 +108,22 @@ export async function withFailurePrefix<T>(prefix: string, consoleLine: string, 
   }
 }
 
-/** Waits for a zero-delay timer, letting other requests and page work run. */
+/**
+ * Lets other requests and page work run, then continues: a message on a fresh
+ * channel, queued behind the tasks already waiting. A zero-delay timer would do
+ * the same but browsers clamp nested timers to 4 ms, which made a long split
+ * spend most of its time waiting.
+ */
 export function yieldToEventLoop(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve, 0));
+  if (typeof MessageChannel !== 'function') return new Promise((resolve) => setTimeout(resolve, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
 }
 
 /**
