@@ -4,18 +4,20 @@
 // lossy step (see images.ts for which images it touches).
 import type { PDFDocument } from 'pdf-lib';
 import { loadInput, readInputBytes, savePdf, withFailurePrefix } from '../pdfDocument';
-import type { CompressionResult, EngineInput, OperationOptions } from '../types';
+import type { CompressionResult, EngineInput, LeftImages, OperationOptions } from '../types';
 import { platformJpegCodec, type JpegCodec } from './codec';
 import { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
-import { recompressImages } from './images';
+import { leftImagesList, recompressImages, type LeftImagesReport } from './images';
 
 export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
-export { recompressImages } from './images';
-export { inflateZlib, unfilterPngPredictor, hashBytes, targetPixels } from './samples';
+export { recompressImages, MAX_REENCODE_PIXELS } from './images';
+export { inflateZlib, unfilterPngPredictor, hashBytes, targetPixels, InflateLimitError, INFLATE_OUTPUT_LIMIT } from './samples';
 export { readJpegInfo, withoutExif, type JpegInfo } from './jpegHeaders';
 export {
   reencodeAsJpeg,
   platformJpegCodec,
+  rgbaFromSamples,
+  cmykToRgba,
   type CodecPicture,
   type JpegCodec,
   type RawImageLayout,
@@ -54,14 +56,15 @@ export async function compressPdf(
     const cleanup = cleanupOptionsFrom(opts);
 
     let universalOptimizedCount = 0;
+    let imagesLeft: LeftImages[] = [];
     if (cleanup.removeMetadata || cleanup.stripAnnotations || cleanup.downscaleImages) {
       const codec = deps.codec === undefined ? platformJpegCodec() : deps.codec;
-      ({ universalOptimizedCount } = await applyCompressionCleanup(doc, cleanup, codec));
+      ({ universalOptimizedCount, imagesLeft } = await applyCompressionCleanup(doc, cleanup, codec));
     }
 
     const data = await savePdf(doc, { addDefaultPage: false, objectsPerTick: level === 'high' ? 500 : 50 });
     const processingTimeMs = now() - started;
-    return {
+    const result: CompressionResult = {
       data,
       originalSize,
       processedSize: data.byteLength,
@@ -69,6 +72,9 @@ export async function compressPdf(
       processingTimeMs,
       universalOptimizedCount,
     };
+    if (imagesLeft.length > 0) result.imagesLeft = imagesLeft;
+    if (data.byteLength >= originalSize) result.notSmaller = true;
+    return result;
   });
 }
 
@@ -87,12 +93,13 @@ export async function applyCompressionCleanup(
   doc: PDFDocument,
   cleanup: CleanupOptions,
   codec: JpegCodec | null = platformJpegCodec(),
-): Promise<{ universalOptimizedCount: number }> {
+): Promise<{ universalOptimizedCount: number; imagesLeft: LeftImages[] }> {
   let count = 0;
+  const left: LeftImagesReport = new Map();
   if (cleanup.removeMetadata) stripDocumentMetadata(doc);
   if (cleanup.stripAnnotations) stripPageAnnotations(doc);
-  if (cleanup.downscaleImages) count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec);
-  return { universalOptimizedCount: count };
+  if (cleanup.downscaleImages) count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec, left);
+  return { universalOptimizedCount: count, imagesLeft: leftImagesList(left) };
 }
 
 function now(): number {

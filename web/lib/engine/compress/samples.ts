@@ -1,14 +1,69 @@
 // Sample helpers: inflating, PNG predictors, hashing, target sizes.
 
-/** Inflates zlib data (RFC 1950) with the platform's decompression stream; null on any failure. */
-export async function inflateZlib(bytes: Uint8Array): Promise<Uint8Array | null> {
+/** Most bytes one stream may inflate to when its size is not known beforehand. */
+export const INFLATE_OUTPUT_LIMIT = 512 * 1024 * 1024;
+
+/** A stream that inflates past the output limit: a plain cause, never an image-level skip. */
+export class InflateLimitError extends Error {
+  constructor(limit: number) {
+    super(`a compressed stream unpacks to more than ${Math.round(limit / (1024 * 1024))} MB, the most one stream may take`);
+    this.name = 'InflateLimitError';
+  }
+}
+
+export interface InflateOptions {
+  /**
+   * The bytes the caller needs (an image's samples): read into one buffer of
+   * that size, and reading stops once it is full. Fewer bytes when the data end early.
+   */
+  expectedSize?: number;
+  /** Without an expected size: fail with InflateLimitError past this many bytes. */
+  limit?: number;
+}
+
+/**
+ * Inflates zlib data (RFC 1950) with the platform's decompression stream,
+ * reading its chunks into one buffer. Null on any failure of the data; fails
+ * with InflateLimitError when the output would pass the limit.
+ */
+export async function inflateZlib(bytes: Uint8Array, options: InflateOptions = {}): Promise<Uint8Array | null> {
   if (typeof DecompressionStream === 'undefined') return null;
+  const expected = options.expectedSize;
+  const limit = options.limit ?? INFLATE_OUTPUT_LIMIT;
+  let out = new Uint8Array(expected ?? Math.min(limit, Math.max(64 * 1024, bytes.length * 4)));
+  let filled = 0;
+  let reader: ReadableStreamDefaultReader<Uint8Array> | undefined;
   try {
     const stream = new Blob([bytes as BlobPart]).stream().pipeThrough(new DecompressionStream('deflate'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-  } catch {
+    reader = stream.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      let chunk = value;
+      if (expected !== undefined) {
+        chunk = chunk.subarray(0, expected - filled);
+      } else if (filled + chunk.length > out.length) {
+        if (filled + chunk.length > limit) throw new InflateLimitError(limit);
+        const grown = new Uint8Array(Math.min(limit, Math.max(filled + chunk.length, out.length * 2)));
+        grown.set(out.subarray(0, filled));
+        out = grown;
+      }
+      out.set(chunk, filled);
+      filled += chunk.length;
+      if (expected !== undefined && filled >= expected) {
+        // Everything needed is here; whatever follows is not read.
+        await reader.cancel().catch(() => {});
+        break;
+      }
+    }
+  } catch (error) {
+    if (error instanceof InflateLimitError) {
+      await reader?.cancel().catch(() => {});
+      throw error;
+    }
     return null;
   }
+  return filled === out.length ? out : out.subarray(0, filled);
 }
 
 /**
