@@ -500,7 +500,21 @@ describe('the compression result and failures', () => {
     const result = await compressPdf(new Uint8Array(tiny), {});
     expect(result.processedSize).toBeGreaterThan(result.originalSize);
     expect(result.compressionRatio).toBeGreaterThan(1);
+    expect(result.notSmaller).toBe(true);
     expect(qpdfCheck(result.data).status).toBe(0);
+  });
+
+  test('a pdfTeX file (objects packed 100 to a stream at level 9) comes out smaller with the default options', async () => {
+    const input = fixture('pdftex-hyperref-links.pdf');
+    const result = await compressPdf(input, { compressionLevel: 'medium', preserveMetadata: false, downscaleImages: true }, { codec: null });
+    expect(result.processedSize).toBeLessThan(result.originalSize);
+    expect(result.notSmaller).toBeUndefined();
+    expect(qpdfCheck(result.data).status).toBe(0);
+    const [before, after] = await Promise.all([input, result.data].map((b) => PDFDocument.load(b, { updateMetadata: false })));
+    expect(after.getPageCount()).toBe(before.getPageCount());
+    // Links survive: the same number of annotations on every page.
+    const annots = (doc: PDFDocument) => doc.getPages().map((p) => (p.node.Annots()?.size() ?? 0));
+    expect(annots(after)).toEqual(annots(before));
   });
 
   test.each([

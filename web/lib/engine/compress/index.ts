@@ -3,10 +3,11 @@
 // re-encoded as JPEG at a target resolution). Image re-encoding is the only
 // lossy step (see images.ts for which images it touches).
 import type { PDFDocument } from 'pdf-lib';
-import { loadInput, readInputBytes, savePdf, withFailurePrefix } from '../pdfDocument';
+import { loadInput, readInputBytes, withFailurePrefix } from '../pdfDocument';
 import type { CompressionResult, EngineInput, LeftImages, OperationOptions } from '../types';
 import { platformJpegCodec, type JpegCodec } from './codec';
 import { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
+import { saveCompact } from './save';
 import { leftImagesList, recompressImages, type LeftImagesReport } from './images';
 
 export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
@@ -62,7 +63,7 @@ export async function compressPdf(
       ({ universalOptimizedCount, imagesLeft } = await applyCompressionCleanup(doc, cleanup, codec));
     }
 
-    const data = await savePdf(doc, { addDefaultPage: false, objectsPerTick: level === 'high' ? 500 : 50 });
+    const data = await saveCompact(doc, level === 'high' ? 500 : 50);
     const processingTimeMs = now() - started;
     const result: CompressionResult = {
       data,
