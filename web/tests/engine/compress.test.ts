@@ -3,9 +3,12 @@ import { readFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { PDFArray, PDFDict, PDFDocument, PDFHexString, PDFName, type PDFContext } from 'pdf-lib';
 import {
+  cmykToRgba,
   compressPdf,
   hashBytes,
-  cmykToRgba,
+  INFLATE_OUTPUT_LIMIT,
+  InflateLimitError,
+  inflateZlib,
   readJpegInfo,
   targetPixels,
   unfilterPngPredictor,
@@ -540,6 +543,28 @@ describe('sample helpers', { timeout: 90000 }, () => {
     expect(hashBytes(new Uint8Array(0))).toBe('0');
     const negative = hashBytes(new Uint8Array(8).fill(255));
     expect(negative.startsWith('-')).toBe(true);
+  });
+
+  test('inflate reads into one buffer: the whole stream, or only the bytes asked for', async () => {
+    const data = gradientSamples(300, 200, 3);
+    expect(await inflateZlib(deflate(data))).toEqual(data);
+    // An image needs width × height × channels bytes: reading stops there, however much more the stream holds.
+    const bomb = deflate(new Uint8Array(64 * 1024 * 1024));
+    const needed = await inflateZlib(bomb, { expectedSize: 1000 });
+    expect(needed).toEqual(new Uint8Array(1000));
+    // Data that end early answer what there is.
+    expect(await inflateZlib(deflate(data.subarray(0, 500)), { expectedSize: 1000 })).toEqual(data.subarray(0, 500));
+    expect(await inflateZlib(new Uint8Array([1, 2, 3, 4]))).toBeNull();
+  });
+
+  test('inflate without a known size fails plainly past its limit', async () => {
+    const bomb = deflate(new Uint8Array(4 * 1024 * 1024));
+    await expect(inflateZlib(bomb, { limit: 2 * 1024 * 1024 })).rejects.toThrow(
+      new InflateLimitError(2 * 1024 * 1024),
+    );
+    expect(new InflateLimitError(INFLATE_OUTPUT_LIMIT).message).toBe(
+      'a compressed stream unpacks to more than 512 MB, the most one stream may take',
+    );
   });
 
   test('target size is round(8.27 × dpi)', () => {
