@@ -169,6 +169,7 @@ async function main(): Promise<void> {
       rows.push(
         `| ${set.name} | ${kib(input.length)} | ${kib(result!.processedSize)}, ${median(oursMs).toFixed(0)} ms | ${kib(gsSize)}, ${median(gsMs).toFixed(0)} ms | ${(result!.processedSize / gsSize).toFixed(2)}× | ${spread(oursMs.map((ms, i) => ms / gsMs[i]))} | ${madOurs.toFixed(2)} | ${madGs.toFixed(2)} | ${notes.join('; ') || '–'} |`,
       );
+      log(rows[rows.length - 1]);
     }
 
     console.log(`\nCompression, ${RUNS} interleaved runs after a warm-up; ours = Chromium engine worker (processingTimeMs) with the workspace defaults (150 dpi, metadata removed), Ghostscript = pdfwrite /ebook process wall time`);
