@@ -40,6 +40,22 @@ class CompactStreamWriter extends PDFWriter {
     super(context, objectsPerTick);
   }
 
+  /** The library's serialisation, pausing with channel messages instead of clamped timers. */
+  override async serializeToBuffer(): Promise<Uint8Array> {
+    const { size, header, indirectObjects, trailer } = await this.computeBufferSize();
+    const buffer = new Uint8Array(size);
+    let offset = header.copyBytesInto(buffer, 0);
+    offset = writeText(buffer, offset, '\n\n');
+    for (const [ref, object] of indirectObjects) {
+      offset = writeText(buffer, offset, `${ref.objectNumber} ${ref.generationNumber} obj\n`);
+      offset += object.copyBytesInto(buffer, offset);
+      offset = writeText(buffer, offset, '\nendobj\n\n');
+      if (this.shouldWaitForTick(1)) await yieldToEventLoop();
+    }
+    trailer.copyBytesInto(buffer, offset);
+    return buffer;
+  }
+
   protected override async computeBufferSize() {
     const context = this.context;
     let objectNumber = context.largestObjectNumber + 1;
@@ -100,4 +116,9 @@ function packObjects(context: PDFContext, objects: IndirectObject[]): PDFRawStre
   const dict = plain.dict.clone(context);
   dict.set(PDFName.of('Filter'), PDFName.of('FlateDecode'));
   return PDFRawStream.of(dict, pako.deflate(plain.getUnencodedContents(), { level: DEFLATE_LEVEL }));
+}
+
+function writeText(buffer: Uint8Array, offset: number, text: string): number {
+  for (let i = 0; i < text.length; i++) buffer[offset + i] = text.charCodeAt(i);
+  return offset + text.length;
 }
