@@ -76,7 +76,7 @@ export async function compressPdf(
     if (imagesLeft.length > 0) result.imagesLeft = imagesLeft;
     if (data.byteLength >= originalSize) result.notSmaller = true;
     return result;
-  });
+  }, input);
 }
 
 /** The clean-up record of one run: flags only when exactly true (metadata: exactly false). */

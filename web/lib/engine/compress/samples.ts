@@ -1,12 +1,13 @@
 // Sample helpers: inflating, PNG predictors, hashing, target sizes.
+import { PlainError, formatLimit } from '../failures';
 
 /** Most bytes one stream may inflate to when its size is not known beforehand. */
 export const INFLATE_OUTPUT_LIMIT = 512 * 1024 * 1024;
 
-/** A stream that inflates past the output limit: a plain cause, never an image-level skip. */
-export class InflateLimitError extends Error {
+/** A stream that inflates past the output limit: a plain cause (the file is named by the operation), never an image-level skip. */
+export class InflateLimitError extends PlainError {
   constructor(limit: number) {
-    super(`a compressed stream unpacks to more than ${Math.round(limit / (1024 * 1024))} MB, the most one stream may take`);
+    super(`a compressed stream unpacks to more than ${formatLimit(limit)}, the most one stream may take`);
     this.name = 'InflateLimitError';
   }
 }
