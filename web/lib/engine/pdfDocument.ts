@@ -2,9 +2,13 @@
 // loading and saving with pdf-lib, failure wording, pauses, page numbers,
 // rotation and document information. Nothing here touches window, document or
 // Worker, so the module runs the same in the worker, on the page and in Node.
-import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, type PDFPage } from 'pdf-lib';
+import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, ParseSpeeds, type PDFPage } from 'pdf-lib';
 import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
+import { readInputBytes } from './input';
+import './pdfLibTuning';
+
+export { isBlobInput, readInputBytes } from './input';
 
 /** Cause reported for an encrypted document, behind the operation's prefix. */
 export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
@@ -17,33 +21,6 @@ export const DEFAULT_OBJECTS_PER_TICK = 50;
 
 /** The text of a failure: an error's message, or the text form of any other thrown value. */
 export { rawMessage as errorMessage } from './failures';
-
-/** True for a browser file object or any other blob (anything with arrayBuffer()). */
-export function isBlobInput(input: EngineInput): input is Blob {
-  return (
-    typeof input === 'object' &&
-    input !== null &&
-    !(input instanceof ArrayBuffer) &&
-    !ArrayBuffer.isView(input) &&
-    typeof (input as Blob).arrayBuffer === 'function'
-  );
-}
-
-/**
- * The bytes of one input: a file's bytes as read; a byte array as given (the
- * same view); a byte buffer wrapped without copying.
- */
-export async function readInputBytes(input: EngineInput): Promise<Uint8Array> {
-  checkInputSize(input);
-  if (input instanceof Uint8Array) return input;
-  if (input instanceof ArrayBuffer) return new Uint8Array(input);
-  if (ArrayBuffer.isView(input)) {
-    const view = input as ArrayBufferView;
-    return new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
-  }
-  if (isBlobInput(input)) return new Uint8Array(await input.arrayBuffer());
-  throw new PlainError('Unsupported input: expected a file or bytes');
-}
 
 export interface LoadPdfOptions {
   /** Stamp producer and dates on load (the library's default). */
@@ -114,6 +91,9 @@ export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfO
   const doc = await PDFDocument.load(bytes, {
     ignoreEncryption: true,
     updateMetadata: options.updateMetadata ?? true,
+    // The parser's own pause every 100 objects only slows loading: operations
+    // pause between their items instead.
+    parseSpeed: ParseSpeeds.Fastest,
   });
   if (doc.isEncrypted && !options.allowEncrypted) throw new PlainError(ENCRYPTED_PDF_CAUSE);
   assertPageTreeIsSound(doc);
@@ -160,9 +140,22 @@ export async function withFailurePrefix<T>(
   }
 }
 
-/** Waits for a zero-delay timer, letting other requests and page work run. */
+/**
+ * Lets other requests and page work run, then continues: a message on a fresh
+ * channel, queued behind the tasks already waiting. A zero-delay timer would do
+ * the same but browsers clamp nested timers to 4 ms, which made a long split
+ * spend most of its time waiting.
+ */
 export function yieldToEventLoop(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve, 0));
+  if (typeof MessageChannel !== 'function') return new Promise((resolve) => setTimeout(resolve, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
 }
 
 /**
