@@ -278,7 +278,7 @@ async function* imagesOf(doc: PDFDocument, image: EngineInput): AsyncGenerator<P
     return;
   }
   if (format === 'tiff') {
-    for (const frame of decodeTiffFrames(bytes)) {
+    for await (const frame of decodeTiffFrames(bytes)) {
       yield { ref: embedRawImage(doc, frame), width: frame.width, height: frame.height, orientation: frame.orientation };
       await yieldToEventLoop();
     }

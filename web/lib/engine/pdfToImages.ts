@@ -151,6 +151,38 @@ async function createZipSink(names: string[]): Promise<ImageSink & { archive: Pr
   };
 }
 
+type PdfPage = Awaited<ReturnType<PDFDocumentProxy['getPage']>>;
+type RenderParameters = Parameters<PdfPage['render']>[0];
+
+/**
+ * Renders a page and answers the error that cut its drawing short, if any.
+ * The renderer draws what it has when the page's content fails part-way and
+ * resolves the render all the same; it reports the failure only to the render's
+ * "display ready" capability, which by then has settled. That capability's
+ * reject is watched here (renderer internals, pinned with the renderer's version).
+ */
+async function renderWatched(page: PdfPage, parameters: RenderParameters): Promise<unknown> {
+  let failure: unknown;
+  const task = page.render(parameters);
+  const states = (page as unknown as { _intentStates?: Map<unknown, { displayReadyCapability?: { reject: (r: unknown) => void } }> })
+    ._intentStates;
+  for (const state of states?.values() ?? []) {
+    const capability = state.displayReadyCapability;
+    if (!capability) continue;
+    const reject = capability.reject;
+    capability.reject = (reason: unknown) => {
+      failure ??= reason;
+      reject(reason);
+    };
+  }
+  try {
+    await task.promise;
+  } catch (error) {
+    failure ??= error;
+  }
+  return failure;
+}
+
 /** The message for a page that could not be drawn in full. */
 export function undrawnPageMessage(page: number): string {
   return `page ${page} could not be drawn`;
@@ -208,26 +240,23 @@ async function exportPages(input: EngineInput, options: OperationOptions): Promi
       const context = canvas.getContext('2d', { alpha: false }) as CanvasRenderingContext2D | null;
       if (!context) throw new Error('Canvas support required for PDF processing');
       installFilterEmulation(context);
-      const draw = async (from: typeof page) => {
+      const draw = (from: PdfPage) => {
         context.save();
         context.fillStyle = '#ffffff';
         context.fillRect(0, 0, canvas.width, canvas.height);
         context.restore();
-        await from.render({ canvasContext: context, canvas: canvas as HTMLCanvasElement, viewport }).promise;
+        return renderWatched(from, { canvasContext: context, canvas: canvas as HTMLCanvasElement, viewport });
       };
-      try {
-        await draw(page);
-      } catch (error) {
-        if (errorMessage(error).includes(RENDERER_IMAGE_CAP_MESSAGE)) throw new LimitError(embeddedImageRefusal(p));
-        console.error(`Page ${p} could not be drawn:`, error);
+      const failure = await draw(page);
+      if (failure) {
+        if (errorMessage(failure).includes(RENDERER_IMAGE_CAP_MESSAGE)) throw new LimitError(embeddedImageRefusal(p));
+        console.error(`Page ${p} could not be drawn:`, failure);
         failedPages.push({ page: p, message: undrawnPageMessage(p) });
+        // Drawn again leniently: what follows the damage is drawn too.
         lenient ??= openPdfJsDocumentOnce(input);
         const again = await (await lenient).getPage(p);
         try {
           await draw(again);
-        } catch (second) {
-          console.error(`Page ${p} could not be drawn at all:`, second);
-          throw new Error(undrawnPageMessage(p));
         } finally {
           again.cleanup();
         }

@@ -87,6 +87,53 @@ export function planesFromRgba(rgba: Uint8Array, pixels: number): Pick<TiffFrame
     : { samples: packRgb(rgba, pixels), colorSpace: 'DeviceRGB', alpha };
 }
 
+/** Output bytes of one raw deflate stream, counted up to `limit` (then reading stops). */
+async function inflatedLength(data: Uint8Array, limit: number): Promise<number> {
+  if (typeof DecompressionStream !== 'function') return 0;
+  const reader = new Blob([data as BlobPart]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  let total = 0;
+  try {
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      total += value.length;
+      if (total > limit) break;
+    }
+  } catch {
+    // Damage is for the decoder to report; only the size is wanted here.
+  } finally {
+    await reader.cancel().catch(() => undefined);
+  }
+  return total;
+}
+
+/**
+ * Deflate strips and tiles are unpacked whole by the decoder: one that unpacks
+ * to far more than its share of the picture is refused before it is.
+ */
+async function checkDeflateSizes(bytes: Uint8Array, ifd: Ifd): Promise<void> {
+  const compression = first(ifd, 259, 1);
+  if (compression !== 8 && compression !== 32946) return;
+  const width = first(ifd, 256, 0);
+  const height = first(ifd, 257, 0);
+  const bitsPerPixel = first(ifd, 258, 1) * first(ifd, 277, 1);
+  const tiled = tag(ifd, 322) !== undefined;
+  const share = tiled
+    ? Math.ceil((first(ifd, 322, 0) * bitsPerPixel) / 8) * first(ifd, 323, 0)
+    : Math.ceil((width * bitsPerPixel) / 8) * Math.min(first(ifd, 278, height), height);
+  const offsets = tag(ifd, tiled ? 324 : 273) ?? [];
+  const counts = tag(ifd, tiled ? 325 : 279) ?? [];
+  const limit = share + 65_536;
+  for (let i = 0; i < offsets.length; i++) {
+    const start = offsets[i] + 2; // past the zlib header, as the decoder reads it
+    const end = Math.min(bytes.length, offsets[i] + (counts[i] ?? 0));
+    if (end <= start) continue;
+    if ((await inflatedLength(bytes.subarray(start, end), limit)) > limit) {
+      throw new TiffError('the TIFF image is damaged (its data unpacks to more than the picture holds)');
+    }
+  }
+}
+
 function decodeFrame(buffer: ArrayBuffer, ifd: Ifd): TiffFrame {
   const width = first(ifd, 256, 0);
   const height = first(ifd, 257, 0);
@@ -165,7 +212,7 @@ function decodeFrame(buffer: ArrayBuffer, ifd: Ifd): TiffFrame {
  * copies (thumbnails) are skipped. Fails with a TiffError, or the LimitError of
  * a page over the size caps.
  */
-export function* decodeTiffFrames(bytes: Uint8Array): Generator<TiffFrame> {
+export async function* decodeTiffFrames(bytes: Uint8Array): AsyncGenerator<TiffFrame> {
   // The decoder reads tag values straight from the buffer: hand it one of its own.
   const buffer = bytes.byteOffset === 0 && bytes.byteLength === bytes.buffer.byteLength ? (bytes.buffer as ArrayBuffer) : bytes.slice().buffer;
   const own = new Uint8Array(buffer);
@@ -181,6 +228,8 @@ export function* decodeTiffFrames(bytes: Uint8Array): Generator<TiffFrame> {
   for (const ifd of pages) {
     let frame: TiffFrame;
     try {
+      checkDecodedImageSize(first(ifd, 256, 0), first(ifd, 257, 0), first(ifd, 258, 1) === 1 ? 1 / 8 : 4);
+      await checkDeflateSizes(own, ifd);
       frame = decodeFrame(buffer, ifd);
     } catch (error) {
       if (error instanceof TiffError || (error instanceof Error && error.name === 'LimitError')) throw error;

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { crc32 } from 'node:zlib';
+import { crc32, deflateSync } from 'node:zlib';
 import { afterAll, describe, expect, test } from 'vitest';
 import { createPdfFromImages } from '@/lib/engine/imagesToPdf';
 import { MAX_IMAGE_PIXELS } from '@/lib/engine/imageLimits';
@@ -255,6 +255,25 @@ describe('images that cannot be read', () => {
     expect(error).toBeInstanceOf(Error);
     expect((error as Error).message).toMatch(new RegExp(`^${fileName.replace('.', '\\.')}: the image is too large \\(\\d+ × \\d+ pixels; the limit is 150 million pixels\\)$`));
     expect(MAX_IMAGE_PIXELS).toBe(150_000_000);
+  });
+
+  test('a TIFF strip that unpacks to far more than its picture is refused without unpacking it whole', async () => {
+    // 64 × 64 grey (4 KB of samples) whose one Deflate strip unpacks to 64 MB.
+    const strip = deflateSync(Buffer.alloc(64 * 2 ** 20));
+    const tiff = Buffer.from(tiffHeader(64, 64));
+    const view = new DataView(tiff.buffer, tiff.byteOffset);
+    const entry = (tagId: number) => 10 + [256, 257, 258, 259, 262, 273, 277, 278, 279].indexOf(tagId) * 12;
+    view.setUint16(entry(258) + 8, 8, true);
+    view.setUint16(entry(259) + 8, 8, true);
+    view.setUint32(entry(279) + 8, strip.length, true);
+    const { data, failedImages } = await createPdfFromImages([
+      file(new Uint8Array(Buffer.concat([tiff, strip])), 'bomb.tif'),
+      file(makePng(10, 10), 'ok.png'),
+    ]);
+    expect(failedImages).toEqual([
+      { index: 0, name: 'bomb.tif', reason: 'the TIFF image is damaged (its data unpacks to more than the picture holds)' },
+    ]);
+    expect(checkPdf(data).pages).toHaveLength(1);
   });
 
   test('a 600 dpi A4 scan is under the cap', async () => {

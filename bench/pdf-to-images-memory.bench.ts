@@ -1,0 +1,158 @@
+// Peak memory of PDF to images: the engine's export (pdf.js in the engine
+// worker, in Chromium, through processPdf) of a long text-and-image document
+// into one ZIP archive and into separate files, against poppler's
+// `pdftoppm -png` on the same file in the same run. Memory is the proportional
+// set size (PSS) summed over every Chromium process, sampled every 50 ms; ours
+// is reported over the idle baseline of the harness page, next to the size of
+// what the export produced. Goal: peak over baseline at most the output's own
+// size plus a few pages.
+// Run from web/ after `npm run build`: npx vite-node ../bench/pdf-to-images-memory.bench.ts
+// BENCH_PAGES (default 80) and BENCH_DPI (default 200) set the document and resolution.
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import setupHarness from '../web/e2e/support/harness-setup';
+import { launchBrowser } from '../web/e2e/support/browser';
+import { serveExport } from '../web/e2e/support/server';
+import { HARNESS_OUT_DIR, openEngineHarness, runInHarness } from '../web/e2e/support/engineHarness';
+import { textAndImagePdf } from '../web/e2e/support/renderFixtures';
+
+const PAGES = Number(process.env.BENCH_PAGES ?? 80);
+const DPI = Number(process.env.BENCH_DPI ?? 200);
+const MiB = 2 ** 20;
+
+/** Every process below `root` (children, grandchildren, ...). */
+function descendants(root: number): number[] {
+  const children = new Map<number, number[]>();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      const list = children.get(ppid) ?? [];
+      list.push(Number(entry));
+      children.set(ppid, list);
+    } catch {
+      // the process ended meanwhile
+    }
+  }
+  const found: number[] = [];
+  const walk = (pid: number) => {
+    for (const child of children.get(pid) ?? []) {
+      found.push(child);
+      walk(child);
+    }
+  };
+  walk(root);
+  return found;
+}
+
+/** Proportional set size of a process in bytes; 0 once it has ended. */
+function pss(pid: number): number {
+  try {
+    const match = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
+    return match ? Number(match[1]) * 1024 : 0;
+  } catch {
+    return 0;
+  }
+}
+
+/** Samples the summed PSS of a set of processes until stopped; answers the peak. */
+function sampler(pids: () => number[]): { stop: () => number } {
+  let peak = 0;
+  const sample = () => {
+    const total = pids().reduce((sum, pid) => sum + pss(pid), 0);
+    peak = Math.max(peak, total);
+  };
+  sample();
+  const timer = setInterval(sample, 50);
+  return {
+    stop: () => {
+      clearInterval(timer);
+      sample();
+      return peak;
+    },
+  };
+}
+
+async function pdftoppmPeak(pdfPath: string, outDir: string): Promise<{ peak: number; bytes: number }> {
+  rmSync(outDir, { recursive: true, force: true });
+  mkdirSync(outDir);
+  const child = spawn('pdftoppm', ['-r', String(DPI), '-png', pdfPath, join(outDir, 'page')], { stdio: 'ignore' });
+  const watch = sampler(() => (child.pid ? [child.pid] : []));
+  await new Promise<void>((resolve, reject) => {
+    child.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`pdftoppm exited with ${code}`))));
+  });
+  const peak = watch.stop();
+  const bytes = readdirSync(outDir).reduce((sum, name) => sum + statSync(join(outDir, name)).size, 0);
+  return { peak, bytes };
+}
+
+const mib = (bytes: number) => `${(bytes / MiB).toFixed(1)} MiB`;
+
+async function main() {
+  setupHarness();
+  const bytes = await textAndImagePdf(PAGES);
+  const dir = mkdtempSync(join(tmpdir(), 'orvane-bench-mem-'));
+  const server = await serveExport(HARNESS_OUT_DIR);
+  const browser = await launchBrowser();
+  try {
+    const pdfPath = join(dir, 'in.pdf');
+    writeFileSync(pdfPath, bytes);
+    const { page } = await openEngineHarness(browser, server.url);
+    const chromium = () => descendants(process.pid).filter((pid) => {
+      try {
+        return !readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith('pdftoppm');
+      } catch {
+        return false;
+      }
+    });
+    // Hand the document to the page once, outside the measurement.
+    await runInHarness(page, [{ name: 'bench.pdf', type: 'application/pdf', bytes }], `async (engine, files) => { window.__benchFile = files[0]; }`);
+    // A warm-up export loads the renderer and the ZIP library; the page is then idle.
+    await runInHarness(page, [], `(engine) => engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: 36 }).then(() => null)`);
+
+    const rows: { name: string; output: number; largestPage: number; peakOver: number }[] = [];
+    for (const bundleAsZip of [true, false]) {
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      const baseline = sampler(chromium).stop();
+      const watch = sampler(chromium);
+      const sizes = await runInHarness<{ output: number; largestPage: number; count: number }>(
+        page,
+        [],
+        `async (engine) => {
+          const result = await engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: ${DPI}, bundleAsZip: ${bundleAsZip} });
+          window.__benchResult = result; // kept while the peak is read, as the workspace keeps it for "Download again"
+          const files = result.kind === 'zip' ? [] : result.files;
+          const output = result.kind === 'zip' ? result.blob.size : files.reduce((sum, f) => sum + f.blob.size, 0);
+          return { output, largestPage: Math.max(0, ...files.map((f) => f.blob.size)), count: result.imageCount };
+        }`,
+      );
+      const peak = watch.stop();
+      if (sizes.count !== PAGES) throw new Error(`expected ${PAGES} images, got ${sizes.count}`);
+      rows.push({ name: bundleAsZip ? 'one ZIP archive' : 'separate files', output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - baseline });
+      await runInHarness(page, [], `() => { window.__benchResult = null; }`);
+    }
+    const peer = await pdftoppmPeak(pdfPath, join(dir, 'out'));
+    const largestPage = Math.max(...rows.map((r) => r.largestPage));
+    console.log(`\nPDF to PNG at ${DPI} dpi, ${PAGES} text-and-image pages (${(bytes.length / 1e6).toFixed(1)} MB): peak memory (PSS)`);
+    console.log(`${'export'.padEnd(18)}${'output'.padStart(12)}${'peak over idle'.padStart(18)}${'÷ output'.padStart(10)}${'pdftoppm peak'.padStart(16)}${'ours ÷ peer'.padStart(13)}`);
+    for (const row of rows) {
+      console.log(
+        `${row.name.padEnd(18)}${mib(row.output).padStart(12)}${mib(row.peakOver).padStart(18)}${(row.peakOver / row.output).toFixed(2).padStart(9)}x${mib(peer.peak).padStart(16)}${(row.peakOver / peer.peak).toFixed(1).padStart(12)}x`,
+      );
+    }
+    console.log(`largest page image ${mib(largestPage)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files`);
+    console.log(`goal: peak over idle ≤ output + a few pages (output + 4 × largest page = ${mib(rows[0].output + 4 * largestPage)} for the ZIP)`);
+  } finally {
+    await browser.close();
+    await server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});
