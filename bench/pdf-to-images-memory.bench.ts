@@ -58,12 +58,33 @@ function pss(pid: number): number {
   }
 }
 
-/** Samples the summed PSS of a set of processes until stopped; answers the peak. */
-function sampler(pids: () => number[]): { stop: () => number } {
+/** Chromium's process kind from its command line: browser, renderer, gpu-process, utility... */
+function kindOf(pid: number): string {
+  try {
+    const cmdline = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+    return /--type=([a-z-]+)/.exec(cmdline)?.[1] ?? 'browser';
+  } catch {
+    return 'gone';
+  }
+}
+
+/** Samples the summed PSS of a set of processes until stopped; answers the peak and its split by process kind. */
+function sampler(pids: () => number[]): { stop: () => { peak: number; byKind: Record<string, number> } } {
   let peak = 0;
+  let byKind: Record<string, number> = {};
   const sample = () => {
-    const total = pids().reduce((sum, pid) => sum + pss(pid), 0);
-    peak = Math.max(peak, total);
+    const kinds: Record<string, number> = {};
+    let total = 0;
+    for (const pid of pids()) {
+      const bytes = pss(pid);
+      total += bytes;
+      const kind = kindOf(pid);
+      kinds[kind] = (kinds[kind] ?? 0) + bytes;
+    }
+    if (total > peak) {
+      peak = total;
+      byKind = kinds;
+    }
   };
   sample();
   const timer = setInterval(sample, 50);
@@ -71,7 +92,7 @@ function sampler(pids: () => number[]): { stop: () => number } {
     stop: () => {
       clearInterval(timer);
       sample();
-      return peak;
+      return { peak, byKind };
     },
   };
 }
@@ -84,69 +105,77 @@ async function pdftoppmPeak(pdfPath: string, outDir: string): Promise<{ peak: nu
   await new Promise<void>((resolve, reject) => {
     child.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`pdftoppm exited with ${code}`))));
   });
-  const peak = watch.stop();
+  const { peak } = watch.stop();
   const bytes = readdirSync(outDir).reduce((sum, name) => sum + statSync(join(outDir, name)).size, 0);
   return { peak, bytes };
 }
 
 const mib = (bytes: number) => `${(bytes / MiB).toFixed(1)} MiB`;
 
+/** One export in a fresh browser: the peak over the idle harness page, and what was made. */
+async function measureExport(
+  serverUrl: string,
+  bytes: Uint8Array,
+  bundleAsZip: boolean,
+): Promise<{ output: number; largestPage: number; peakOver: number; byKind: Record<string, number> }> {
+  const browser = await launchBrowser();
+  try {
+    const { page } = await openEngineHarness(browser, serverUrl);
+    const chromium = () => descendants(process.pid).filter((pid) => kindOf(pid) !== 'gone' && !readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith('pdftoppm'));
+    // Hand the document to the page once, outside the measurement.
+    await runInHarness(page, [{ name: 'bench.pdf', type: 'application/pdf', bytes }], `async (engine, files) => { window.__benchFile = files[0]; }`);
+    // A warm-up export loads the renderer and the ZIP library; the page is then idle.
+    await runInHarness(page, [], `(engine) => engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: 36, bundleAsZip: ${bundleAsZip} }).then(() => null)`);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const idle = sampler(chromium).stop();
+    const watch = sampler(chromium);
+    const sizes = await runInHarness<{ output: number; largestPage: number; count: number }>(
+      page,
+      [],
+      `async (engine) => {
+        const result = await engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: ${DPI}, bundleAsZip: ${bundleAsZip} });
+        window.__benchResult = result; // kept, as the workspace keeps it for "Download again"
+        const files = result.kind === 'zip' ? [] : result.files;
+        const output = result.kind === 'zip' ? result.blob.size : files.reduce((sum, f) => sum + f.blob.size, 0);
+        return { output, largestPage: Math.max(0, ...files.map((f) => f.blob.size)), count: result.imageCount };
+      }`,
+    );
+    const { peak, byKind } = watch.stop();
+    if (sizes.count !== PAGES) throw new Error(`expected ${PAGES} images, got ${sizes.count}`);
+    for (const [kind, value] of Object.entries(idle.byKind)) byKind[kind] = (byKind[kind] ?? 0) - value;
+    return { output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - idle.peak, byKind };
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   setupHarness();
   const bytes = await textAndImagePdf(PAGES);
   const dir = mkdtempSync(join(tmpdir(), 'orvane-bench-mem-'));
   const server = await serveExport(HARNESS_OUT_DIR);
-  const browser = await launchBrowser();
   try {
     const pdfPath = join(dir, 'in.pdf');
     writeFileSync(pdfPath, bytes);
-    const { page } = await openEngineHarness(browser, server.url);
-    const chromium = () => descendants(process.pid).filter((pid) => {
-      try {
-        return !readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith('pdftoppm');
-      } catch {
-        return false;
-      }
-    });
-    // Hand the document to the page once, outside the measurement.
-    await runInHarness(page, [{ name: 'bench.pdf', type: 'application/pdf', bytes }], `async (engine, files) => { window.__benchFile = files[0]; }`);
-    // A warm-up export loads the renderer and the ZIP library; the page is then idle.
-    await runInHarness(page, [], `(engine) => engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: 36 }).then(() => null)`);
-
-    const rows: { name: string; output: number; largestPage: number; peakOver: number }[] = [];
-    for (const bundleAsZip of [true, false]) {
-      await new Promise((resolve) => setTimeout(resolve, 1500));
-      const baseline = sampler(chromium).stop();
-      const watch = sampler(chromium);
-      const sizes = await runInHarness<{ output: number; largestPage: number; count: number }>(
-        page,
-        [],
-        `async (engine) => {
-          const result = await engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: ${DPI}, bundleAsZip: ${bundleAsZip} });
-          window.__benchResult = result; // kept while the peak is read, as the workspace keeps it for "Download again"
-          const files = result.kind === 'zip' ? [] : result.files;
-          const output = result.kind === 'zip' ? result.blob.size : files.reduce((sum, f) => sum + f.blob.size, 0);
-          return { output, largestPage: Math.max(0, ...files.map((f) => f.blob.size)), count: result.imageCount };
-        }`,
-      );
-      const peak = watch.stop();
-      if (sizes.count !== PAGES) throw new Error(`expected ${PAGES} images, got ${sizes.count}`);
-      rows.push({ name: bundleAsZip ? 'one ZIP archive' : 'separate files', output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - baseline });
-      await runInHarness(page, [], `() => { window.__benchResult = null; }`);
-    }
+    const files = await measureExport(server.url, bytes, false);
+    const zip = await measureExport(server.url, bytes, true);
     const peer = await pdftoppmPeak(pdfPath, join(dir, 'out'));
-    const largestPage = Math.max(...rows.map((r) => r.largestPage));
-    console.log(`\nPDF to PNG at ${DPI} dpi, ${PAGES} text-and-image pages (${(bytes.length / 1e6).toFixed(1)} MB): peak memory (PSS)`);
+    const rows = [
+      { name: 'one ZIP archive', ...zip },
+      { name: 'separate files', ...files },
+    ];
+    const largestPage = files.largestPage;
+    console.log(`\nPDF to PNG at ${DPI} dpi, ${PAGES} text-and-image pages (${(bytes.length / 1e6).toFixed(1)} MB): peak memory (PSS, all Chromium processes)`);
     console.log(`${'export'.padEnd(18)}${'output'.padStart(12)}${'peak over idle'.padStart(18)}${'÷ output'.padStart(10)}${'pdftoppm peak'.padStart(16)}${'ours ÷ peer'.padStart(13)}`);
     for (const row of rows) {
       console.log(
         `${row.name.padEnd(18)}${mib(row.output).padStart(12)}${mib(row.peakOver).padStart(18)}${(row.peakOver / row.output).toFixed(2).padStart(9)}x${mib(peer.peak).padStart(16)}${(row.peakOver / peer.peak).toFixed(1).padStart(12)}x`,
       );
+      console.log(`  at the peak, over idle: ${Object.entries(row.byKind).map(([kind, value]) => `${kind} ${mib(value)}`).join(', ')}`);
     }
     console.log(`largest page image ${mib(largestPage)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files`);
-    console.log(`goal: peak over idle ≤ output + a few pages (output + 4 × largest page = ${mib(rows[0].output + 4 * largestPage)} for the ZIP)`);
+    console.log(`goal: peak over idle ≤ output + a few pages (output + 4 × largest page = ${mib(zip.output + 4 * largestPage)})`);
   } finally {
-    await browser.close();
     await server.close();
     rmSync(dir, { recursive: true, force: true });
   }

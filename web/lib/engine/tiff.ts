@@ -89,8 +89,12 @@ export function planesFromRgba(rgba: Uint8Array, pixels: number): Pick<TiffFrame
 
 /** Output bytes of one raw deflate stream, counted up to `limit` (then reading stops). */
 async function inflatedLength(data: Uint8Array, limit: number): Promise<number> {
-  if (typeof DecompressionStream !== 'function') return 0;
-  const reader = new Blob([data as BlobPart]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  let reader: ReadableStreamDefaultReader<Uint8Array>;
+  try {
+    reader = new Blob([data as BlobPart]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  } catch {
+    return 0; // a platform without raw deflate streams: the decoder's own bound applies
+  }
   let total = 0;
   try {
     for (;;) {
