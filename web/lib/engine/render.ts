@@ -54,18 +54,18 @@ function inWorker(): boolean {
   return typeof (globalThis as { importScripts?: unknown }).importScripts === 'function';
 }
 
-/**
- * Starts loading a renderer document from an input, which stays usable. The
- * caller owns the task and destroys it when done.
- */
 export interface OpenDocumentOptions {
   /**
-   * Fail a page that cannot be drawn in full instead of drawing what can be
-   * (the renderer's default); the export uses it to tell such pages.
+   * Report a page that cannot be drawn in full instead of drawing what can be
+   * without a word (the renderer's default); the export uses it to tell such pages.
    */
   stopAtErrors?: boolean;
 }
 
+/**
+ * Starts loading a renderer document from an input, which stays usable. The
+ * caller owns the task and destroys it when done.
+ */
 async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions = {}): Promise<PDFDocumentLoadingTask> {
   const pdfjs = await loadPdfJs();
   const worker = await getRendererWorker();

@@ -218,10 +218,16 @@ describe('page size limits', () => {
   test.each([
     { name: 'a 1 × 1 pixel image', size: [1, 1], page: [3, 3] },
     { name: 'an 8000 × 1000 panorama', size: [8000, 1000], page: [8000, 1000] },
-    { name: 'a 20000 × 1000 panorama', size: [20000, 1000], page: [14400, 720] },
+    { name: 'a 20000 × 200 panorama', size: [20000, 200], page: [14400, 144] },
     { name: 'a 30000 × 2 strip', size: [30000, 2], page: [14400, 3] },
   ])('$name under "Auto" gives a $page.0 × $page.1 pt page', async ({ size, page }) => {
-    const { data } = await createPdfFromImages([file(makePng(size[0], size[1]), 'x.png', 'image/png')], { pageSize: 'auto' });
+    // A JPEG is embedded without decoding, so the test stays quick; past
+    // ImageMagick's width limit, a PNG of few rows.
+    const image =
+      size[0] <= 16000
+        ? file(magick(['-size', `${size[0]}x${size[1]}`, 'xc:skyblue', '-quality', '50'], 'pano.jpg'), 'pano.jpg', 'image/jpeg')
+        : file(makePng(size[0], size[1]), 'pano.png', 'image/png');
+    const { data } = await createPdfFromImages([image], { pageSize: 'auto' });
     const checked = checkPdf(data).pages[0];
     expect([checked.width, checked.height]).toEqual(page);
     // The image fills the page's width and is centred.
