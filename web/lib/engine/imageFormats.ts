@@ -23,23 +23,6 @@ export function sniffImageFormat(bytes: Uint8Array): SniffedFormat {
   return 'unknown';
 }
 
-/** The name of a format in a message: "HEIC", "WebP"; the file's extension when the bytes are not known. */
-export function formatLabel(format: SniffedFormat, fileName = ''): string {
-  const labels: Record<Exclude<SniffedFormat, 'unknown'>, string> = {
-    jpeg: 'JPEG',
-    png: 'PNG',
-    tiff: 'TIFF',
-    webp: 'WebP',
-    gif: 'GIF',
-    bmp: 'BMP',
-    avif: 'AVIF',
-    heic: 'HEIC',
-  };
-  if (format !== 'unknown') return labels[format];
-  const dot = fileName.lastIndexOf('.');
-  return dot > 0 && dot < fileName.length - 1 ? fileName.slice(dot + 1).toUpperCase() : 'unknown';
-}
-
 export interface PixelSize {
   width: number;
   height: number;

@@ -2,6 +2,7 @@
 // images, thumbnails, images inside a PDF) and when images become PDF pages.
 // A 600 dpi A4 scan is 4961 × 7016 (35 million pixels); A4 at 1200 dpi is 140
 // million; the caps sit above both and below what a web view can hold.
+import { PlainError } from './failures';
 
 /** Most pixels one decoded image or one drawn page may have. */
 export const MAX_IMAGE_PIXELS = 150_000_000;
@@ -15,7 +16,7 @@ export const MAX_CANVAS_SIDE = 32_767;
 const millions = (n: number) => `${Math.round(n / 1e6)} million`;
 
 /** An error a user can act on, thrown when a cap is passed. */
-export class LimitError extends Error {
+export class LimitError extends PlainError {
   constructor(message: string) {
     super(message);
     this.name = 'LimitError';

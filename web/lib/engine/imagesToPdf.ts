@@ -11,7 +11,6 @@ import {
   type RGB,
 } from 'pdf-lib';
 import {
-  formatLabel,
   isLossySource,
   orientationMatrix,
   readExifOrientation,
@@ -20,9 +19,10 @@ import {
   swapsSides,
   type SniffedFormat,
 } from './imageFormats';
-import { checkDecodedImageSize, LimitError } from './imageLimits';
-import { errorMessage, isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
-import { decodeTiffFrames, TiffError, type TiffFrame } from './tiff';
+import { NamedFailure, PlainError, plainReason } from './failures';
+import { checkDecodedImageSize } from './imageLimits';
+import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
+import { decodeTiffFrames, type TiffFrame } from './tiff';
 import type { EngineInput, FailedImage, ImagesToPdfResult, OperationOptions } from './types';
 
 export interface NormalizedImage {
@@ -107,7 +107,7 @@ function makeCanvas(width: number, height: number): DrawingCanvas {
     canvas.height = height;
     return canvas;
   }
-  throw new Error('Canvas support required for image processing');
+  throw new PlainError('Canvas support required for image processing');
 }
 
 async function canvasToBytes(canvas: DrawingCanvas, type: 'image/png' | 'image/jpeg', quality?: number): Promise<Uint8Array> {
@@ -115,19 +115,17 @@ async function canvasToBytes(canvas: DrawingCanvas, type: 'image/png' | 'image/j
     'convertToBlob' in canvas
       ? await canvas.convertToBlob({ type, quality })
       : await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, type, quality));
-  if (!blob) throw new Error('Failed to encode image');
+  if (!blob) throw new PlainError('the image could not be encoded');
   return new Uint8Array(await blob.arrayBuffer());
 }
 
 function context2d(canvas: DrawingCanvas): CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D {
   const ctx = canvas.getContext('2d') as CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D | null;
-  if (!ctx) throw new Error('Canvas support required for image processing');
+  if (!ctx) throw new PlainError('Canvas support required for image processing');
   return ctx;
 }
 
-/** A cause the user can act on; the message is shown after the file's name. */
-class ImageFailure extends Error {}
-
+/** What the platform's decoder could not read; shown after the file's name. */
 const UNREADABLE = 'this image format cannot be read';
 
 function isFullyOpaque(ctx: CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D, width: number, height: number): boolean {
@@ -152,8 +150,7 @@ async function convertWithPlatform(blob: Blob, lossy: boolean): Promise<Normaliz
     try {
       bitmap = await createImageBitmap(blob);
     } catch (error) {
-      console.error('Image decoding failed:', error);
-      throw new ImageFailure(UNREADABLE);
+      throw new PlainError(UNREADABLE, { cause: error });
     }
     try {
       checkDecodedImageSize(bitmap.width, bitmap.height);
@@ -163,13 +160,12 @@ async function convertWithPlatform(blob: Blob, lossy: boolean): Promise<Normaliz
       bitmap.close();
     }
   } else {
-    if (typeof document === 'undefined') throw new Error('Image rendering requires a browser environment');
+    if (typeof document === 'undefined') throw new PlainError('Image rendering requires a browser environment');
     let image: HTMLImageElement;
     try {
       image = await loadImageElement(blob);
     } catch (error) {
-      console.error('Image decoding failed:', error);
-      throw new ImageFailure(UNREADABLE);
+      throw new PlainError(UNREADABLE, { cause: error });
     }
     const width = image.naturalWidth || image.width;
     const height = image.naturalHeight || image.height;
@@ -264,8 +260,7 @@ async function embedEncoded(doc: PDFDocument, normalized: NormalizedImage, orien
       normalized.format === 'png' ? await doc.embedPng(normalized.bytes) : await doc.embedJpg(normalized.bytes);
     return { ref: embedded.ref, width: embedded.width, height: embedded.height, orientation };
   } catch (error) {
-    console.error('Image embedding failed:', error);
-    throw new ImageFailure(`the ${normalized.format === 'png' ? 'PNG' : 'JPEG'} image is damaged`);
+    throw new PlainError(`the ${normalized.format === 'png' ? 'PNG' : 'JPEG'} image is damaged`, { cause: error });
   }
 }
 
@@ -315,15 +310,6 @@ function addImagePage(doc: PDFDocument, placed: PlacedImage, options: OperationO
   return page;
 }
 
-/** The plain reason an image failed; the raw cause goes to the console. */
-function failureReason(error: unknown, format: string): string {
-  if (error instanceof ImageFailure || error instanceof TiffError || error instanceof LimitError) return error.message;
-  const message = errorMessage(error);
-  if (message === 'Image rendering requires a browser environment' || /^Canvas support required/.test(message)) return message;
-  console.error('Image could not be added:', error);
-  return format === 'unknown' ? UNREADABLE : `the ${format} image could not be read`;
-}
-
 /**
  * Builds one PDF with a page per image (a page per frame of a TIFF). An image
  * that cannot be read is left out and named in `failedImages`; the others are
@@ -333,7 +319,7 @@ export async function createPdfFromImages(
   images: readonly EngineInput[],
   options: OperationOptions = {},
 ): Promise<ImagesToPdfResult> {
-  if (!images || images.length === 0) throw new Error('No images provided');
+  if (!images || images.length === 0) throw new PlainError('No images provided');
   const doc = await PDFDocument.create();
   const margin = resolveMargin(options.pageMarginPoints);
   const background = parseBackgroundColor(options.backgroundColor);
@@ -345,15 +331,15 @@ export async function createPdfFromImages(
     try {
       for await (const placed of imagesOf(doc, image)) addImagePage(doc, placed, options, margin, background);
     } catch (error) {
+      // The raw cause goes to the console; the user reads a plain reason.
+      console.error('Error creating PDF from images:', error);
       // A TIFF that fails part-way keeps none of its pages.
       for (let p = doc.getPageCount() - 1; p >= pagesBefore; p--) doc.removePage(p);
-      const bytes = await readInputBytes(image).catch(() => new Uint8Array(0));
-      const name = inputName(image);
-      failedImages.push({ index, name, reason: failureReason(error, formatLabel(classify(image, bytes), name)) });
+      failedImages.push({ index, name: inputName(image), reason: plainReason(error, 'image') });
     }
   }
   if (failedImages.length === images.length) {
-    throw new Error(failedImages.map((f) => (f.name ? `${f.name}: ${f.reason}` : f.reason)).join('; '));
+    throw new NamedFailure(failedImages.map((f) => `${f.name || `file ${f.index + 1}`}: ${f.reason}`).join('; '));
   }
   return { data: await savePdf(doc), failedImages };
 }

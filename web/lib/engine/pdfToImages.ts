@@ -3,8 +3,9 @@
 // made: each image goes into it and is dropped, so a long document needs about
 // the archive's own size in memory, not several times it. A page that cannot
 // be drawn in full is exported as far as it can be drawn and reported.
-// Other failures are not wrapped: the renderer's, the canvas's, the encoder's
-// or the ZIP library's message reaches the caller; a size cap names the file.
+// Other failures are not wrapped here: the renderer's, the canvas's, the
+// encoder's or the ZIP library's error, or a size cap's plain reason, goes to
+// the caller, which names the file.
 import type { PDFDocumentProxy } from 'pdfjs-dist';
 import type { EngineInput, ExportedImage, FailedPage, ImageExportResult, OperationOptions } from './types';
 import { installFilterEmulation } from './canvasFilters';
@@ -188,19 +189,12 @@ export function undrawnPageMessage(page: number): string {
   return `page ${page} could not be drawn`;
 }
 
-/** Renders every page of the input at the chosen DPI and answers the images. */
-export async function renderPdfToImages(
-  input: EngineInput,
-  options: OperationOptions = {},
-): Promise<ImageExportResult> {
-  const fileName = isBlobInput(input) ? (input as Partial<File>).name : undefined;
-  try {
-    return await exportPages(input, options);
-  } catch (error) {
-    // A size cap names the file; other causes reach the caller as they are.
-    if (error instanceof LimitError && fileName) throw new Error(`${fileName}: ${error.message}`);
-    throw error;
-  }
+/**
+ * Renders every page of the input at the chosen DPI and answers the images. A
+ * size cap is refused with a LimitError (a plain reason; the caller names the file).
+ */
+export function renderPdfToImages(input: EngineInput, options: OperationOptions = {}): Promise<ImageExportResult> {
+  return exportPages(input, options);
 }
 
 async function exportPages(input: EngineInput, options: OperationOptions): Promise<ImageExportResult> {

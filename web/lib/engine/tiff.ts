@@ -3,7 +3,8 @@
 // one bit a pixel; CMYK stays CMYK; everything else becomes 8-bit grey or RGB
 // with an optional alpha. Decoding is done by utif2.
 import * as UTIF from 'utif2';
-import { checkDecodedImageSize } from './imageLimits';
+import { PlainError } from './failures';
+import { checkDecodedImageSize, LimitError } from './imageLimits';
 
 export interface TiffFrame {
   width: number;
@@ -21,7 +22,7 @@ export interface TiffFrame {
 }
 
 /** A TIFF that cannot be decoded: a plain reason for the user. */
-export class TiffError extends Error {}
+export class TiffError extends PlainError {}
 
 // Compression schemes utif2 decodes: none, CCITT RLE, G3, G4, LZW, old and new
 // JPEG, Deflate (two codes) and PackBits.
@@ -236,8 +237,8 @@ export async function* decodeTiffFrames(bytes: Uint8Array): AsyncGenerator<TiffF
       await checkDeflateSizes(own, ifd);
       frame = decodeFrame(buffer, ifd);
     } catch (error) {
-      if (error instanceof TiffError || (error instanceof Error && error.name === 'LimitError')) throw error;
-      throw new TiffError('the TIFF image is damaged');
+      if (error instanceof TiffError || error instanceof LimitError) throw error;
+      throw new TiffError('the TIFF image is damaged', { cause: error });
     }
     yield frame;
     ifd.data = undefined; // frees the decoded samples once the page is made

@@ -11,7 +11,7 @@ import {
   resolveMargin,
 } from '@/lib/engine/imagesToPdf';
 import type { OperationOptions } from '@/lib/engine/types';
-import { checkPdf, fixture, imagePlacements, makePng } from './helpers';
+import { captureConsole, checkPdf, fixture, imagePlacements, makePng } from './helpers';
 
 const png = (w: number, h: number, name = 'image.png') => new File([makePng(w, h)], name, { type: 'image/png' });
 const round2 = (n: number) => Math.round(n * 100) / 100;
@@ -115,14 +115,19 @@ describe('createPdfFromImages', () => {
 
   test.each([
     { name: 'no images', images: () => [], message: 'No images provided' },
+    { name: 'nameless bytes of no known format outside a browser', images: () => [new Uint8Array([1, 2, 3, 4])], message: 'file 1: Image rendering requires a browser environment' },
     { name: 'a WebP file outside a browser', images: () => [new File([new Uint8Array(8)], 'a.webp', { type: 'image/webp' })], message: 'a.webp: Image rendering requires a browser environment' },
     { name: 'a PNG whose data is damaged', images: () => [new File([makePng(4, 4).slice(0, 40)], 'x.png')], message: 'x.png: the PNG image is damaged' },
     { name: 'a JPEG without its frame', images: () => [new File([new Uint8Array([0xff, 0xd8, 0xff, 0xd9])], 'x.jpg')], message: 'x.jpg: the JPEG image is damaged' },
+    { name: 'a ".jpg" without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: 'x.jpg: the JPEG image is damaged' },
     { name: 'two unreadable images', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'a.jpg'), new File([new Uint8Array(3)], 'b.bmp')], message: 'a.jpg: the JPEG image is damaged; b.bmp: Image rendering requires a browser environment' },
-  ])('$name fails with its own cause', async ({ images, message }) => {
-    const error = await createPdfFromImages(images()).catch((e: Error) => e);
+  ])('$name fails naming each image, with a plain cause and no prefix', async ({ images, message }) => {
+    const inputs = images();
+    const { error, lines } = await captureConsole('error', () => createPdfFromImages(inputs));
     expect(error).toBeInstanceOf(Error);
-    expect((error as Error).message).toBe(message);
+    expect(error!.message).toBe(message);
+    // The raw cause of each image goes to the console.
+    expect(lines.map((l) => l[0])).toEqual(inputs.map(() => 'Error creating PDF from images:'));
   });
 
   test('a photo named .png is embedded as the JPEG it holds; raw PNG bytes need no browser', async () => {
