@@ -19,7 +19,7 @@ import {
   swapsSides,
   type SniffedFormat,
 } from './imageFormats';
-import { NamedFailure, PlainError, plainReason } from './failures';
+import { inputName, NamedFailure, PlainError, plainReason } from './failures';
 import { checkDecodedImageSize } from './imageLimits';
 import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
 import { decodeTiffFrames, type TiffFrame } from './tiff';
@@ -186,10 +186,6 @@ async function convertWithPlatform(blob: Blob, lossy: boolean): Promise<Normaliz
   }
 }
 
-function inputName(image: EngineInput): string {
-  return isBlobInput(image) && typeof (image as File).name === 'string' ? (image as File).name : '';
-}
-
 /**
  * What an input holds: its bytes' signature decides when it is known (a photo
  * named .png is still a JPEG); otherwise the type, then the name, as given.
@@ -199,7 +195,7 @@ function classify(image: EngineInput, bytes: Uint8Array): SniffedFormat {
   if (sniffed !== 'unknown') return sniffed;
   if (!isBlobInput(image)) return 'unknown';
   const type = (image.type ?? '').toLowerCase();
-  const name = inputName(image).toLowerCase();
+  const name = (inputName(image) ?? '').toLowerCase();
   if (type === 'image/png' || name.endsWith('.png')) return 'png';
   if (type === 'image/jpeg' || type === 'image/jpg' || name.endsWith('.jpg') || name.endsWith('.jpeg')) return 'jpeg';
   if (type === 'image/tiff' || name.endsWith('.tif') || name.endsWith('.tiff')) return 'tiff';
@@ -335,7 +331,7 @@ export async function createPdfFromImages(
       console.error('Error creating PDF from images:', error);
       // A TIFF that fails part-way keeps none of its pages.
       for (let p = doc.getPageCount() - 1; p >= pagesBefore; p--) doc.removePage(p);
-      failedImages.push({ index, name: inputName(image), reason: plainReason(error, 'image') });
+      failedImages.push({ index, name: inputName(image) ?? '', reason: plainReason(error, 'image') });
     }
   }
   if (failedImages.length === images.length) {
