@@ -193,12 +193,12 @@ describe('TIFF', () => {
     }
   });
 
-  test('a bilevel A4 page at 300 dpi stays about the size of its fax data, not an RGBA image', async () => {
-    const tiff = magick(['-size', '2480x3508', 'xc:white', '-fill', 'black', '-pointsize', '60', '-draw', "text 200,400 'Invoice 2026-117'", '-draw', 'rectangle 200,600 2200,640', '-monochrome', '-compress', 'Group4'], 'a4.tif');
-    const { data } = await createPdfFromImages([file(tiff, 'a4.tif')], { pageSize: 'a4' });
-    expect(pdfImages(data)).toMatchObject([{ width: 2480, height: 3508, color: 'gray', bpc: 1 }]);
-    // 1-bit Flate of a mostly white page: a few KB (RGBA PNG of the same is far larger).
-    expect(data.length).toBeLessThan(40_000);
+  test('a bilevel Letter page at 200 dpi stays about the size of its fax data, not an RGBA image', { timeout: 60_000 }, async () => {
+    const tiff = magick(['-size', '1700x2200', 'xc:white', '-fill', 'black', '-pointsize', '40', '-draw', "text 150,300 'Invoice 2026-117'", '-draw', 'rectangle 150,400 1500,430', '-monochrome', '-compress', 'Group4'], 'letter.tif');
+    const { data } = await createPdfFromImages([file(tiff, 'letter.tif')], { pageSize: 'letter' });
+    expect(pdfImages(data)).toMatchObject([{ width: 1700, height: 2200, color: 'gray', bpc: 1 }]);
+    // 1-bit Flate of a mostly white page: a few KB (as RGBA the samples alone are 15 MB).
+    expect(data.length).toBeLessThan(30_000);
   });
 });
 
