@@ -13,11 +13,13 @@ driver="$build/orvane-pdf-driver"
 
 tmp="$(mktemp -d)"
 app_pid=""
+busy_pids=()
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
     # The web view's helper processes may still be writing their caches for a moment.
     for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$tmp" 2>/dev/null && break; sleep 0.3; done
     rm -rf "$tmp" || true
+    stop_busy
 }
 trap cleanup EXIT
 
@@ -95,6 +97,70 @@ expect_exit_zero() {
     wait "$app_pid" || status=$?
     app_pid=""
     [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+}
+
+
+# With ORVANE_E2E_BUSY set (the "-busy" cases), every core but one is kept busy for
+# the rest of the case: the web view's hand-over of a download is timing-dependent.
+busy_pids=()
+start_busy() {
+    local n=$(( $(nproc) - 1 )); [ "$n" -ge 1 ] || n=1
+    for _ in $(seq 1 "$n"); do (exec yes > /dev/null) & busy_pids+=($!); done
+}
+stop_busy() {
+    local p
+    for p in "${busy_pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+    busy_pids=()
+}
+
+# Page helpers for the workspace cases: a File from base64, polling, adding files to
+# the queue and running the current operation until the dialog shows its outcome.
+workspace_helpers='
+    const file = (b64, name) =>
+      new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], name, { type: "application/pdf" });
+    const until = (test) => new Promise((resolve) => {
+      const poll = () => (test() ? resolve() : setTimeout(poll, 100));
+      poll();
+    });
+    const status = () => document.querySelector("[role=dialog][data-status]")?.dataset.status;
+    const addFiles = async (files) => {
+      await until(() => document.querySelector("[data-testid=file-input]"));
+      const input = document.querySelector("[data-testid=file-input]");
+      const list = new DataTransfer();
+      for (const f of files) list.items.add(f);
+      input.files = list.files;
+      input.dispatchEvent(new Event("change", { bubbles: true }));
+    };
+    const runOnce = async (ready) => {
+      await until(() => {
+        const run = document.querySelector("[data-testid=run-button]");
+        return run && !run.disabled && ready();
+      });
+      document.querySelector("[data-testid=run-button]").click();
+      await until(() => status() === "success" || status() === "error");
+      return status();
+    };
+    const closeDialog = async () => {
+      document.querySelector("[data-testid=status-dialog-backdrop]").click();
+      await until(() => !status());
+    };
+    const clearFiles = async () => {
+      const clear = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === "Clear all");
+      if (clear) clear.click();
+      await until(() => !document.querySelector("[data-testid=file-queue] li"));
+    };'
+
+# Checks every PDF in the download folder outside the browser; `$1` is the number of
+# files expected, `$2` the page count of each (or "" for any).
+check_pdfs() {
+    local count="$1" pages="$2" f n
+    [ "$(ls -A "$downloads" | wc -l)" -eq "$count" ] || fail "expected $count files, got $(ls -A "$downloads" | wc -l)"
+    for f in "$downloads"/*; do
+        case "$f" in *.pdf) ;; *) fail "not a PDF: $f" ;; esac
+        qpdf --check "$f" > /dev/null 2>&1 || fail "qpdf rejects $f"
+        n="$(qpdf --show-npages "$f")"
+        [ -z "$pages" ] || [ "$n" -eq "$pages" ] || fail "$f has $n pages, expected $pages"
+    done
 }
 
 keys() { "$build/orvane-send-keys" "Orvane PDF" "$@" || fail "cannot type into the window"; }
@@ -319,6 +385,57 @@ merge-end-to-end)
     merged="$downloads/$(ls "$downloads" | grep "\.pdf$")"
     qpdf --check "$merged" > /dev/null || fail "qpdf rejects $merged"
     [ "$(qpdf --show-npages "$merged")" -eq 16 ] || fail "expected 16 pages in $merged"
+    ;;
+merge-ten-runs | merge-ten-runs-busy)
+    # Ten merge runs, each on freshly added files: every result reaches the folder.
+    use_download_dir "$downloads"
+    fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
+    ten="$(base64 -w0 "$fixtures/geometry-mixed-sizes-rotate.pdf")"
+    six="$(base64 -w0 "$fixtures/geometry-inherited-attrs.pdf")"
+    write_script "$workspace_helpers
+    (async () => {
+      for (let run = 1; run <= 10; run++) {
+        await addFiles([file('$ten', 'ten-' + run + '.pdf'), file('$six', 'six-' + run + '.pdf')]);
+        const outcome = await runOnce(() => document.querySelectorAll('[data-testid=file-queue] li').length === 2);
+        post('run ' + run + ' ' + outcome);
+        await closeDialog();
+        await clearFiles();
+      }
+      post('done');
+    })();"
+    case "$case_name" in *-busy) start_busy ;; esac
+    start_app
+    wait_for 'grep -q "^driver \"done\"" "$tmp/out"'
+    [ "$(grep -c '^driver "run [0-9]* success"' "$tmp/out")" -eq 10 ] || fail "not every run succeeded"
+    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 10 ]'
+    sleep 2
+    stop_busy
+    check_pdfs 10 16
+    grep -q "download of" "$tmp/err" && fail "a download failure was reported"
+    ;;
+split-thirty-five | split-thirty-five-busy)
+    # A 35-page PDF split into single pages: 35 files, one page each.
+    use_download_dir "$downloads"
+    fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
+    pages="$(base64 -w0 "$fixtures/thirty-five-pages.pdf")"
+    write_script "$workspace_helpers
+    (async () => {
+      if (!location.pathname.startsWith('/en/split')) { location.href = '/en/split/'; return; }
+      await addFiles([file('$pages', 'pages.pdf')]);
+      post(await runOnce(() => document.body.innerText.includes('35')));
+    })();"
+    case "$case_name" in *-busy) start_busy ;; esac
+    start_app
+    wait_for 'grep -q "^driver \"\(success\|error\)\"" "$tmp/out"'
+    grep -q '^driver "success"' "$tmp/out" || fail "the run failed"
+    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 35 ]'
+    sleep 2
+    stop_busy
+    check_pdfs 35 1
+    for i in $(seq 1 35); do
+        ls "$downloads" | grep -q "^pages_$i[^0-9]" || fail "part $i is missing"
+    done
+    grep -q "download of" "$tmp/err" && fail "a download failure was reported"
     ;;
 *)
     echo "unknown case $case_name" >&2
