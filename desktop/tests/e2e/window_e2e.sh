@@ -269,6 +269,47 @@ download-failure)
     [ "$(grep -c "download of" "$tmp/err")" -eq 1 ] || fail "expected one line on standard error"
     wait_for '"$build/orvane-send-keys" --exists "Download failed"'
     ;;
+download-disk-full)
+    # The download folder is a tiny file system of its own: the failure names the
+    # real cause and leaves no file behind.
+    command -v unshare > /dev/null || fail "unshare is missing"
+    mkdir -p "$downloads"
+    use_download_dir "$downloads"
+    write_script "
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([new Uint8Array(3 << 20).fill(7)], { type: 'application/pdf' }));
+    a.download = 'big.pdf';
+    a.click();
+    post('clicked');"
+    (cd "$tmp/work" && ORVANE_TEST_SCRIPT="$tmp/test.js" exec unshare -rm sh -c \
+        'mount -t tmpfs -o size=1m tmpfs "$1" && exec "$2"' sh "$downloads" "$driver" > "$tmp/out" 2> "$tmp/err") &
+    app_pid=$!
+    wait_for 'grep -q "download of \"big.pdf\" failed" "$tmp/err"'
+    grep -q 'download of "big.pdf" failed: No space left on device$' "$tmp/err" || fail "wrong reason: $(grep "download of" "$tmp/err")"
+    [ "$(grep -c "download of" "$tmp/err")" -eq 1 ] || fail "expected one line on standard error"
+    wait_for '"$build/orvane-send-keys" --exists "Download failed"'
+    [ -z "$(ls -A "$downloads")" ] || fail "left behind: $(ls -A "$downloads")"
+    ;;
+download-read-only)
+    # A download folder the user may not write to.
+    mkdir -p "$downloads"
+    chmod 555 "$downloads"
+    use_download_dir "$downloads"
+    single_download result.pdf lost
+    # Root writes anywhere; without the override capability it is held to the modes.
+    if [ "$(id -u)" -eq 0 ]; then
+        (cd "$tmp/work" && ORVANE_TEST_SCRIPT="$tmp/test.js" exec setpriv --inh-caps=-all \
+            --bounding-set=-dac_override,-dac_read_search "$driver" > "$tmp/out" 2> "$tmp/err") &
+        app_pid=$!
+    else
+        start_app
+    fi
+    wait_for 'grep -q "download of \"result.pdf\" failed" "$tmp/err"'
+    grep -q 'download of "result.pdf" failed: Permission denied$' "$tmp/err" || fail "wrong reason: $(grep "download of" "$tmp/err")"
+    wait_for '"$build/orvane-send-keys" --exists "Download failed"'
+    chmod 755 "$downloads"
+    [ -z "$(ls -A "$downloads")" ] || fail "left behind: $(ls -A "$downloads")"
+    ;;
 external-link)
     # A fake default handler for web and mail addresses records what it is given;
     # no other application of the machine is visible.
