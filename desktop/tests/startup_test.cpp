@@ -55,7 +55,7 @@ TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
     EXPECT_NE(script.find(std::string("\"") + kChannelFetchCommand + "\""), std::string::npos);
     EXPECT_NE(script.find(R"("ab\"c'd</script>\\")"), std::string::npos) << script;
     EXPECT_EQ(script.find("{{"), std::string::npos);
-    EXPECT_NE(script.find("window.location.origin !== \"orvane://localhost\""), std::string::npos);
+    EXPECT_NE(script.find("window.location.href.startsWith(\"orvane://localhost\" + '/')"), std::string::npos);
 
     const AppBuilder a = AppBuilder::with_defaults(), b = AppBuilder::with_defaults();
     EXPECT_NE(a.invoke_key, b.invoke_key);

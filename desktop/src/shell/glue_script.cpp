@@ -14,8 +14,9 @@ namespace {
 // never a property of a page object.
 constexpr std::string_view kTemplate = R"JS((function () {
   'use strict';
-  // Only the application's own top-level pages get the glue.
-  if (window.top !== window || window.location.origin !== {{app_origin}}) return;
+  // Only the application's own top-level pages, served from its scheme, get the glue:
+  // not frames, and not documents made from object URLs, which share the origin.
+  if (window.top !== window || !window.location.href.startsWith({{app_origin}} + '/')) return;
   {{page_message_script}}
   const osName = {{os_name}};
   const channelFetchCommand = {{channel_fetch_command}};
@@ -180,7 +181,7 @@ std::string render_page_glue_script(const GlueScriptValues& values) {
 std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,
                                       const std::string& app_origin) {
     return "(function () {\n"
-           "  if (window.top !== window || window.location.origin !== " + js_string(app_origin) + ") return;\n"
+           "  if (window.top !== window || !window.location.href.startsWith(" + js_string(app_origin + "/") + ")) return;\n"
            "  const internals = window." + std::string(kPageObject) + ";\n"
            "  if (internals) internals.metadata = Object.freeze({\n"
            "    currentWindow: Object.freeze({ label: " + js_string(window_label) + " }),\n"
