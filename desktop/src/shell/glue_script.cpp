@@ -140,7 +140,9 @@ std::string default_page_message_script() {
     const handler = window.webkit.messageHandlers.ipc;
     Object.defineProperty(window, 'ipc', {
       value: Object.freeze({
-        postMessage: function (message) { handler.postMessage(message); },
+        // The web view does not tell the shell which frame posted a message: the text
+        // travels with the URL of the frame that holds this glue.
+        postMessage: function (message) { handler.postMessage({ message: String(message), frame: window.location.href }); },
       }),
       configurable: false, enumerable: false, writable: false,
     });
