@@ -1,6 +1,7 @@
 #include "shell/download_script.h"
 
-#include <nlohmann/json.hpp>
+#include "shell/channel.h"
+#include "shell/glue_script.h"
 
 namespace orvane {
 namespace {
@@ -106,21 +107,12 @@ constexpr std::string_view kScript = R"JS((() => {
 }  // namespace
 
 std::string render_download_page_script(std::string_view invoke_key, std::string_view app_origin) {
-    std::string out;
-    std::size_t pos = 0;
-    while (true) {
-        const std::size_t open = kScript.find("{{", pos);
-        if (open == std::string_view::npos) break;
-        const std::size_t close = kScript.find("}}", open);
-        out.append(kScript.substr(pos, open - pos));
-        const std::string_view name = kScript.substr(open + 2, close - open - 2);
-        if (name == "app_origin") out += nlohmann::json(std::string(app_origin)).dump();
-        else if (name == "invoke_key") out += nlohmann::json(std::string(invoke_key)).dump();
-        else if (name == "chunk_bytes") out += std::to_string(kDownloadChunkBytes);
-        pos = close + 2;
-    }
-    out.append(kScript.substr(pos));
-    return out;
+    return fill_script_template(kScript, [&](std::string_view name) -> std::optional<std::string> {
+        if (name == "app_origin") return js_string_literal(app_origin);
+        if (name == "invoke_key") return js_string_literal(invoke_key);
+        if (name == "chunk_bytes") return std::to_string(kDownloadChunkBytes);
+        return std::nullopt;
+    });
 }
 
 }  // namespace orvane
