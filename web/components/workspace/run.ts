@@ -151,6 +151,11 @@ class FileFailure {
   ) {}
 }
 
+/** A failure's text naming its file once: the engine's messages usually name it already. */
+export function namingFile(file: File, message: string): string {
+  return message.includes(`${file.name}: `) ? message : `${file.name}: ${message}`;
+}
+
 function errorMessage(error: unknown): string {
   return error instanceof Error ? error.message : typeof error === 'string' ? error : '';
 }
@@ -215,10 +220,10 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
   const dialogTexts = texts.statusDialog;
   const latest = (value: string): DialogHighlight => ({ label: dialogTexts.resultsLabel, value });
   const countLine = (n: number): DialogHighlight => ({ label: dialogTexts.filesProcessedLabel(n) });
-  const failureLines = (failures: FileFailure[]) => failures.map((f) => ({ label: `${f.file.name}: ${f.message}` }));
+  const failureLines = (failures: FileFailure[]) => failures.map((f) => ({ label: namingFile(f.file, f.message) }));
 
-  const fail = (message: string, reason: string) => {
-    showError(deps, message);
+  const fail = (message: string, reason: string, highlights: DialogHighlight[] = []) => {
+    showError(deps, message, highlights);
     track('operation_error', { reason });
   };
 
@@ -235,7 +240,7 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
     track('operation_error', { reason: 'exception', error_name: errorName(error) });
     const message = errorMessage(error) || texts.errors.unknown;
     // In a run over several files, say which file failed.
-    showError(deps, at.file && files.length > 1 ? `${at.file.name}: ${message}` : message);
+    showError(deps, at.file && files.length > 1 ? namingFile(at.file, message) : message);
   } finally {
     dispatch({ type: 'setProcessing', value: false });
   }
@@ -290,7 +295,10 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
           }
         }
         if (summaries.length === 0) {
-          fail(texts.errors.noFiles, 'compress_no_results');
+          // Every file failed: keep each file's cause.
+          const lines = failureLines(failures);
+          if (lines.length === 1) fail(lines[0].label, 'compress_no_results');
+          else fail(texts.errors.noFiles, 'compress_no_results', lines);
           return null;
         }
         const saved = Math.max(0, totalOriginal - totalProcessed);
@@ -475,9 +483,9 @@ export function showSuccess(deps: Pick<RunDeps, 'dispatch' | 'texts'>, highlight
   });
 }
 
-export function showError(deps: Pick<RunDeps, 'dispatch' | 'texts'>, message: string) {
+export function showError(deps: Pick<RunDeps, 'dispatch' | 'texts'>, message: string, highlights: DialogHighlight[] = []) {
   deps.dispatch({
     type: 'openDialog',
-    content: { status: 'error', title: deps.texts.statusDialog.errorTitle, description: message, highlights: [], downloads: [] },
+    content: { status: 'error', title: deps.texts.statusDialog.errorTitle, description: message, highlights, downloads: [] },
   });
 }

@@ -211,12 +211,28 @@ describe('runs', () => {
     expect(h.events[1]).toEqual(['operation_success', { file_count: 2, saved_bytes: 0, reduction_percent: -20, duration_seconds: 0 }]);
   });
 
-  test('compress with every file failing shows "No result produced"', async () => {
+  test('compress with every file failing keeps each file\'s cause, naming each file once', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const h = harness({ compress: vi.fn().mockRejectedValue(new Error('x')) });
-    await runOperation(snapshot('compress', [pdf('a.pdf')]), h.deps);
-    expect(h.dialog()).toMatchObject({ status: 'error', title: 'Processing failed', description: 'No result produced' });
-    expect(h.events).toContainEqual(['operation_error', { reason: 'compress_no_results' }]);
+    const one = harness({ compress: vi.fn().mockRejectedValue(new Error('Failed to compress PDF: a.pdf: the PDF is password-protected')) });
+    await runOperation(snapshot('compress', [pdf('a.pdf')]), one.deps);
+    expect(one.dialog()).toMatchObject({
+      status: 'error',
+      title: 'Processing failed',
+      description: 'Failed to compress PDF: a.pdf: the PDF is password-protected',
+    });
+    expect(one.events).toContainEqual(['operation_error', { reason: 'compress_no_results' }]);
+
+    const compress = vi
+      .fn()
+      .mockRejectedValueOnce(new Error('Failed to compress PDF: a.pdf: The PDF is encrypted'))
+      .mockRejectedValueOnce(new Error('x'));
+    const two = harness({ compress });
+    await runOperation(snapshot('compress', [pdf('a.pdf'), pdf('b.pdf')]), two.deps);
+    expect(two.dialog()).toMatchObject({
+      status: 'error',
+      description: 'No result produced',
+      highlights: [{ label: 'Failed to compress PDF: a.pdf: The PDF is encrypted' }, { label: 'b.pdf: x' }],
+    });
   });
 
   test('extract with picks in two of three files: two calls with ascending pages', async () => {
