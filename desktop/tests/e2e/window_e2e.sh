@@ -55,9 +55,10 @@ start_app() {
     app_pid=$!
 }
 
-# Waits until `$1` (a shell condition) holds, for at most 45 seconds.
+# Waits until `$1` (a shell condition) holds, for at most `$2` seconds (45 unless
+# given; the workspace cases give the busy machine minutes).
 wait_for() {
-    local deadline=$((SECONDS + 45))
+    local deadline=$((SECONDS + ${2:-45}))
     while [ "$SECONDS" -lt "$deadline" ]; do
         if eval "$1"; then return 0; fi
         kill -0 "$app_pid" 2>/dev/null || fail "the application ended early"
@@ -515,9 +516,9 @@ merge-ten-runs | merge-ten-runs-busy)
     })();"
     case "$case_name" in *-busy) start_busy ;; esac
     start_app
-    wait_for 'grep -q "^driver \"done\"" "$tmp/out"'
+    wait_for 'grep -q "^driver \"done\"" "$tmp/out"' 300
     [ "$(grep -c '^driver "run [0-9]* success"' "$tmp/out")" -eq 10 ] || fail "not every run succeeded"
-    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 10 ]'
+    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 10 ]' 300
     sleep 2
     stop_busy
     check_pdfs 10 16
@@ -536,9 +537,9 @@ split-thirty-five | split-thirty-five-busy)
     })();"
     case "$case_name" in *-busy) start_busy ;; esac
     start_app
-    wait_for 'grep -q "^driver \"\(success\|error\)\"" "$tmp/out"'
+    wait_for 'grep -q "^driver \"\(success\|error\)\"" "$tmp/out"' 300
     grep -q '^driver "success"' "$tmp/out" || fail "the run failed"
-    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 35 ]'
+    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 35 ]' 300
     sleep 2
     stop_busy
     check_pdfs 35 1
