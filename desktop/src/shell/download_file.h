@@ -9,6 +9,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/asset_table.h"
 
 namespace orvane {
 
@@ -40,15 +44,6 @@ private:
     std::uint64_t written_ = 0;
     bool committed_ = false;
 };
-
-}  // namespace orvane
-
-#include <string_view>
-#include <vector>
-
-#include "shell/asset_table.h"
-
-namespace orvane {
 
 // The bytes of the application's file at `url` (of `origin`) for a download: the
 // file itself, or the page it names ("x" -> "x.html" or "x/index.html"); unlike the

@@ -152,10 +152,16 @@ struct ViewDownloads {
     DownloadSetup setup;
 };
 
-void forget_transfers_of(WebKitWebView* view) {
+// Drops the files that pages of `view` were still sending (the unnamed files go with
+// them); with `report`, each is reported as failed.
+void forget_transfers_of(WebKitWebView* view, bool report) {
     for (auto it = transfers.begin(); it != transfers.end();) {
-        if (it->second->view == view) it = transfers.erase(it);  // the unnamed file goes with it
-        else ++it;
+        if (it->second->view != view) {
+            ++it;
+            continue;
+        }
+        if (report) report_failure(view, it->second->name, "the page was left before the file was complete");
+        it = transfers.erase(it);
     }
 }
 
@@ -383,7 +389,11 @@ void attach_downloads(WebKitWebView* view, const DownloadSetup& setup) {
     g_object_set_data_full(G_OBJECT(view), kSetupKey, new DownloadSetup(setup),
                            [](gpointer p) { delete static_cast<DownloadSetup*>(p); });
     g_signal_connect(view, "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer) {
-        forget_transfers_of(WEBKIT_WEB_VIEW(widget));
+        forget_transfers_of(WEBKIT_WEB_VIEW(widget), false);
+    }), nullptr);
+    // A new document replaced the one whose script was sending.
+    g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent event, gpointer) {
+        if (event == WEBKIT_LOAD_COMMITTED) forget_transfers_of(v, true);
     }), nullptr);
 
     WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(view);
