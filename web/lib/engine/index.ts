@@ -10,6 +10,7 @@ import type {
   OperationMode,
   OperationOptions,
   PageSize,
+  PdfInspection,
   ProcessResult,
 } from './types';
 import { pdfWorkerClient } from './workerClient';
@@ -172,6 +173,15 @@ export async function countPages(file: EngineInput): Promise<number> {
     return await pdfWorkerClient.run<number>('pageCount', [file]);
   } catch {
     return PdfEngine.getPageCount(file);
+  }
+}
+
+/** Page count and, when the engine cannot work on the file, why. Never fails. */
+export async function inspectPdf(file: EngineInput): Promise<PdfInspection> {
+  try {
+    return await pdfWorkerClient.run<PdfInspection>('inspect', [file]);
+  } catch {
+    return PdfEngine.inspectPdf(file);
   }
 }
 

@@ -3,6 +3,7 @@
 import { compressPdf } from './compress'; // compression lives in compress.ts
 import { cropPages } from './crop';
 import { createPdfFromImages } from './imagesToPdf';
+import { inspectPdf } from './inspect';
 import {
   extractPages,
   getPageCount,
@@ -27,6 +28,7 @@ export const PdfEngine = {
   createPdfFromImages,
   getPageCount,
   getPageDisplaySize,
+  inspectPdf,
   yieldToEventLoop,
 };
 
@@ -52,6 +54,8 @@ export async function dispatchWorkerRequest(request: WorkerRequest): Promise<Wor
       return reorderPages(first, options.pageOrder as number[], options);
     case 'pageCount':
       return getPageCount(first);
+    case 'inspect':
+      return inspectPdf(first);
     case 'pdfToImages':
       return renderPdfToImages(first, options);
     case 'imagesToPdf':
