@@ -11,6 +11,7 @@ const engine = vi.hoisted(() => ({
   countPages: vi.fn(async (_file: File) => 4),
   getThumbnail: vi.fn(async () => 'data:image/png;base64,'),
   processPdf: vi.fn(),
+  inspectPdf: vi.fn(async (file: File) => ({ pageCount: await engine.countPages(file) })),
   toPdfBlob: (bytes: Uint8Array) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
 }));
 vi.mock('@/lib/engine', () => engine);
@@ -80,7 +81,8 @@ test('a run opens the dialog; Escape closes it and "Download again" downloads ev
   expect(engine.processPdf).toHaveBeenCalledTimes(1);
   expect(click).toHaveBeenCalledTimes(1);
   fireEvent.click(screen.getByRole('button', { name: 'Download again' }));
-  expect(click).toHaveBeenCalledTimes(2);
+  // Through the paced download queue: one more download, after the spacing.
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(2));
   expect(URL.revokeObjectURL).not.toHaveBeenCalled();
   act(() => {
     document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
