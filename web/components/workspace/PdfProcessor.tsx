@@ -126,7 +126,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         onOrderChange={handleOrderChange}
         problemFor={problemFor}
       >
-        {mode === 'crop' && target && picked > 0 ? (
+        {mode === 'crop' && target && picked > 0 && !problemFor(target) ? (
           <CropEditor
             file={target}
             pageNumber={cropPreviewPage(state)}

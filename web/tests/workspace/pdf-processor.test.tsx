@@ -105,3 +105,26 @@ test('an engine failure shows the message with Retry, which runs again', async (
   await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
   expect(engine.processPdf).toHaveBeenCalledTimes(2);
 });
+
+test('a split with a failing file shows the mixed result; Retry runs only that file', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  engine.processPdf.mockImplementation(async (_mode: string, [file]: File[]) => {
+    if (file.name === 'bad.pdf') throw new Error('Failed to split PDF: broken');
+    return [new Blob([file.name])];
+  });
+  render(<PdfProcessor initialMode="split" />);
+  addFiles([pdf('a.pdf'), pdf('bad.pdf'), pdf('c.pdf')]);
+  fireEvent.click(screen.getByTestId('run-button'));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('partial'));
+  const dialog = screen.getByRole('dialog');
+  expect(dialog.textContent).toContain('Some files could not be processed');
+  expect(dialog.querySelector('li[data-failed=true]')?.textContent).toBe('bad.pdfFailed to split PDF: broken');
+  expect(within(dialog).getByRole('button', { name: 'Download again' })).toBeTruthy();
+  expect(engine.processPdf.mock.calls.map(([, [file]]) => file.name)).toEqual(['a.pdf', 'bad.pdf', 'c.pdf']);
+
+  fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('error'));
+  expect(engine.processPdf.mock.calls.map(([, [file]]) => file.name)).toEqual(['a.pdf', 'bad.pdf', 'c.pdf', 'bad.pdf']);
+  expect(screen.getByRole('dialog').textContent).toContain('bad.pdf: Failed to split PDF: broken');
+});
