@@ -126,23 +126,22 @@ export function PagePanels({
               </div>
               {active && <span className="text-xs font-semibold text-emerald-700 dark:text-emerald-400">{fileTexts.selected}</span>}
             </div>
-            <div className="p-4">
-              {problem ? (
-                <p className="py-2 text-sm text-rose-600 dark:text-rose-400" data-testid="panel-problem">
-                  {status}
-                </p>
-              ) : mode === 'reorder' ? (
-                <PageOrderer key={signature} file={file} initialOrder={orderFor(file)} onOrderChangeAction={(order) => onOrderChange(file, order)} />
-              ) : (
-                <PageSelector
-                  key={signature}
-                  file={file}
-                  selectedPages={selectionFor(file)}
-                  onPageSelectAction={(page, selected) => onPageSelect(file, page, selected)}
-                  selectedPageRotationDegrees={mode === 'rotate' ? rotationDegrees : 0}
-                />
-              )}
-            </div>
+            {/* A file the engine cannot work on offers no pages to pick or order: its status says why. */}
+            {!problem && (
+              <div className="p-4">
+                {mode === 'reorder' ? (
+                  <PageOrderer key={signature} file={file} initialOrder={orderFor(file)} onOrderChangeAction={(order) => onOrderChange(file, order)} />
+                ) : (
+                  <PageSelector
+                    key={signature}
+                    file={file}
+                    selectedPages={selectionFor(file)}
+                    onPageSelectAction={(page, selected) => onPageSelect(file, page, selected)}
+                    selectedPageRotationDegrees={mode === 'rotate' ? rotationDegrees : 0}
+                  />
+                )}
+              </div>
+            )}
           </section>
         );
       })}
