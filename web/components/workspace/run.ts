@@ -177,6 +177,12 @@ function errorMessage(error: unknown): string {
   return error instanceof Error ? error.message : typeof error === 'string' ? error : '';
 }
 
+/** A failure's cause without a leading "name: " of its own file: the dialog names the file itself. */
+export function withoutFileName(file: File, message: string): string {
+  const prefix = `${file.name}: `;
+  return message.startsWith(prefix) ? message.slice(prefix.length) : message;
+}
+
 function errorName(error: unknown): string {
   return error instanceof Error ? error.name : typeof error;
 }
@@ -268,7 +274,7 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       return false;
     } catch (error) {
       console.error(mode === 'compress' ? `Error compressing file ${file.name}:` : `Error processing PDF ${file.name}:`, error);
-      const reason = errorMessage(error) || texts.errors.unknown;
+      const reason = withoutFileName(file, errorMessage(error)) || texts.errors.unknown;
       track('file_processing_error', { mode, file_name: file.name, error: reason });
       failures.push({ file, reason });
       return false;

@@ -342,6 +342,13 @@ describe('one bad file never spoils the batch', () => {
     expect(report.failedFiles).toEqual([files[1]]);
   });
 
+  test('a cause that already names its file is listed under the name once', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const h = harness({ split: vi.fn().mockResolvedValueOnce([blob('1')]).mockRejectedValueOnce(new Error('b.pdf: The PDF is encrypted')) });
+    await runOperation(snapshot('split', [pdf('a.pdf'), pdf('b.pdf', 20)]), h.deps);
+    expect(h.dialog()?.highlights).toContainEqual({ label: 'b.pdf', value: 'The PDF is encrypted', failed: true });
+  });
+
   test('every file failing: the error dialog lists each one, and Retry is given all of them', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const h = harness({ split: vi.fn(async (file: File) => Promise.reject(new Error(`cannot read ${file.name}`))) });
