@@ -33,10 +33,15 @@ if [ "${#pkgs[@]}" -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${pkgs[@]}" libgl1-mesa-dri >/dev/null
 fi
 
-# Web dependencies, from the committed lock file; skipped when the lock is unchanged.
+# Web dependencies, from the committed lock file, with the patches in web/patches
+# applied by the postinstall step; skipped when neither lock nor patches changed.
 cd "$here/web"
 stamp=node_modules/.install-stamp
-if [ ! -f "$stamp" ] || ! cmp -s package-lock.json "$stamp"; then
+wanted="$(cat package-lock.json patches/*.patch 2>/dev/null | sha256sum)"
+if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
   NEXT_TELEMETRY_DISABLED=1 npm ci --no-audit --no-fund --loglevel=error
-  cp package-lock.json "$stamp"
+  # The bundler's cache treats node_modules as keyed by package versions: a
+  # changed patch would otherwise keep serving the old module.
+  rm -rf .next/cache
+  echo "$wanted" > "$stamp"
 fi

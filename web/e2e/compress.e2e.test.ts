@@ -228,7 +228,7 @@ describe('compress in Chromium on the main thread', () => {
       `async (engine, files) => {
         const client = engine.pdfWorkerClient;
         const run = client.run;
-        client.run = () => Promise.reject(new Error('worker unavailable'));
+        client.run = () => Promise.reject(new engine.WorkerFailure('the PDF engine could not be started'));
         try {
           return await engine.processPdf('compress', files, { downscaleImages: true, downscaleImagesDpi: 72 });
         } finally {

@@ -1,4 +1,8 @@
 // The engine facade in Chromium, against the real built worker chunk.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import type { Browser, Page, Worker as PageWorker } from 'playwright-core';
 import { launchBrowser } from './support/browser';
@@ -142,8 +146,64 @@ test('images to PDF in the worker: a WebP is converted to PNG; a TIFF fails with
   const checked = checkPdf(made.pdf.bytes);
   expect(checked.pages.map((p) => [p.width, p.height])).toEqual([[40, 30]]);
   expect(made.expectedTiffError).not.toBe('decoded');
-  expect(made.tiffError).toBe(made.expectedTiffError);
-  // The WebP ran in the worker; the TIFF failed there and again on the main thread.
-  expect(consoleLines.filter((l) => l.includes('Worker imagesToPdf failed'))).toHaveLength(1);
+  expect(made.tiffError).toBe('scan.tif: the image is damaged or its format cannot be read');
+  // The engine in the worker answered the TIFF's failure: final, no second run on the main thread.
+  expect(consoleLines.filter((l) => l.includes('Worker imagesToPdf failed'))).toHaveLength(0);
+  await page.close();
+});
+
+test('failures name the file with a plain reason, once: encrypted merge input, password-protected and damaged PDFs to images', async () => {
+  const { page, consoleLines } = await openEngineHarness(browser, server.url);
+  const dir = mkdtempSync(join(tmpdir(), 'engine-e2e-'));
+  let locked: Uint8Array;
+  try {
+    writeFileSync(join(dir, 'in.pdf'), await makePdf([101, 102]));
+    execFileSync('qpdf', ['--encrypt', 'user', 'owner', '256', '--', join(dir, 'in.pdf'), join(dir, 'locked.pdf')]);
+    locked = new Uint8Array(readFileSync(join(dir, 'locked.pdf')));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  const lockedFile = { name: 'contract.pdf', type: 'application/pdf', bytes: locked };
+  const failure = (mode: string, files: { name: string; type: string; bytes: Uint8Array }[]) =>
+    processInHarness(page, mode, files).then(
+      () => 'no error',
+      (error: Error) => error.message,
+    );
+  expect(await failure('merge', [await pdfFile([100]), lockedFile])).toBe('Failed to merge PDFs: contract.pdf: The PDF is encrypted');
+  expect(await failure('pdfToImages', [lockedFile])).toBe('contract.pdf: the PDF is password-protected');
+  const notes = { name: 'notes.pdf', type: 'application/pdf', bytes: new TextEncoder().encode('just some notes, not a PDF') };
+  expect(await failure('pdfToImages', [notes])).toBe('notes.pdf: the file is damaged or is not a PDF');
+  expect(await failure('compress', [notes])).toBe('Failed to compress PDF: notes.pdf: the file is damaged or is not a PDF');
+  expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
+  await page.close();
+});
+
+test('re-saved Ghostscript files keep whole Flate data: Chromium inflates their content streams', async () => {
+  const { page } = await openEngineHarness(browser, server.url);
+  const dir = mkdtempSync(join(tmpdir(), 'engine-e2e-'));
+  try {
+    for (const name of ['ghostscript-flate-ends-0a.pdf', 'ghostscript-flate-ends-0d.pdf']) {
+      const bytes = new Uint8Array(readFileSync(new URL(`../tests/fixtures/${name}`, import.meta.url)));
+      const out = await processInHarness<HarnessBlob>(page, 'rotate', [{ name, type: 'application/pdf', bytes }], {
+        pagesToRotate: [1],
+      });
+      const file = join(dir, name);
+      writeFileSync(file, out.bytes);
+      const pages = execFileSync('qpdf', ['--show-pages', file], { encoding: 'utf8' });
+      const content = /content:\s+(\d+) 0 R/.exec(pages)![1];
+      const raw = execFileSync('qpdf', [`--show-object=${content}`, '--raw-stream-data', file]);
+      const inflated = await runInHarness<string>(
+        page,
+        [{ name: 'stream.bin', bytes: new Uint8Array(raw) }],
+        `async (engine, files) => {
+          const stream = files[0].stream().pipeThrough(new DecompressionStream('deflate'));
+          return new TextDecoder().decode(await new Response(stream).arrayBuffer());
+        }`,
+      );
+      expect(inflated).toContain('Orvane test page');
+    }
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
   await page.close();
 });

@@ -183,6 +183,74 @@ describe('page panels in the browser', () => {
     await page.close();
   });
 
+  test('on pages with an offset crop box, /Rotate 0 and 90, the output shows exactly the box the editor showed', async () => {
+    // Page 1: media box [100 200 712 992], crop box [150 250 662 942] (512 × 692).
+    // Page 4: media box 595 × 842, crop box [250 380 595 842] (345 × 462), /Rotate 90: shown 462 × 345.
+    const file = fileURLToPath(new URL('../tests/fixtures/geometry-cropbox-offset.pdf', import.meta.url));
+    const page = await open('crop');
+    await page.evaluate(() => localStorage.removeItem('ORVANE_CROP_UNIT'));
+    await page.setInputFiles('[data-testid=file-input]', [file]);
+    await pickPage(page, 'geometry-cropbox-offset.pdf', 1);
+    const preview = page.getByTestId('crop-preview');
+    await preview.locator('img').waitFor();
+    const showAt = async (width: number, height: number) => {
+      await preview.evaluate((element, w) => {
+        (element as HTMLElement).style.maxWidth = `${w}px`;
+      }, width);
+      await eventually(async () => (await preview.boundingBox())?.height).toBeCloseTo(height, 0);
+    };
+    /** The drawn box in points of the shown page: [left, top, width, height]. */
+    const shownBox = async (pageWidth: number, pageHeight: number) => {
+      const outer = (await preview.boundingBox())!;
+      const box = (await page.getByTestId('crop-box').boundingBox())!;
+      const x = pageWidth / outer.width;
+      const y = pageHeight / outer.height;
+      return [(box.x - outer.x) * x, (box.y - outer.y) * y, box.width * x, box.height * y];
+    };
+    /** Screen pixels hold the drawn box to within a point of the page. */
+    const withinAPoint = (shown: number[], expected: number[]) =>
+      shown.forEach((value, i) => expect(Math.abs(value - expected[i])).toBeLessThanOrEqual(1));
+    const fields = () => Promise.all(['top', 'right', 'bottom', 'left'].map((side) => page.inputValue(`#crop-${side}`)));
+    const visible = async (bytes: Uint8Array, index: number) => {
+      const cropped = (await PDFDocument.load(bytes)).getPage(index);
+      return { crop: cropped.getCropBox(), media: cropped.getMediaBox(), rotation: cropped.getRotation().angle };
+    };
+
+    // Rotate 0: the preview has the crop box's proportions; a box dragged at half scale.
+    await showAt(256, 346);
+    const at = (await preview.boundingBox())!;
+    await page.mouse.move(at.x + 20, at.y + 30);
+    await page.mouse.down();
+    await page.mouse.move(at.x + 120, at.y + 200, { steps: 3 });
+    await page.mouse.move(at.x + 236, at.y + 316, { steps: 3 });
+    await page.mouse.up();
+    await eventually(fields).toEqual(['60', '40', '60', '40']);
+    withinAPoint(await shownBox(512, 692), [40, 60, 432, 572]);
+    const [first] = await run(page, 1);
+    const one = await visible(first.bytes, 0);
+    expect(one.crop).toEqual({ x: 190, y: 310, width: 432, height: 572 });
+    expect(one.media).toEqual(one.crop);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[role=dialog]', { state: 'detached' });
+
+    // Rotate 90: margins typed on the turned page land inside its crop box.
+    await pickPage(page, 'geometry-cropbox-offset.pdf', 1);
+    await pickPage(page, 'geometry-cropbox-offset.pdf', 4);
+    await eventually(async () => (await preview.locator('img').getAttribute('alt')) ?? '').toContain('4');
+    await showAt(308, 230);
+    for (const [side, value] of [['top', '10'], ['right', '20'], ['bottom', '30'], ['left', '40']]) {
+      await page.fill(`#crop-${side}`, value);
+    }
+    await eventually(fields).toEqual(['10', '20', '30', '40']);
+    withinAPoint(await shownBox(462, 345), [40, 10, 402, 305]);
+    const [second] = await run(page, 1);
+    const four = await visible(second.bytes, 3);
+    expect(four.rotation).toBe(90);
+    expect(four.crop).toEqual({ x: 260, y: 420, width: 305, height: 402 }); // shown turned: 402 × 305
+    expect((await visible(second.bytes, 0)).crop).toEqual({ x: 150, y: 250, width: 512, height: 692 }); // not picked
+    await page.close();
+  });
+
   test('compress medium → high → medium reuses the medium preview, and the run reuses it too', async () => {
     const file = fileURLToPath(new URL('../tests/fixtures/geometry-inherited-attrs.pdf', import.meta.url));
     // Count the compress requests the page sends to the engine worker.

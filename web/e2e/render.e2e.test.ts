@@ -225,9 +225,9 @@ describe('PDF to images', () => {
   });
 
   test.each([
-    { fixture: 'empty-0-bytes.pdf', message: 'The PDF file is empty, i.e. its size is zero bytes.' },
-    { fixture: 'truncated-60pct-classic-xref.pdf', message: 'Invalid PDF structure.' },
-  ])('$fixture fails with the renderer message, without a main-thread run', async ({ fixture, message }) => {
+    { fixture: 'empty-0-bytes.pdf', message: 'report.pdf: the file is damaged or is not a PDF' },
+    { fixture: 'truncated-60pct-classic-xref.pdf', message: 'report.pdf: the file is damaged or is not a PDF' },
+  ])('$fixture fails naming the file with a plain reason, without a main-thread run', async ({ fixture, message }) => {
     const lines: string[] = [];
     const listener = (m: { text(): string }) => lines.push(m.text());
     page.on('console', listener);
@@ -312,7 +312,7 @@ describe('thumbnails', () => {
     expect(imageSize(dataUrlBytes(thumbnail))).toEqual({ width: 160, height: 320 });
   });
 
-  test('show the crop area turned by the rotation, while the page size is the turned media box', async () => {
+  test('show the crop area turned by the rotation, and the page size is that same visible box', async () => {
     // Page 4: media box 595 × 842, crop box 345 × 462 inside it, /Rotate 90.
     const answer = await runInHarness<{ size: { width: number; height: number }; thumbnail: string }>(
       page,
@@ -322,7 +322,7 @@ describe('thumbnails', () => {
         thumbnail: await engine.getThumbnail(files[0], 4, 462),
       })`,
     );
-    expect(answer.size).toEqual({ width: 842, height: 595 });
+    expect(answer.size).toEqual({ width: 462, height: 345 });
     expect(imageSize(dataUrlBytes(answer.thumbnail))).toEqual({ width: 462, height: 345 });
   });
 

@@ -167,20 +167,25 @@ export function imageBaseName(file: File, options: OperationOptions, word: strin
   return `${own}_${word}`;
 }
 
-/** A file that produced nothing, and why. */
+/** A file that produced nothing: the cause as reported, and as listed under the file's name. */
 interface FileFailure {
   file: File;
+  message: string;
   reason: string;
+}
+
+/** A failure's text naming its file once: the engine's messages usually name it already. */
+export function namingFile(file: File, message: string): string {
+  return message.includes(`${file.name}: `) ? message : `${file.name}: ${message}`;
 }
 
 function errorMessage(error: unknown): string {
   return error instanceof Error ? error.message : typeof error === 'string' ? error : '';
 }
 
-/** A failure's cause without a leading "name: " of its own file: the dialog names the file itself. */
+/** A failure's cause without the "name: " of its own file, for a line that names the file itself. */
 export function withoutFileName(file: File, message: string): string {
-  const prefix = `${file.name}: `;
-  return message.startsWith(prefix) ? message.slice(prefix.length) : message;
+  return message.replace(`${file.name}: `, '');
 }
 
 function errorName(error: unknown): string {
@@ -264,19 +269,20 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
   const attempt = async (file: File, work: () => Promise<boolean>): Promise<boolean> => {
     const problem = snapshot.fileProblems[fileSignature(file)];
     if (problem) {
-      failures.push({ file, reason: problemText(texts.errors, problem) });
+      const reason = problemText(texts.errors, problem);
+      failures.push({ file, message: reason, reason });
       track('file_skipped', { mode, file_name: file.name, problem });
       return false;
     }
     try {
       if (await work()) return true;
-      failures.push({ file, reason: texts.errors.noFiles });
+      failures.push({ file, message: texts.errors.noFiles, reason: texts.errors.noFiles });
       return false;
     } catch (error) {
       console.error(mode === 'compress' ? `Error compressing file ${file.name}:` : `Error processing PDF ${file.name}:`, error);
-      const reason = withoutFileName(file, errorMessage(error)) || texts.errors.unknown;
-      track('file_processing_error', { mode, file_name: file.name, error: reason });
-      failures.push({ file, reason });
+      const message = errorMessage(error) || texts.errors.unknown;
+      track('file_processing_error', { mode, file_name: file.name, error: message });
+      failures.push({ file, message, reason: withoutFileName(file, message) });
       return false;
     }
   };
@@ -306,7 +312,7 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         content: {
           status: 'error',
           title: dialogTexts.errorTitle,
-          description: only ? `${only.file.name}: ${only.reason}` : texts.errors.noFiles,
+          description: only ? namingFile(only.file, only.message) : texts.errors.noFiles,
           highlights: only ? [] : failureLines,
           downloads: [],
         },
@@ -402,7 +408,10 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         // One call on the whole queue: a file known to be unusable would fail it, so name them instead.
         for (const file of files) {
           const problem = snapshot.fileProblems[fileSignature(file)];
-          if (problem) failures.push({ file, reason: problemText(texts.errors, problem) });
+          if (problem) {
+            const reason = problemText(texts.errors, problem);
+            failures.push({ file, message: reason, reason });
+          }
         }
         if (failures.length > 0) return { done: 0, total: files.length, highlights: [], params: {} };
         const blob = await deps.engine.merge(files, options);

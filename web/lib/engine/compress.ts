@@ -104,7 +104,7 @@ export async function compressPdf(
       processingTimeMs,
       universalOptimizedCount,
     };
-  });
+  }, input);
 }
 
 /** The clean-up record of one run: flags only when exactly true (metadata: exactly false). */

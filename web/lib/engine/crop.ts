@@ -1,13 +1,17 @@
-// Crop: margins given as the page is displayed, mapped onto the unrotated page
-// and written into all five page boxes.
+// Crop: margins given as the page is displayed, measured from the part of the
+// page that is shown (its crop box clipped to its media box), mapped onto the
+// unrotated page and written into all five page boxes. The new box always lies
+// inside the visible one, so a crop never shows more than the page showed.
 import {
   applyDocumentMetadata,
   loadPagesForEditing,
   normalizeAngle,
   readPageRotation,
+  readVisibleBox,
   savePdf,
   withFailurePrefix,
 } from './pdfDocument';
+import { PlainError } from './failures';
 import type { CropMargins, EngineInput, OperationOptions } from './types';
 
 interface Sides {
@@ -49,9 +53,9 @@ export async function cropPages(
   options: OperationOptions = {},
 ): Promise<Uint8Array> {
   return withFailurePrefix('Failed to crop pages: ', 'Error cropping pages:', async () => {
-    if (!pages || pages.length === 0) throw new Error('No pages to crop');
+    if (!pages || pages.length === 0) throw new PlainError('No pages to crop');
     const margins: CropMargins | undefined = options.cropMargins;
-    if (!margins) throw new Error('No crop margins provided');
+    if (!margins) throw new PlainError('No crop margins provided');
     const visual: Sides = {
       top: marginValue(margins.top),
       right: marginValue(margins.right),
@@ -60,14 +64,14 @@ export async function cropPages(
     };
     const { doc, pages: chosen } = await loadPagesForEditing(input, pages, options);
     for (const { page, number } of chosen) {
-      const { x, y, width: W, height: H } = page.getMediaBox();
+      const { x, y, width: W, height: H } = readVisibleBox(page);
       const rotation = readPageRotation(page);
       const s = normalizeAngle(rotation);
       const logical = mapDisplayedMargins(visual, s);
       const w = W - logical.left - logical.right;
       const h = H - logical.top - logical.bottom;
       if (w <= 0 || h <= 0) {
-        throw new Error(
+        throw new PlainError(
           `Crop margins exceed page bounds on page ${number}. ` +
             `Details: mediaBox=(${rounded(W)}x${rounded(H)}), ` +
             `rotation=${String(rotation)}, normalized=${String(s)}, ` +
@@ -86,5 +90,5 @@ export async function cropPages(
     }
     applyDocumentMetadata(doc, options.metadata);
     return savePdf(doc, { addDefaultPage: false });
-  });
+  }, input);
 }

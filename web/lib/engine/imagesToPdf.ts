@@ -1,6 +1,7 @@
 // Images to PDF: one page per image, in the order given.
 import { PDFDocument, rgb, type RGB } from 'pdf-lib';
-import { errorMessage, isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
+import { PlainError, failureOfInput, plainReason } from './failures';
+import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
 import type { EngineInput, OperationOptions } from './types';
 
 export interface NormalizedImage {
@@ -66,7 +67,7 @@ function makeCanvas(width: number, height: number): DrawingCanvas {
     canvas.height = height;
     return canvas;
   }
-  throw new Error('Canvas support required for image processing');
+  throw new PlainError('Canvas support required for image processing');
 }
 
 async function canvasToPngBytes(canvas: DrawingCanvas): Promise<Uint8Array> {
@@ -80,7 +81,7 @@ async function canvasToPngBytes(canvas: DrawingCanvas): Promise<Uint8Array> {
 
 function context2d(canvas: DrawingCanvas): CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D {
   const ctx = canvas.getContext('2d') as CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D | null;
-  if (!ctx) throw new Error('Canvas support required for image processing');
+  if (!ctx) throw new PlainError('Canvas support required for image processing');
   return ctx;
 }
 
@@ -96,7 +97,7 @@ async function convertToPng(blob: Blob): Promise<Uint8Array> {
       bitmap.close();
     }
   }
-  if (typeof document === 'undefined') throw new Error('Image rendering requires a browser environment');
+  if (typeof document === 'undefined') throw new PlainError('Image rendering requires a browser environment');
   const image = await loadImageElement(blob);
   const canvas = document.createElement('canvas');
   canvas.width = image.naturalWidth || image.width;
@@ -122,27 +123,37 @@ export async function normalizeImageInput(image: EngineInput): Promise<Normalize
   return { bytes: await convertToPng(new Blob([bytes as BlobPart])), format: 'png' };
 }
 
-/** Builds one PDF with a page per image. Failures carry their own cause, unwrapped. */
+/**
+ * Builds one PDF with a page per image. Failures carry their cause without an
+ * operation prefix; a failure of one image names that image's file.
+ */
 export async function createPdfFromImages(
   images: readonly EngineInput[],
   options: OperationOptions = {},
 ): Promise<Uint8Array> {
+  const at = { index: -1 };
   try {
-    return await buildPdfFromImages(images, options);
+    return await buildPdfFromImages(images, options, at);
   } catch (error) {
-    // The PDF library throws some causes as plain texts: hand them on as errors.
-    throw error instanceof Error ? error : new Error(errorMessage(error));
+    console.error('Error creating PDF from images:', error);
+    if (at.index >= 0) throw failureOfInput(error, images[at.index], at.index, 'image');
+    throw new PlainError(plainReason(error, 'image'), { cause: error });
   }
 }
 
-async function buildPdfFromImages(images: readonly EngineInput[], options: OperationOptions): Promise<Uint8Array> {
-  if (!images || images.length === 0) throw new Error('No images provided');
+async function buildPdfFromImages(
+  images: readonly EngineInput[],
+  options: OperationOptions,
+  at: { index: number },
+): Promise<Uint8Array> {
+  if (!images || images.length === 0) throw new PlainError('No images provided');
   const doc = await PDFDocument.create();
   const margin = resolveMargin(options.pageMarginPoints);
   const background = parseBackgroundColor(options.backgroundColor);
   const cover = options.imageFit === 'cover';
-  for (const image of images) {
+  for (const [index, image] of images.entries()) {
     await yieldToEventLoop();
+    at.index = index;
     const normalized = await normalizeImageInput(image);
     const embedded =
       normalized.format === 'png' ? await doc.embedPng(normalized.bytes) : await doc.embedJpg(normalized.bytes);
@@ -163,5 +174,6 @@ async function buildPdfFromImages(images: readonly EngineInput[], options: Opera
       height,
     });
   }
+  at.index = -1;
   return savePdf(doc);
 }

@@ -1,6 +1,8 @@
 // The engine facade: the only door from the workspace into the engine. Every
-// operation runs in the engine worker; a failed worker run is retried with the
-// same engine function on the page's main thread (PDF to images excepted).
+// operation runs in the engine worker. When the worker itself fails (it cannot
+// start, cannot be reached or stops), the request runs again with the same
+// engine function on the page's main thread (PDF to images excepted); an error
+// that the engine in the worker answered is final.
 import { PdfEngine } from './pdfEngine';
 import { placeholderThumbnail, renderPageThumbnail } from './render'; // rendering lives in render.ts
 import type {
@@ -13,10 +15,11 @@ import type {
   PdfInspection,
   ProcessResult,
 } from './types';
-import { pdfWorkerClient } from './workerClient';
+import { describeFailure } from './failures';
+import { WorkerFailure, pdfWorkerClient } from './workerClient';
 
 export * from './types';
-export { PdfWorkerClient, pdfWorkerClient } from './workerClient';
+export { PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
 
 /** A blob of type application/pdf holding exactly the bytes of the given view. */
 export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
@@ -26,7 +29,7 @@ export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
   return new Blob([view as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
 }
 
-/** Runs `mode` in the worker; on any rejection warns and runs `fallback` on this thread. */
+/** Runs `mode` in the worker; when the worker itself failed, warns and runs `fallback` on this thread. */
 async function runWithFallback<R, T>(
   mode: OperationMode,
   files: EngineInput[],
@@ -39,6 +42,7 @@ async function runWithFallback<R, T>(
   try {
     result = await pdfWorkerClient.run<R>(mode, files, options);
   } catch (error) {
+    if (!(error instanceof WorkerFailure)) throw error;
     console.warn(warning, error);
     return convert(await fallback());
   }
@@ -159,7 +163,9 @@ export async function processPdf(
       return runReorder(first, options.pageOrder, options);
     case 'pdfToImages':
       // Rendering to images needs the worker's canvas; it has no main-thread run.
-      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options);
+      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options).catch((error: unknown) => {
+        throw error instanceof WorkerFailure ? new Error(describeFailure(error, first)) : error;
+      });
     case 'imagesToPdf':
       return runImagesToPdf(files, options);
     default:

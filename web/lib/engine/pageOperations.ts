@@ -8,11 +8,13 @@ import {
   normalizeRotation,
   readInputBytes,
   readPageRotation,
+  readVisibleBox,
   savePdf,
   toPageIndices,
   withFailurePrefix,
   yieldToEventLoop,
 } from './pdfDocument';
+import { PlainError, failureOfInput } from './failures';
 import type { EngineInput, OperationOptions, PageSize } from './types';
 
 /** The library's default page size, A4 portrait, used for divider pages. */
@@ -20,7 +22,7 @@ const DIVIDER_PAGE_SIZE: [number, number] = [595.28, 841.89];
 
 export async function mergePdfs(inputs: readonly EngineInput[], options: OperationOptions = {}): Promise<Uint8Array> {
   return withFailurePrefix('Failed to merge PDFs: ', 'Error merging PDFs:', async () => {
-    if (!inputs || inputs.length === 0) throw new Error('No files to merge');
+    if (!inputs || inputs.length === 0) throw new PlainError('No files to merge');
     if (inputs.length === 1) {
       // One input is answered as it is: not parsed, nothing applied.
       const bytes = await readInputBytes(inputs[0]);
@@ -29,8 +31,11 @@ export async function mergePdfs(inputs: readonly EngineInput[], options: Operati
     const merged = await PDFDocument.create();
     for (let i = 0; i < inputs.length; i++) {
       await yieldToEventLoop();
-      const source = await loadInput(inputs[i]);
-      const pages = await merged.copyPages(source, source.getPageIndices());
+      const pages = await loadInput(inputs[i])
+        .then((source) => merged.copyPages(source, source.getPageIndices()))
+        .catch((error: unknown) => {
+          throw failureOfInput(error, inputs[i], i);
+        });
       for (const page of pages) merged.addPage(page);
       if (options.addPageDividers === true && i < inputs.length - 1) {
         const divider = merged.addPage(DIVIDER_PAGE_SIZE);
@@ -40,7 +45,7 @@ export async function mergePdfs(inputs: readonly EngineInput[], options: Operati
     }
     applyDocumentMetadata(merged, options.metadata);
     return savePdf(merged);
-  });
+  }, inputs?.length === 1 ? inputs[0] : undefined);
 }
 
 /** Pages per part: a whole number of at least 1 (absent, 0, NaN, negative or fractional values made safe). */
@@ -65,7 +70,7 @@ export async function splitPdf(input: EngineInput, options: OperationOptions = {
       parts.push(await savePdf(part));
     }
     return parts;
-  });
+  }, input);
 }
 
 /** Copies title, author and subject of `source` into `target`, each when not empty. */
@@ -84,10 +89,10 @@ async function copySelectedPages(
   options: OperationOptions,
   rule: { empty: string; none: string; sort: boolean },
 ): Promise<Uint8Array> {
-  if (!pages || pages.length === 0) throw new Error(rule.empty);
+  if (!pages || pages.length === 0) throw new PlainError(rule.empty);
   const source = await loadInput(input);
   const indices = toPageIndices(pages, source.getPageCount(), { sort: rule.sort });
-  if (indices.length === 0) throw new Error(rule.none);
+  if (indices.length === 0) throw new PlainError(rule.none);
   const target = await PDFDocument.create();
   const copied = await target.copyPages(source, indices);
   for (const page of copied) target.addPage(page);
@@ -106,6 +111,7 @@ export async function extractPages(
       none: 'No valid page numbers provided',
       sort: true,
     }),
+    input,
   );
 }
 
@@ -120,6 +126,7 @@ export async function reorderPages(
       none: 'No valid page numbers in order',
       sort: false,
     }),
+    input,
   );
 }
 
@@ -130,7 +137,7 @@ export async function rotatePages(
   options: OperationOptions = {},
 ): Promise<Uint8Array> {
   return withFailurePrefix('Failed to rotate pages: ', 'Error rotating pages:', async () => {
-    if (!pages || pages.length === 0) throw new Error('No pages to rotate');
+    if (!pages || pages.length === 0) throw new PlainError('No pages to rotate');
     const { doc, pages: chosen } = await loadPagesForEditing(input, pages, options);
     for (const { page } of chosen) {
       const next = normalizeRotation(readPageRotation(page) + degrees);
@@ -139,7 +146,7 @@ export async function rotatePages(
     }
     applyDocumentMetadata(doc, options.metadata);
     return savePdf(doc, { addDefaultPage: false });
-  });
+  }, input);
 }
 
 export async function getPageCount(input: EngineInput): Promise<number> {
@@ -152,14 +159,14 @@ export async function getPageCount(input: EngineInput): Promise<number> {
   }
 }
 
-/** Displayed size of a 1-based page (clamped into the document): the media box turned by the rotation. */
+/** Displayed size of a 1-based page (clamped into the document): the visible box turned by the rotation. */
 export async function getPageDisplaySize(input: EngineInput, page: number): Promise<PageSize> {
   const doc = await loadInput(input, { allowEncrypted: true });
   const count = doc.getPageCount();
   const requested = Number.isFinite(page) ? Math.trunc(page) - 1 : 0;
   const index = Math.min(Math.max(requested, 0), Math.max(count - 1, 0));
   const target = doc.getPage(index);
-  const box = target.getMediaBox();
+  const box = readVisibleBox(target);
   const r = normalizeAngle(readPageRotation(target));
   return r === 90 || r === 270 ? { width: box.height, height: box.width } : { width: box.width, height: box.height };
 }

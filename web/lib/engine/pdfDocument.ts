@@ -2,23 +2,21 @@
 // loading and saving with pdf-lib, failure wording, pauses, page numbers,
 // rotation and document information. Nothing here touches window, document or
 // Worker, so the module runs the same in the worker, on the page and in Node.
-import { PDFDocument, type PDFPage } from 'pdf-lib';
+import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, type PDFPage } from 'pdf-lib';
+import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
 
 /** Cause reported for an encrypted document, behind the operation's prefix. */
 export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
 
+/** Readers look for the "%PDF-" header within the first 1024 bytes. */
+const HEADER_WINDOW = 1024;
+
 /** Objects written between pauses while saving (the library's default). */
 export const DEFAULT_OBJECTS_PER_TICK = 50;
 
 /** The text of a failure: an error's message, or the text form of any other thrown value. */
-export function errorMessage(error: unknown): string {
-  if (error instanceof Error) return error.message;
-  if (error && typeof error === 'object' && typeof (error as { message?: unknown }).message === 'string') {
-    return (error as { message: string }).message;
-  }
-  return String(error);
-}
+export { rawMessage as errorMessage } from './failures';
 
 /** True for a browser file object or any other blob (anything with arrayBuffer()). */
 export function isBlobInput(input: EngineInput): input is Blob {
@@ -36,6 +34,7 @@ export function isBlobInput(input: EngineInput): input is Blob {
  * same view); a byte buffer wrapped without copying.
  */
 export async function readInputBytes(input: EngineInput): Promise<Uint8Array> {
+  checkInputSize(input);
   if (input instanceof Uint8Array) return input;
   if (input instanceof ArrayBuffer) return new Uint8Array(input);
   if (ArrayBuffer.isView(input)) {
@@ -43,7 +42,7 @@ export async function readInputBytes(input: EngineInput): Promise<Uint8Array> {
     return new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
   }
   if (isBlobInput(input)) return new Uint8Array(await input.arrayBuffer());
-  throw new Error('Unsupported input: expected a file or bytes');
+  throw new PlainError('Unsupported input: expected a file or bytes');
 }
 
 export interface LoadPdfOptions {
@@ -57,16 +56,67 @@ export interface LoadPdfOptions {
   allowEncrypted?: boolean;
 }
 
+/** True when "%PDF-" starts within the first 1024 bytes. */
+export function hasPdfHeader(bytes: Uint8Array): boolean {
+  const end = Math.min(bytes.length, HEADER_WINDOW) - 5;
+  for (let i = 0; i <= end; i++) {
+    if (bytes[i] === 0x25 && bytes[i + 1] === 0x50 && bytes[i + 2] === 0x44 && bytes[i + 3] === 0x46 && bytes[i + 4] === 0x2d) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /**
- * Loads a document with the library's encryption check off. An encrypted
+ * Walks the page tree without recursion and refuses one that loops (a node
+ * among its own ancestors) or that is absurdly deep or shared, which the
+ * library would follow until its stack overflows.
+ */
+export function assertPageTreeIsSound(doc: PDFDocument): void {
+  const context = doc.context;
+  const root = context.lookup(doc.catalog.get(PDFName.of('Pages')));
+  if (!(root instanceof PDFDict)) throw new PlainError(DAMAGED_PDF_REASON);
+  const Kids = PDFName.of('Kids');
+  const budget = 2 * context.largestObjectNumber + 16;
+  let visits = 0;
+  const onPath = new Set<PDFDict>([root]);
+  const stack: { node: PDFDict; kids: PDFArray | undefined; next: number }[] = [];
+  const enter = (node: PDFDict) => {
+    const kids = context.lookup(node.get(Kids));
+    stack.push({ node, kids: kids instanceof PDFArray ? kids : undefined, next: 0 });
+  };
+  enter(root);
+  while (stack.length > 0) {
+    const top = stack[stack.length - 1];
+    if (!top.kids || top.next >= top.kids.size()) {
+      onPath.delete(top.node);
+      stack.pop();
+      continue;
+    }
+    const kid = context.lookup(top.kids.get(top.next++));
+    if (!(kid instanceof PDFDict)) continue;
+    if (onPath.has(kid)) throw new PlainError(PAGE_TREE_LOOP_REASON);
+    if (++visits > budget || stack.length > 512) throw new PlainError(DAMAGED_PDF_REASON);
+    if (kid.get(Kids) !== undefined) {
+      onPath.add(kid);
+      enter(kid);
+    }
+  }
+}
+
+/**
+ * Loads a document with the library's encryption check off. A file without a
+ * PDF header, or with a looping page tree, is refused as damaged; an encrypted
  * document is refused with ENCRYPTED_PDF_CAUSE unless `allowEncrypted` is set.
  */
 export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfOptions = {}): Promise<PDFDocument> {
+  if (!hasPdfHeader(bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes))) throw new PlainError(DAMAGED_PDF_REASON);
   const doc = await PDFDocument.load(bytes, {
     ignoreEncryption: true,
     updateMetadata: options.updateMetadata ?? true,
   });
-  if (doc.isEncrypted && !options.allowEncrypted) throw new Error(ENCRYPTED_PDF_CAUSE);
+  if (doc.isEncrypted && !options.allowEncrypted) throw new PlainError(ENCRYPTED_PDF_CAUSE);
+  assertPageTreeIsSound(doc);
   return doc;
 }
 
@@ -93,14 +143,20 @@ export function savePdf(doc: PDFDocument, options: SavePdfOptions = {}): Promise
 
 /**
  * Runs an operation's body; on failure logs `consoleLine` with the error at
- * error level and fails with `prefix` followed by the cause's message.
+ * error level and fails with `prefix` followed by the input's name (when it
+ * has one) and the plain reason (see describeFailure).
  */
-export async function withFailurePrefix<T>(prefix: string, consoleLine: string, body: () => Promise<T>): Promise<T> {
+export async function withFailurePrefix<T>(
+  prefix: string,
+  consoleLine: string,
+  body: () => Promise<T>,
+  input?: EngineInput,
+): Promise<T> {
   try {
     return await body();
   } catch (error) {
     console.error(consoleLine, error);
-    throw new Error(`${prefix}${errorMessage(error)}`);
+    throw new PlainError(`${prefix}${describeFailure(error, input)}`, { cause: error });
   }
 }
 
@@ -144,13 +200,48 @@ export function normalizeAngle(angle: number): number {
 export function normalizeRotation(angle: number): number {
   const r = normalizeAngle(angle);
   if (r === 0 || r === 90 || r === 180 || r === 270) return r;
-  throw new Error(`Invalid rotation angle: ${String(angle)}`);
+  throw new PlainError(`Invalid rotation angle: ${String(angle)}`);
 }
 
 /** A page's /Rotate, own or inherited, as stored; 0 when none. */
 export function readPageRotation(page: PDFPage): number {
   const angle = page.getRotation().angle;
   return typeof angle === 'number' && Number.isFinite(angle) ? angle : 0;
+}
+
+/** A rectangle in points: lower-left corner, width and height. */
+export interface PageBox {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** A box array's rectangle with its corners in any order; undefined when it is not four numbers. */
+function boxOf(value: unknown, context: PDFDocument['context']): PageBox | undefined {
+  const array = context.lookup(value as PDFArray | undefined);
+  if (!(array instanceof PDFArray) || array.size() !== 4) return undefined;
+  const n = [0, 1, 2, 3].map((i) => context.lookup(array.get(i)));
+  if (!n.every((v) => v instanceof PDFNumber)) return undefined;
+  const [x1, y1, x2, y2] = n.map((v) => (v as PDFNumber).asNumber());
+  return { x: Math.min(x1, x2), y: Math.min(y1, y2), width: Math.abs(x2 - x1), height: Math.abs(y2 - y1) };
+}
+
+/**
+ * The part of a page that is shown: its crop box (own or inherited) clipped to
+ * its media box; the media box when there is no crop box or the two do not
+ * overlap, as viewers show it.
+ */
+export function readVisibleBox(page: PDFPage): PageBox {
+  const context = page.doc.context;
+  const media = boxOf(page.node.MediaBox(), context) ?? page.getMediaBox();
+  const crop = boxOf(page.node.CropBox(), context);
+  if (!crop) return media;
+  const x = Math.max(media.x, crop.x);
+  const y = Math.max(media.y, crop.y);
+  const right = Math.min(media.x + media.width, crop.x + crop.width);
+  const top = Math.min(media.y + media.height, crop.y + crop.height);
+  return right > x && top > y ? { x, y, width: right - x, height: top - y } : media;
 }
 
 /**
@@ -166,7 +257,7 @@ export async function loadPagesForEditing(
 ): Promise<{ doc: PDFDocument; pages: { page: PDFPage; number: number }[] }> {
   const doc = await loadInput(input, { updateMetadata: options.preserveMetadata !== false });
   const indices = toPageIndices(pages, doc.getPageCount(), { unique: true });
-  if (indices.length === 0) throw new Error('No valid page numbers provided');
+  if (indices.length === 0) throw new PlainError('No valid page numbers provided');
   const all = doc.getPages();
   return { doc, pages: indices.map((index) => ({ page: all[index], number: index + 1 })) };
 }

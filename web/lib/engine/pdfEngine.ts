@@ -13,6 +13,7 @@ import {
   rotatePages,
   splitPdf,
 } from './pageOperations';
+import { describeFailure, PlainError } from './failures';
 import { yieldToEventLoop } from './pdfDocument';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import type { OperationOptions, WorkerRequest, WorkerResult } from './types';
@@ -57,11 +58,14 @@ export async function dispatchWorkerRequest(request: WorkerRequest): Promise<Wor
     case 'inspect':
       return inspectPdf(first);
     case 'pdfToImages':
-      return renderPdfToImages(first, options);
+      return renderPdfToImages(first, options).catch((error: unknown) => {
+        console.error('Error converting PDF to images:', error);
+        throw new PlainError(describeFailure(error, first), { cause: error });
+      });
     case 'imagesToPdf':
       return createPdfFromImages(files, options);
     default:
-      throw new Error(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
+      throw new PlainError(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
   }
 }
 

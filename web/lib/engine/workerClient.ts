@@ -1,5 +1,6 @@
 // The page's side of the engine worker: one dedicated worker, requests paired
 // with their answers by id. Nothing here touches Worker until the first run.
+import { PlainError } from './failures';
 import type { EngineInput, OperationOptions, WorkerMode, WorkerResponse } from './types';
 
 export interface PendingRequest {
@@ -8,6 +9,21 @@ export interface PendingRequest {
 }
 
 export type WorkerFactory = () => Worker;
+
+/**
+ * The worker itself failed: it could not be created or reached, or it
+ * stopped. Only this kind of failure is worth a second run elsewhere; an
+ * error that the engine in the worker answered is final.
+ */
+export class WorkerFailure extends PlainError {
+  constructor(message: string, options?: { cause?: unknown }) {
+    super(message, options);
+    this.name = 'WorkerFailure';
+  }
+}
+
+/** What the user reads when the worker stopped under a request. */
+export const WORKER_STOPPED_REASON = 'the PDF engine stopped unexpectedly';
 
 /** Creates the engine worker as a classic worker chunk, resolved against the document's base URI. */
 const createEngineWorker: WorkerFactory = () =>
@@ -34,7 +50,7 @@ export class PdfWorkerClient {
     try {
       worker = this.getWorker();
     } catch (error) {
-      return Promise.reject(error);
+      return Promise.reject(new WorkerFailure('the PDF engine could not be started', { cause: error }));
     }
     return new Promise<T>((resolve, reject) => {
       const id = crypto.randomUUID();
@@ -43,7 +59,7 @@ export class PdfWorkerClient {
         worker.postMessage({ id, mode, files, options });
       } catch (error) {
         this.pendingRequests.delete(id);
-        reject(error instanceof Error ? error : new Error(String(error)));
+        reject(new WorkerFailure('the PDF engine could not be reached', { cause: error }));
       }
     });
   }
@@ -65,8 +81,7 @@ export class PdfWorkerClient {
 
   private handleError(event: ErrorEvent | Event): void {
     console.error('PDF Worker error:', event);
-    const message = (event as ErrorEvent).message;
-    const error = new Error(message ? `PDF worker failed: ${message}` : 'PDF worker failed');
+    const error = new WorkerFailure(WORKER_STOPPED_REASON, { cause: event });
     const pending = [...this.pendingRequests.values()];
     this.pendingRequests.clear();
     for (const request of pending) request.reject(error);

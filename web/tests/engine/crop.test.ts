@@ -46,12 +46,31 @@ describe('cropPages', () => {
     ]);
   });
 
-  test('a media box away from the origin keeps its offset; an earlier smaller crop box is replaced', async () => {
-    const out = await cropPages(fixture('geometry-cropbox-offset.pdf'), [1, 2], { cropMargins: { left: 5, bottom: 5 } });
+  test('margins are measured from the visible box (crop box in the media box), offsets and /Rotate 90 kept', async () => {
+    const margins = { top: 10, right: 20, bottom: 30, left: 40 };
+    const out = await cropPages(fixture('geometry-cropbox-offset.pdf'), [1, 2, 4], { cropMargins: margins });
     const { pages } = checkPdf(out);
     for (const name of BOXES) {
-      expect(pages[0].boxes[name]).toEqual([105, 205, 712, 992]);
-      expect(pages[1].boxes[name]).toEqual([-301, -391, 306, 396]);
+      expect(pages[0].boxes[name]).toEqual([190, 280, 642, 932]); // crop box [150 250 662 942]
+      expect(pages[1].boxes[name]).toEqual([-210, -310, 230, 330]); // crop box [-250 -340 250 340]
+      expect(pages[3].boxes[name]).toEqual([260, 420, 565, 822]); // crop box [250 380 595 842], /Rotate 90
+    }
+    // As displayed, each page lost left + right across and top + bottom down.
+    expect([pages[0].width, pages[0].height]).toEqual([512 - 60, 692 - 40]);
+    expect([pages[3].height, pages[3].width]).toEqual([462 - 60, 345 - 40]);
+  });
+
+  test('a crop never shows more than the page showed', async () => {
+    const source = fixture('geometry-cropbox-offset.pdf');
+    const before = checkPdf(source).pages;
+    for (const cropMargins of [{ top: 18, right: 18, bottom: 18, left: 18 }, {}, { left: 1 }]) {
+      const after = checkPdf(await cropPages(source, [1, 2, 3, 4], { cropMargins })).pages;
+      after.forEach((page, i) => {
+        const [ox1, oy1, ox2, oy2] = before[i].boxes.CropBox;
+        const [nx1, ny1, nx2, ny2] = page.boxes.CropBox;
+        expect(nx1 >= ox1 && ny1 >= oy1 && nx2 <= ox2 && ny2 <= oy2).toBe(true);
+        expect(page.width * page.height).toBeLessThanOrEqual(before[i].width * before[i].height);
+      });
     }
   });
 

@@ -12,7 +12,7 @@ import {
 } from '@/lib/engine';
 import { collectTransferables, dispatchWorkerRequest } from '@/lib/engine/pdfEngine';
 import { errorMessage } from '@/lib/engine/pdfDocument';
-import { captureConsole, checkPdf, makePdf, widthsOf } from './helpers';
+import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
 type Behaviour = (worker: StubWorker, request: WorkerRequest) => void;
 
@@ -48,7 +48,8 @@ const realEngine: Behaviour = (worker, request) => {
   void (async () => {
     let response: WorkerResponse;
     try {
-      const result = await dispatchWorkerRequest(structuredClone(request));
+      // Browsers clone file objects with their names; Node's clone drops the name, so files go as they are.
+      const result = await dispatchWorkerRequest({ ...structuredClone({ ...request, files: [] }), files: request.files });
       response = structuredClone({ id: request.id, success: true, result } as WorkerResponse, {
         transfer: collectTransferables(result),
       });
@@ -184,15 +185,25 @@ describe('run wrappers through a worker that runs the engine', () => {
     expect(options).toEqual({ rotationDegrees: 180 });
   });
 
-  test('extract with no valid page fails in the worker and again on the main thread', async () => {
+  test('an error the engine answered is final: no second run on the main thread, no warning', async () => {
     const file = await makePdf([101, 102, 103]);
     const warnings = await captureConsole('warn', () =>
       captureConsole('error', () => processPdf('extract', [file], { pagesToExtract: [0, 7] })),
     );
     const errors = warnings.result!;
     expect(errors.error?.message).toBe('Failed to extract pages: No valid page numbers provided');
-    expect(errors.lines.map((l) => l[0])).toEqual(['Error extracting pages:', 'Error extracting pages:']);
-    expect(warnings.lines.map((l) => l[0])).toEqual(['Worker extract failed, falling back to main thread']);
+    expect(errors.lines.map((l) => l[0])).toEqual(['Error extracting pages:']);
+    expect(warnings.lines).toEqual([]);
+  });
+
+  test('an encrypted file is refused once, naming it', async () => {
+    const file = new File([fixture('owner-only-rc4-128-restricted.pdf')], 'contract.pdf', { type: 'application/pdf' });
+    const warnings = await captureConsole('warn', () =>
+      captureConsole('error', async () => processPdf('merge', [await makePdf([100]), file])),
+    );
+    expect(warnings.result!.error?.message).toBe('Failed to merge PDFs: contract.pdf: The PDF is encrypted');
+    expect(warnings.result!.lines.map((l) => l[0])).toEqual(['Error merging PDFs:']);
+    expect(warnings.lines).toEqual([]);
   });
 
   test('an unknown mode posted straight to the worker fails with its own text', async () => {
@@ -204,7 +215,6 @@ describe('run wrappers through a worker that runs the engine', () => {
 
 describe('main-thread fall-back', () => {
   test.each([
-    { name: 'the worker answers failure', behaviour: ((w, r) => w.answer({ id: r.id, success: false, error: 'x' })) as Behaviour },
     { name: 'the worker errors', behaviour: ((w) => setTimeout(() => w.fail('load failed'), 0)) as Behaviour },
     { name: 'no Worker at all', behaviour: null },
   ])('when $name, merge completes on the main thread after the warning', async ({ behaviour }) => {
@@ -215,6 +225,16 @@ describe('main-thread fall-back', () => {
     );
     expect(await blobWidths(result!.result!)).toEqual([101, 202]);
     expect(lines.map((l) => l[0])).toEqual(['Worker merge failed, falling back to main thread']);
+  });
+
+  test.each(['merge', 'imagesToPdf', 'compress'])('when the worker answers an error, %s fails with it and runs nowhere else', async (mode) => {
+    StubWorker.behaviour = (w, r) => w.answer({ id: r.id, success: false, error: 'x.pdf: the file is damaged or is not a PDF' });
+    const { lines, result } = await captureConsole('warn', () =>
+      captureConsole('error', async () => processPdf(mode, [await makePdf([101]), await makePdf([202])])),
+    );
+    expect(result!.error?.message).toBe('x.pdf: the file is damaged or is not a PDF');
+    expect(result!.lines).toEqual([]); // no engine run on this thread
+    expect(lines).toEqual([]);
   });
 
   test('countPages falls back silently and answers 0 when both runs fail', async () => {

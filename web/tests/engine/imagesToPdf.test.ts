@@ -11,7 +11,7 @@ import {
   resolveMargin,
 } from '@/lib/engine/imagesToPdf';
 import type { OperationOptions } from '@/lib/engine/types';
-import { checkPdf, fixture, imagePlacements, makePng } from './helpers';
+import { captureConsole, checkPdf, fixture, imagePlacements, makePng } from './helpers';
 
 const png = (w: number, h: number, name = 'image.png') => new File([makePng(w, h)], name, { type: 'image/png' });
 const round2 = (n: number) => Math.round(n * 100) / 100;
@@ -114,16 +114,15 @@ describe('createPdfFromImages', () => {
 
   test.each([
     { name: 'no images', images: () => [], message: 'No images provided' },
-    { name: 'raw bytes outside a browser', images: () => [makePng(2, 2)], message: 'Image rendering requires a browser environment' },
-    { name: 'a WebP file outside a browser', images: () => [new File([new Uint8Array(8)], 'a.webp', { type: 'image/webp' })], message: 'Image rendering requires a browser environment' },
-    { name: 'a ".png" holding JPEG data', images: () => [new File([fixture('photo-exif-orientation-6.jpg')], 'x.png')], message: /PNG/i },
-    { name: 'a JPEG without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: /SOI|JPEG/i },
-  ])('$name fails with its own cause', async ({ images, message }) => {
-    const error = await createPdfFromImages(images()).catch((e: Error) => e);
+    { name: 'raw bytes outside a browser', images: () => [makePng(2, 2)], message: 'file 1: Image rendering requires a browser environment' },
+    { name: 'a WebP file outside a browser', images: () => [new File([new Uint8Array(8)], 'a.webp', { type: 'image/webp' })], message: 'a.webp: Image rendering requires a browser environment' },
+    { name: 'a ".png" holding JPEG data', images: () => [new File([makePng(1, 1)], 'ok.png', { type: 'image/png' }), new File([fixture('photo-exif-orientation-6.jpg')], 'x.png')], message: 'x.png: the image is damaged or its format cannot be read' },
+    { name: 'a JPEG without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: 'x.jpg: the image is damaged or its format cannot be read' },
+  ])('$name fails naming the image, with a plain cause and no prefix', async ({ images, message }) => {
+    const { error, lines } = await captureConsole('error', () => createPdfFromImages(images()));
     expect(error).toBeInstanceOf(Error);
-    if (typeof message === 'string') expect((error as Error).message).toBe(message);
-    else expect((error as Error).message).toMatch(message);
-    expect((error as Error).message).not.toMatch(/^Failed to /);
+    expect(error!.message).toBe(message);
+    expect(lines.map((l) => l[0])).toEqual(['Error creating PDF from images:']);
   });
 });
 

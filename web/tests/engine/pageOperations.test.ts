@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { PDFDocument } from 'pdf-lib';
+import { PDFDocument, PDFName } from 'pdf-lib';
 import {
   extractPages,
   getPageCount,
@@ -193,27 +193,32 @@ describe('failures: prefix, cause and console line', () => {
     expect(lines[0][0]).toBe(line);
   });
 
-  const operations: { op: string; run: (input: Uint8Array) => Promise<unknown>; prefix: string }[] = [
-    { op: 'merge', run: (input: Uint8Array) => mergePdfs([input, input]), prefix: 'Failed to merge PDFs: ' },
-    { op: 'split', run: (input: Uint8Array) => splitPdf(input), prefix: 'Failed to split PDF: ' },
-    { op: 'extract', run: (input: Uint8Array) => extractPages(input, [1]), prefix: 'Failed to extract pages: ' },
-    { op: 'reorder', run: (input: Uint8Array) => reorderPages(input, [1]), prefix: 'Failed to reorder pages: ' },
-    { op: 'rotate', run: (input: Uint8Array) => rotatePages(input, [1]), prefix: 'Failed to rotate pages: ' },
-    { op: 'crop', run: (input: Uint8Array) => cropPages(input, [1], { cropMargins: { top: 5 } }), prefix: 'Failed to crop pages: ' },
+  const operations: { op: string; run: (input: File) => Promise<unknown>; prefix: string }[] = [
+    { op: 'merge', run: async (input) => mergePdfs([await makePdf([100]), input]), prefix: 'Failed to merge PDFs: ' },
+    { op: 'split', run: (input) => splitPdf(input), prefix: 'Failed to split PDF: ' },
+    { op: 'extract', run: (input) => extractPages(input, [1]), prefix: 'Failed to extract pages: ' },
+    { op: 'reorder', run: (input) => reorderPages(input, [1]), prefix: 'Failed to reorder pages: ' },
+    { op: 'rotate', run: (input) => rotatePages(input, [1]), prefix: 'Failed to rotate pages: ' },
+    { op: 'crop', run: (input) => cropPages(input, [1], { cropMargins: { top: 5 } }), prefix: 'Failed to crop pages: ' },
   ];
 
-  test.each(operations)('$op refuses an encrypted document with a clear cause and writes nothing', async ({ run, prefix }) => {
-    const { error, result } = await captureConsole('error', () => run(fixture('owner-only-rc4-128-restricted.pdf')));
+  test.each(operations)('$op refuses an encrypted document, naming the file, and writes nothing', async ({ run, prefix }) => {
+    const input = asFile(fixture('owner-only-rc4-128-restricted.pdf'), 'contract.pdf');
+    const { error, result } = await captureConsole('error', () => run(input));
     expect(result).toBeUndefined();
-    expect(error?.message).toBe(`${prefix}The PDF is encrypted`);
+    expect(error?.message).toBe(`${prefix}contract.pdf: The PDF is encrypted`);
   });
 
-  test.each(operations)('$op fails on damaged and empty files with the parser cause', async ({ run, prefix }) => {
-    for (const name of ['truncated-60pct-classic-xref.pdf', 'empty-0-bytes.pdf']) {
-      const { error } = await captureConsole('error', () => run(fixture(name)));
-      expect(error?.message.startsWith(prefix)).toBe(true);
-      expect(error!.message.length).toBeGreaterThan(prefix.length);
-      expect(error!.message.indexOf(prefix, 1)).toBe(-1); // never wrapped twice
+  test.each(operations)('$op fails on damaged, empty and non-PDF files with a plain reason', async ({ run, prefix }) => {
+    const inputs: [string, Uint8Array][] = [
+      ['truncated-60pct-classic-xref.pdf', fixture('truncated-60pct-classic-xref.pdf')],
+      ['empty-0-bytes.pdf', fixture('empty-0-bytes.pdf')],
+      ['photo.pdf', fixture('photo-exif-orientation-6.jpg')],
+    ];
+    for (const [name, bytes] of inputs) {
+      const { error, lines } = await captureConsole('error', () => run(asFile(bytes, name)));
+      expect(error?.message).toBe(`${prefix}${name}: the file is damaged or is not a PDF`);
+      expect(lines).toHaveLength(1); // the raw cause goes to the console
     }
   });
 });
@@ -247,6 +252,22 @@ describe('getPageCount and getPageDisplaySize', () => {
 
   test('display size reads an inherited media box and rotation', async () => {
     await expect(getPageDisplaySize(fixture('geometry-inherited-attrs.pdf'), 1)).resolves.toEqual({ width: 792, height: 612 });
+  });
+
+  test.each([
+    { name: 'offset crop box', page: 1, crop: null, size: { width: 512, height: 692 } },
+    { name: 'offset crop box with /Rotate 90', page: 4, crop: null, size: { width: 462, height: 345 } },
+    { name: 'crop box reaching outside the media box', page: 1, crop: [-50, -50, 200, 300], size: { width: 200, height: 300 } },
+    { name: 'crop box with its corners swapped', page: 1, crop: [250, 350, 50, 50], size: { width: 200, height: 300 } },
+    { name: 'crop box beside the media box', page: 1, crop: [400, 0, 500, 100], size: { width: 300, height: 400 } },
+  ])('display size is the visible box: $name', async ({ page, crop, size }) => {
+    let bytes: Uint8Array = fixture('geometry-cropbox-offset.pdf');
+    if (crop) {
+      const doc = await PDFDocument.create();
+      doc.addPage([300, 400]).node.set(PDFName.of('CropBox'), doc.context.obj(crop));
+      bytes = await doc.save();
+    }
+    await expect(getPageDisplaySize(bytes, page)).resolves.toEqual(size);
   });
 
   test('display size lets the library error through', async () => {

@@ -206,12 +206,31 @@ describe('runs', () => {
     expect(h.events[1]).toEqual(['operation_success', { file_count: 2, saved_bytes: 0, reduction_percent: -20, duration_seconds: 0 }]);
   });
 
-  test('compress with every file failing shows "No result produced"', async () => {
+  test('compress with every file failing keeps each file\'s cause, naming each file once', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const h = harness({ compress: vi.fn().mockRejectedValue(new Error('x')) });
-    await runOperation(snapshot('compress', [pdf('a.pdf')]), h.deps);
-    expect(h.dialog()).toMatchObject({ status: 'error', title: 'Processing failed', description: 'a.pdf: x' });
-    expect(h.events).toContainEqual(['operation_error', { reason: 'compress_no_results', failed_count: 1 }]);
+    const one = harness({ compress: vi.fn().mockRejectedValue(new Error('Failed to compress PDF: a.pdf: the PDF is password-protected')) });
+    await runOperation(snapshot('compress', [pdf('a.pdf')]), one.deps);
+    expect(one.dialog()).toMatchObject({
+      status: 'error',
+      title: 'Processing failed',
+      description: 'Failed to compress PDF: a.pdf: the PDF is password-protected',
+    });
+    expect(one.events).toContainEqual(['operation_error', { reason: 'compress_no_results', failed_count: 1 }]);
+
+    const compress = vi
+      .fn()
+      .mockRejectedValueOnce(new Error('Failed to compress PDF: a.pdf: The PDF is encrypted'))
+      .mockRejectedValueOnce(new Error('x'));
+    const two = harness({ compress });
+    await runOperation(snapshot('compress', [pdf('a.pdf'), pdf('b.pdf')]), two.deps);
+    expect(two.dialog()).toMatchObject({
+      status: 'error',
+      description: 'No result produced',
+      highlights: [
+        { label: 'a.pdf', value: 'Failed to compress PDF: The PDF is encrypted', failed: true },
+        { label: 'b.pdf', value: 'x', failed: true },
+      ],
+    });
   });
 
   test('extract with picks in two of three files: two calls with ascending pages', async () => {
@@ -309,7 +328,7 @@ describe('runs', () => {
 
 describe('one bad file never spoils the batch', () => {
   const failOn = (bad: string) => async (file: File) => {
-    if (file.name === bad) throw new Error(`Failed on ${bad}: broken`);
+    if (file.name === bad) throw new Error(`${bad} is broken`);
   };
   const imagesResult = { kind: 'files' as const, files: [{ name: 'x_1.png', blob: new Blob(['i']) }], imageCount: 1, format: 'png' };
   const engines: [OperationMode, (bad: string) => Partial<EngineCalls>][] = [
@@ -333,7 +352,7 @@ describe('one bad file never spoils the batch', () => {
     const content = h.dialog()!;
     expect(content.status).toBe('partial');
     expect(content.description).toBe('Processed: 2 of 3. Retrying processes only the files that failed.');
-    expect(content.highlights.filter((line) => line.failed)).toEqual([{ label: 'b.pdf', value: 'Failed on b.pdf: broken', failed: true }]);
+    expect(content.highlights.filter((line) => line.failed)).toEqual([{ label: 'b.pdf', value: 'b.pdf is broken', failed: true }]);
     expect(content.highlights).toContainEqual({ label: '2 files processed' });
     // The outputs of a and c are delivered and kept for "Download again"; nothing of b.
     expect(h.downloads).toHaveLength(2);
@@ -344,9 +363,11 @@ describe('one bad file never spoils the batch', () => {
 
   test('a cause that already names its file is listed under the name once', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const h = harness({ split: vi.fn().mockResolvedValueOnce([blob('1')]).mockRejectedValueOnce(new Error('b.pdf: The PDF is encrypted')) });
+    const h = harness({
+      split: vi.fn().mockResolvedValueOnce([blob('1')]).mockRejectedValueOnce(new Error('Failed to split PDF: b.pdf: The PDF is encrypted')),
+    });
     await runOperation(snapshot('split', [pdf('a.pdf'), pdf('b.pdf', 20)]), h.deps);
-    expect(h.dialog()?.highlights).toContainEqual({ label: 'b.pdf', value: 'The PDF is encrypted', failed: true });
+    expect(h.dialog()?.highlights).toContainEqual({ label: 'b.pdf', value: 'Failed to split PDF: The PDF is encrypted', failed: true });
   });
 
   test('every file failing: the error dialog lists each one, and Retry is given all of them', async () => {

@@ -1,0 +1,75 @@
+// Saving a document again must keep every stream's data byte for byte, whatever
+// the producer wrote around them, and refuse a page tree that loops.
+import { describe, expect, test } from 'vitest';
+import { compressPdf } from '@/lib/engine/compress';
+import { cropPages } from '@/lib/engine/crop';
+import {
+  extractPages,
+  getPageCount,
+  mergePdfs,
+  reorderPages,
+  rotatePages,
+  splitPdf,
+} from '@/lib/engine/pageOperations';
+import { captureConsole, checkPdf, fixture } from './helpers';
+import { indirectLengthPdf, pageTreeLoopPdf, wrongDirectLengthPdf } from './support/handMadePdf';
+
+/** Every PDF-making operation on one input, each answering its output documents. */
+const operations: [string, (input: Uint8Array) => Promise<Uint8Array[]>][] = [
+  ['merge', async (input) => [await mergePdfs([input, input])]],
+  ['split', (input) => splitPdf(input, { pagesPerFile: 1 })],
+  ['extract', async (input) => [await extractPages(input, [1])]],
+  ['reorder', async (input) => [await reorderPages(input, [2, 1])]],
+  ['rotate', async (input) => [await rotatePages(input, [1], 90)]],
+  ['crop', async (input) => [await cropPages(input, [1], { cropMargins: { top: 5, left: 5 } })]],
+  ['compress', async (input) => [(await compressPdf(input, { preserveMetadata: false, stripAnnotations: true })).data]],
+];
+
+const contains = (haystack: Uint8Array, needle: Uint8Array) => Buffer.from(haystack).indexOf(Buffer.from(needle)) >= 0;
+
+describe.each([
+  ['indirect /Length, Flate data ending in 0x0A', () => indirectLengthPdf(0x0a)],
+  ['indirect /Length, Flate data ending in 0x0D', () => indirectLengthPdf(0x0d)],
+  ['a direct /Length shorter than Flate data', () => wrongDirectLengthPdf('flate')],
+  ['a direct /Length shorter than content that shows "upstream"', () => wrongDirectLengthPdf('plain')],
+])('%s', (_name, make) => {
+  test.each(operations)('%s keeps the stream data and passes qpdf --check', async (_op, run) => {
+    const { bytes, data } = make();
+    for (const output of await run(bytes)) {
+      checkPdf(output); // exit 0: no warnings either
+      expect(contains(output, Buffer.concat([data, Buffer.from('\nendstream')]))).toBe(true);
+    }
+  });
+});
+
+describe('files made by Ghostscript and groff', () => {
+  test.each([
+    ['ghostscript-flate-ends-0a.pdf', 0x0a],
+    ['ghostscript-flate-ends-0d.pdf', 0x0d],
+    ['groff-two-pages.pdf', null],
+  ])('%s: every operation passes qpdf --check', async (name, lastByte) => {
+    const input = fixture(name);
+    const single = operations.filter(([op]) => op !== 'reorder' || name.startsWith('groff'));
+    for (const [, run] of single) {
+      for (const output of await run(input)) {
+        checkPdf(output);
+        if (lastByte !== null) expect(contains(output, Buffer.from([lastByte, 0x0a, 0x65, 0x6e, 0x64]))).toBe(true);
+      }
+    }
+  });
+});
+
+describe('a page tree that loops', () => {
+  test.each(operations)('%s refuses with its prefix and a plain reason', async (_op, run) => {
+    const { error, lines } = await captureConsole('error', () => run(pageTreeLoopPdf()));
+    expect(error?.message).toMatch(/^Failed to [a-z ]+(PDFs?|pages): .*page tree/i);
+    expect(error?.message).not.toMatch(/call stack|undefined/i);
+    expect(lines.length).toBeGreaterThan(0);
+  });
+
+  test('counting answers 0 without a stack overflow', async () => {
+    const { result, lines } = await captureConsole('error', () => getPageCount(pageTreeLoopPdf()));
+    expect(result).toBe(0);
+    expect(JSON.stringify(lines.map((line) => line.map(String)))).not.toMatch(/call stack/i);
+  });
+});
