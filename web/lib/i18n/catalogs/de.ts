@@ -448,6 +448,7 @@ export const de = buildCatalog('de', {
         running: 'Vorschau wird berechnet…',
         readyLabel: 'Geschätztes Ergebnis',
         ratio: (percentage) => `${percentage} % kleiner`,
+        notSmaller: 'Nicht kleiner als das Original',
         saved: (size) => `${size} gespart`,
         time: (seconds) => `≈ ${seconds} s`,
         original: 'Original',
@@ -460,6 +461,7 @@ export const de = buildCatalog('de', {
       compressionSummary: {
         title: 'Letzte Komprimierung',
         ratio: (percentage) => `${percentage} % kleiner`,
+        notSmaller: 'Nicht kleiner als das Original',
         saved: (size) => `${size} gespart`,
         original: 'Original',
         result: 'Komprimiert',

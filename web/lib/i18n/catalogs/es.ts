@@ -448,6 +448,7 @@ export const es = buildCatalog('es', {
         running: 'Calculando vista previa…',
         readyLabel: 'Resultado estimado',
         ratio: (percentage) => `${percentage}% más pequeño`,
+        notSmaller: 'No es más pequeño que el original',
         saved: (size) => `${size} ahorrados`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -460,6 +461,7 @@ export const es = buildCatalog('es', {
       compressionSummary: {
         title: 'Última compresión',
         ratio: (percentage) => `${percentage}% más pequeño`,
+        notSmaller: 'No es más pequeño que el original',
         saved: (size) => `${size} ahorrados`,
         original: 'Original',
         result: 'Comprimido',

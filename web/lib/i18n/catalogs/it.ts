@@ -447,6 +447,7 @@ export const it = buildCatalog('it', {
         running: 'Calcolo dell’anteprima…',
         readyLabel: 'Risultato stimato',
         ratio: (percentage) => `${percentage}% più piccolo`,
+        notSmaller: 'Non è più piccolo dell’originale',
         saved: (size) => `${size} risparmiati`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Originale',
@@ -459,6 +460,7 @@ export const it = buildCatalog('it', {
       compressionSummary: {
         title: 'Ultima compressione',
         ratio: (percentage) => `${percentage}% più piccolo`,
+        notSmaller: 'Non è più piccolo dell’originale',
         saved: (size) => `${size} risparmiati`,
         original: 'Originale',
         result: 'Compresso',

@@ -449,6 +449,7 @@ export const ro = buildCatalog('ro', {
         running: 'Se calculează previzualizarea…',
         readyLabel: 'Rezultat estimat',
         ratio: (percentage) => `Cu ${percentage}% mai mic`,
+        notSmaller: 'Nu este mai mic decât originalul',
         saved: (size) => `${size} economisiți`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -461,6 +462,7 @@ export const ro = buildCatalog('ro', {
       compressionSummary: {
         title: 'Ultima comprimare',
         ratio: (percentage) => `Cu ${percentage}% mai mic`,
+        notSmaller: 'Nu este mai mic decât originalul',
         saved: (size) => `${size} economisiți`,
         original: 'Original',
         result: 'Comprimat',
