@@ -1,6 +1,7 @@
 import type {
   CompressionResult,
   ImageExportResult,
+  ImagesToPdfOutput,
   OperationMode,
   OperationOptions,
   PdfProblem,
@@ -117,7 +118,7 @@ export interface EngineCalls {
   split: (file: File, options: OperationOptions) => Promise<Blob[]>;
   single: (mode: 'extract' | 'crop' | 'rotate' | 'reorder', file: File, options: OperationOptions) => Promise<Blob>;
   pdfToImages: (file: File, options: OperationOptions) => Promise<ImageExportResult>;
-  imagesToPdf: (files: File[], options: OperationOptions) => Promise<Blob>;
+  imagesToPdf: (files: File[], options: OperationOptions) => Promise<ImagesToPdfOutput>;
   countPages: (file: File) => Promise<number>;
   toPdfBlob: (bytes: Uint8Array) => Blob;
 }
@@ -431,12 +432,16 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       }
 
       case 'imagesToPdf': {
-        const blob = await deps.engine.imagesToPdf(files, options);
+        const { blob, failedImages } = await deps.engine.imagesToPdf(files, options);
         emit(blob, buildDownloadName('imagesToPdf', naming, files[0].name));
+        // Images the engine could not read are left out of the PDF and named.
+        for (const { index, reason } of failedImages) {
+          failures.push({ file: files[index], message: reason, reason: withoutFileName(files[index], reason) });
+        }
         return {
-          done: files.length,
+          done: files.length - failedImages.length,
           total: files.length,
-          highlights: [latest(texts.statusMessages.imagesToPdf(files.length))],
+          highlights: [latest(texts.statusMessages.imagesToPdf(files.length - failedImages.length))],
           params: { file_count: files.length },
         };
       }
@@ -539,6 +544,10 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
               result.files.forEach((image) => emit(image.blob, image.name));
             }
             images += result.imageCount;
+            // Pages that could not be drawn in full are exported as drawn and named.
+            for (const failed of result.failedPages ?? []) {
+              failures.push({ file, message: failed.message, reason: withoutFileName(file, failed.message) });
+            }
             return true;
           });
           if (ok) done += 1;
