@@ -1,7 +1,11 @@
 // Page operations of the engine in Node against qpdf on the same inputs, in the
 // same run: merge 10 × 100 pages, split 500 pages by 1, rotate and extract on
-// the 500-page document. Both sides read their input from disk and write their
-// output to disk; the figure is the median of several runs.
+// the 500-page document (made with pdf-lib), and split into single pages of a
+// manual of more than 1,000 pages typeset by groff at bench time. Both sides
+// read their input from disk and write their output to disk and run in
+// alternation after a warm-up; the figures are medians, and each pair's ratio
+// is printed as min / median / max. The groff split's parts are checked: page
+// counts, and qpdf --check on a sample of them.
 // Run from web/: npx vite-node ../bench/engine-vs-qpdf.bench.ts
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -9,15 +13,16 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { extractPages, mergePdfs, rotatePages, splitPdf } from '../web/lib/engine/pageOperations';
 import { makeTextPdf, median, printTable } from './fixtures';
+import { groffManual, pageCount, spread } from './realInputs';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const dir = mkdtempSync(join(tmpdir(), 'engine-bench-'));
 
-/** Medians of both sides, timed in alternation (after one warm-up each) so load drift hits both alike. */
+/** Medians of both sides, timed in alternation (after one warm-up each) so load drift hits both alike; every pair's ratio. */
 async function timePair(
   ours: () => unknown | Promise<unknown>,
   theirs: () => unknown | Promise<unknown>,
-): Promise<{ ours: number; theirs: number }> {
+): Promise<{ ours: number; theirs: number; ratios: number[] }> {
   const samples: [number[], number[]] = [[], []];
   await ours();
   await theirs();
@@ -28,7 +33,15 @@ async function timePair(
       samples[k].push(performance.now() - start);
     }
   }
-  return { ours: median(samples[0]), theirs: median(samples[1]) };
+  return { ours: median(samples[0]), theirs: median(samples[1]), ratios: samples[0].map((ms, i) => ms / samples[1][i]) };
+}
+
+/** Each part has one page; every 50th part passes qpdf --check. */
+function checkSinglePageParts(parts: string[]): void {
+  parts.forEach((part, i) => {
+    if (pageCount(part) !== 1) throw new Error(`${part}: not one page`);
+    if (i % 50 === 0) execFileSync('qpdf', ['--check', part], { stdio: 'ignore' });
+  });
 }
 
 async function main() {
@@ -42,6 +55,8 @@ async function main() {
   writeFileSync(big, await makeTextPdf(500, 'Big'));
   const all = Array.from({ length: 500 }, (_, i) => i + 1);
   const odd = all.filter((n) => n % 2 === 1);
+  const manual = groffManual(dir, 1000);
+  const manualPages = pageCount(manual);
   const out = (name: string) => join(dir, name);
   const qpdf = (...args: string[]) => execFileSync('qpdf', args, { stdio: 'ignore' });
 
@@ -77,8 +92,21 @@ async function main() {
         () => qpdf('--empty', '--pages', big, '1-z:odd', '--', out('qe.pdf')),
       )),
     },
+    {
+      name: `split ${manualPages}-page groff manual by 1`,
+      ...(await timePair(
+        async () => {
+          const parts = await splitPdf(readFileSync(manual), { pagesPerFile: 1 });
+          parts.forEach((part, i) => writeFileSync(out(`g-${i + 1}.pdf`), part));
+        },
+        () => qpdf('--split-pages', manual, out('qg-%d.pdf')),
+      )),
+    },
   ];
-  printTable(`Engine (Node ${process.version}) vs qpdf, median of ${RUNS} runs`, 'engine', 'qpdf', rows);
+  checkSinglePageParts(Array.from({ length: manualPages }, (_, i) => out(`g-${i + 1}.pdf`)));
+  printTable(`Engine (Node ${process.version}) vs qpdf, median of ${RUNS} interleaved runs`, 'engine', 'qpdf', rows);
+  console.log('\nratio per interleaved pair, min / median / max');
+  for (const row of rows) console.log(`${row.name.padEnd(36)}${spread(row.ratios)}`);
 }
 
 main()

@@ -27,10 +27,10 @@ export function printTable(
   rows: { name: string; ours: number; theirs: number }[],
 ): void {
   console.log(`\n${title}`);
-  console.log(`${'operation'.padEnd(28)}${`${ours} ms`.padStart(12)}${`${peer} ms`.padStart(16)}${'ratio'.padStart(10)}`);
+  console.log(`${'operation'.padEnd(36)}${`${ours} ms`.padStart(12)}${`${peer} ms`.padStart(16)}${'ratio'.padStart(10)}`);
   for (const row of rows) {
     console.log(
-      `${row.name.padEnd(28)}${row.ours.toFixed(1).padStart(12)}${row.theirs.toFixed(1).padStart(16)}${(row.ours / row.theirs).toFixed(2).padStart(9)}x`,
+      `${row.name.padEnd(36)}${row.ours.toFixed(1).padStart(12)}${row.theirs.toFixed(1).padStart(16)}${(row.ours / row.theirs).toFixed(2).padStart(9)}x`,
     );
   }
 }

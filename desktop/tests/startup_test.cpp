@@ -8,6 +8,7 @@
 #include "fake_command_host.h"
 #include "shell/channel.h"
 #include "shell/glue_script.h"
+#include "shell/page_commands.h"
 
 namespace orvane {
 EmbeddedAssets fixture_assets();
@@ -55,7 +56,7 @@ TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
     EXPECT_NE(script.find(std::string("\"") + kChannelFetchCommand + "\""), std::string::npos);
     EXPECT_NE(script.find(R"("ab\"c'd</script>\\")"), std::string::npos) << script;
     EXPECT_EQ(script.find("{{"), std::string::npos);
-    EXPECT_NE(script.find("window.location.origin !== \"orvane://localhost\""), std::string::npos);
+    EXPECT_NE(script.find("window.location.href.startsWith(\"orvane://localhost\" + '/')"), std::string::npos);
 
     const AppBuilder a = AppBuilder::with_defaults(), b = AppBuilder::with_defaults();
     EXPECT_NE(a.invoke_key, b.invoke_key);
@@ -72,11 +73,18 @@ public:
     std::string url() const override { return url_; }
     std::string method() const override { return method_; }
     HeaderList headers() const override { return headers_; }
-    std::vector<std::uint8_t> body() const override { return {}; }
+    void read_body(std::size_t limit, std::function<void(platform::BodyRead)> done) override {
+        ++body_reads;
+        platform::BodyRead read = body;
+        if (read.bytes.size() > limit) read = {platform::BodyRead::Outcome::TooLarge, {}, {}};
+        done(std::move(read));
+    }
     std::string webview_label() const override { return "main"; }
     bool abandoned() const override { return false; }
-    void respond(const HttpResponse& response) override { answer = response; }
+    void respond(HttpResponse response, std::function<void()>) override { answer = std::move(response); }
     std::optional<HttpResponse> answer;
+    platform::BodyRead body;
+    int body_reads = 0;
 
 private:
     std::string method_, url_;
@@ -145,6 +153,25 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     fake->schemes[1].handler(title);
     ASSERT_TRUE(title->answer);
     EXPECT_EQ(std::string(title->answer->body.begin(), title->answer->body.end()), "\"Orvane PDF\"");
+    EXPECT_EQ(title->body_reads, 1);
+    // A wrong key is answered before the body is read; so is a body over the limit.
+    const HeaderList wrong_key{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", "wrong"},
+                               {"Orvane-Callback", "1"}, {"Orvane-Error", "2"}};
+    auto stranger = std::make_shared<FakeSchemeRequest>("POST", "ipc://localhost/plugin%3Aapp%7Cname", wrong_key);
+    ::testing::internal::CaptureStderr();
+    fake->schemes[1].handler(stranger);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(stranger->answer);
+    EXPECT_EQ(stranger->answer->status, 403);
+    EXPECT_EQ(stranger->body_reads, 0);
+    auto flood = std::make_shared<FakeSchemeRequest>(
+        "POST", "ipc://localhost/plugin%3Aapp%7Cname",
+        HeaderList{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", glue_key}, {"Orvane-Callback", "1"},
+                   {"Orvane-Error", "2"}, {"Content-Type", "application/octet-stream"}});
+    flood->body.bytes.assign(kMaxCommandBody + 1, 'x');
+    fake->schemes[1].handler(flood);
+    ASSERT_TRUE(flood->answer);
+    EXPECT_EQ(flood->answer->status, 413);
 
     EXPECT_TRUE(fake->windows.empty()) << "windows wait for Ready";
     EXPECT_EQ(app.run(), 0);
@@ -187,6 +214,30 @@ TEST(Application, DuplicateGroupStopsStartUp) {
 TEST(Application, StartUrlResolvesAgainstTheOrigin) {
     EXPECT_EQ(window_start_url("index.html"), "orvane://localhost/index.html");
     EXPECT_EQ(window_start_url("/en/"), "orvane://localhost/en/");
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(PostedMessages, TheOriginIsThePostingFramesURL) {
+    const auto posted = read_posted_message(R"({"message":"{\"cmd\":\"x\"}","frame":"orvane://localhost/en/"})");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->text, R"({"cmd":"x"})");
+    EXPECT_EQ(posted->frame_url, "orvane://localhost/en/");
+
+    // Posted without the glue (any frame can reach the handler): no frame is known,
+    // so the sender never counts as the application.
+    const auto bare = read_posted_message(R"("{\"cmd\":\"x\"}")");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->frame_url, "");
+
+    for (const char* bad : {"42", "null", "{}", R"({"message":1,"frame":"x"})", R"({"message":"m"})",
+                            R"({"message":"m","frame":null})", "not json"}) {
+        EXPECT_FALSE(read_posted_message(bad)) << bad;
+    }
 }
 
 }  // namespace

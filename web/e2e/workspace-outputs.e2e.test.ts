@@ -181,8 +181,9 @@ describe('workspace outputs in the browser', () => {
     const queue = () => page.locator('[data-testid=file-queue] li').evaluateAll((items) => items.map((item) => item.getAttribute('title')));
     await expect.poll(queue, { timeout: 30_000 }).toEqual(['first.jpg', 'second.png', 'third.webp']);
 
-    await page.getByRole('button', { name: 'Fill Page', exact: true }).click();
+    // Fit applies only to a named page size: with "Auto" each page has its image's size.
     await page.selectOption('#page-size', 'a4');
+    await page.getByRole('button', { name: 'Fill Page', exact: true }).click();
     expect(await page.locator('input[name=image-fit][value=cover]').isChecked()).toBe(true);
     expect(await page.locator('[data-testid=run-button]').innerText()).toContain('Create PDF from 3 images');
 
@@ -197,12 +198,12 @@ describe('workspace outputs in the browser', () => {
     const doc = await PDFDocument.load(output.bytes);
     expect(doc.getPages().map((p) => p.getSize())).toEqual(sizes);
 
-    // One image per page in queue order: the JPEG stays a JPEG, the WebP arrives converted.
+    // One image per page in queue order: the JPEG stays a JPEG, the (lossy) WebP arrives as JPEG.
     const images = imagesOf(path);
     expect(images.map(({ page: n, width, height, enc }) => ({ page: n, width, height, enc }))).toEqual([
       { page: 1, width: 640, height: 400, enc: 'jpeg' },
       { page: 2, width: 300, height: 500, enc: 'image' },
-      { page: 3, width: 360, height: 360, enc: 'image' },
+      { page: 3, width: 360, height: 360, enc: 'jpeg' },
     ]);
     // Fill: each image covers the page inside the 18-point margin, so its resolution is 72 / cover scale.
     for (const [index, { width, height }] of specs.entries()) {

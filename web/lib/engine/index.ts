@@ -17,9 +17,12 @@ import type {
   CompressionResult,
   EngineInput,
   ImageExportResult,
+  ImagesToPdfOutput,
+  ImagesToPdfResult,
   OperationMode,
   OperationOptions,
   PageSize,
+  PdfInspection,
   ProcessResult,
   ProgressCallback,
 } from './types';
@@ -149,13 +152,22 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
   );
 }
 
-export function runImagesToPdf(files: EngineInput[], options: OperationOptions, onProgress?: ProgressCallback): Promise<Blob> {
+const toImagesToPdfOutput = (result: ImagesToPdfResult): ImagesToPdfOutput => ({
+  blob: toPdfBlob(result.data),
+  failedImages: result.failedImages ?? [],
+});
+
+export function runImagesToPdf(
+  files: EngineInput[],
+  options: OperationOptions,
+  onProgress?: ProgressCallback,
+): Promise<ImagesToPdfOutput> {
   return runWithFallback(
     'imagesToPdf',
     files,
     options,
     'Worker imagesToPdf failed, falling back to main thread',
-    toPdfBlob,
+    toImagesToPdfOutput,
     async () => (await mainThreadEngine()).createPdfFromImages(files, options, onProgress),
     onProgress,
   );
@@ -165,7 +177,8 @@ const hasPages = (pages: number[] | undefined): pages is number[] => Array.isArr
 
 /**
  * Runs one operation. Results: a CompressionResult (compress), PDF blobs in
- * part order (split), an ImageExportResult (pdfToImages), else one PDF blob.
+ * part order (split), an ImageExportResult (pdfToImages), the PDF blob with
+ * the images left out (imagesToPdf), else one PDF blob.
  * `onProgress` hears which page, part or file a long operation is at.
  */
 export function processPdf(
@@ -182,7 +195,13 @@ export function processPdf(
   onProgress?: ProgressCallback,
 ): Promise<ImageExportResult>;
 export function processPdf(
-  mode: Exclude<OperationMode, 'compress' | 'split' | 'pdfToImages'>,
+  mode: 'imagesToPdf',
+  files: EngineInput[],
+  options?: OperationOptions,
+  onProgress?: ProgressCallback,
+): Promise<ImagesToPdfOutput>;
+export function processPdf(
+  mode: Exclude<OperationMode, 'compress' | 'split' | 'pdfToImages' | 'imagesToPdf'>,
   files: EngineInput[],
   options?: OperationOptions,
   onProgress?: ProgressCallback,
@@ -238,6 +257,15 @@ export async function countPages(file: EngineInput): Promise<number> {
     return await pdfWorkerClient.run<number>('pageCount', [file]);
   } catch {
     return (await mainThreadEngine()).getPageCount(file);
+  }
+}
+
+/** Page count and, when the engine cannot work on the file, why. Never fails. */
+export async function inspectPdf(file: EngineInput): Promise<PdfInspection> {
+  try {
+    return await pdfWorkerClient.run<PdfInspection>('inspect', [file]);
+  } catch {
+    return (await mainThreadEngine()).inspectPdf(file);
   }
 }
 

@@ -1,8 +1,9 @@
 // PdfEngine: the engine functions as one record, and the worker's dispatcher.
 // The same module runs in the engine worker, on the page (fall-back) and in Node.
-import { compressPdf } from './compress'; // compression lives in compress.ts
+import { compressPdf } from './compress'; // compression lives in compress/
 import { cropPages } from './crop';
 import { createPdfFromImages } from './imagesToPdf';
+import { inspectPdf } from './inspect';
 import {
   extractPages,
   getPageCount,
@@ -29,6 +30,7 @@ export const PdfEngine = {
   createPdfFromImages,
   getPageCount,
   getPageDisplaySize,
+  inspectPdf,
   yieldToEventLoop,
 };
 
@@ -57,6 +59,8 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
       return reorderPages(first, options.pageOrder as number[], options);
     case 'pageCount':
       return getPageCount(first);
+    case 'inspect':
+      return inspectPdf(first);
     case 'pdfToImages':
       return renderPdfToImages(first, options, onProgress).catch((error: unknown) => {
         console.error('Error converting PDF to images:', error);

@@ -25,8 +25,17 @@ export const OPERATION_MODES: readonly OperationMode[] = [
   'imagesToPdf',
 ];
 
-/** What the engine worker accepts: the operations plus page counting and thumbnails. */
-export type WorkerMode = OperationMode | 'pageCount' | 'thumbnail';
+/** What the engine worker accepts: the operations plus page counting, inspection and thumbnails. */
+export type WorkerMode = OperationMode | 'pageCount' | 'inspect' | 'thumbnail';
+
+/** Why the engine cannot work on a PDF: encrypted, or damaged (or no PDF at all). */
+export type PdfProblem = 'encrypted' | 'damaged';
+
+/** A queued PDF as the engine sees it before any run. */
+export interface PdfInspection {
+  pageCount: number;
+  problem?: PdfProblem;
+}
 
 /**
  * One input of an engine function: a browser file object (what the workspace
@@ -107,6 +116,21 @@ export interface CompressionResult {
   processingTimeMs: number;
   /** Images stored with FlateDecode that now hold JPEG data. */
   universalOptimizedCount: number;
+  /** Images that were left as stored for a reason worth telling; absent when none. */
+  imagesLeft?: LeftImages[];
+  /** True when the output is not smaller than the input (it is answered all the same). */
+  notSmaller?: boolean;
+}
+
+/**
+ * Why an image was left as stored: a CMYK image with its own colour profile,
+ * CMYK JPEG data, or an image past the re-encoder's size limit.
+ */
+export type LeftImageReason = 'cmykProfile' | 'cmykJpeg' | 'tooLarge';
+
+export interface LeftImages {
+  reason: LeftImageReason;
+  count: number;
 }
 
 export interface ExportedImage {
@@ -114,7 +138,14 @@ export interface ExportedImage {
   blob: Blob;
 }
 
-export type ImageExportResult =
+/** A page the export could not draw in full; it is exported as far as it could be drawn. */
+export interface FailedPage {
+  page: number;
+  /** "page 2 could not be drawn" */
+  message: string;
+}
+
+export type ImageExportResult = (
   | {
       kind: 'zip';
       blob: Blob;
@@ -127,13 +158,47 @@ export type ImageExportResult =
       files: ExportedImage[];
       imageCount: number;
       format: string;
-    };
+    }
+) & {
+  /** Pages that could not be drawn in full, in page order (the engine always sets it; empty when every page was). */
+  failedPages?: FailedPage[];
+};
+
+/** An input image left out of a PDF that was still made from the others. */
+export interface FailedImage {
+  /** Its position in the inputs, from 0. */
+  index: number;
+  /** Its file name; empty for raw bytes. */
+  name: string;
+  /** Why, in plain words: "this image format cannot be read". */
+  reason: string;
+}
+
+/** What the engine's images to PDF answers: the PDF and the images it had to leave out. */
+export interface ImagesToPdfResult {
+  data: Uint8Array;
+  failedImages: FailedImage[];
+}
+
+/** What the facade answers for images to PDF. */
+export interface ImagesToPdfOutput {
+  blob: Blob;
+  failedImages: FailedImage[];
+}
 
 /** What the engine worker answers per mode, before the facade converts it (a thumbnail is a data URL). */
-export type WorkerResult = Uint8Array | Uint8Array[] | CompressionResult | ImageExportResult | number | string;
+export type WorkerResult =
+  | Uint8Array
+  | Uint8Array[]
+  | CompressionResult
+  | ImageExportResult
+  | ImagesToPdfResult
+  | PdfInspection
+  | number
+  | string;
 
 /** What the facade answers per mode. */
-export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult;
+export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult | ImagesToPdfOutput;
 
 export interface WorkerRequest {
   /** A fresh random UUID. */

@@ -373,6 +373,8 @@ export const en = buildCatalog('en', {
         invalidFile: 'Choose a valid file',
         unknown: 'Unknown error',
         modeNotSupported: 'Unsupported mode',
+        encryptedFile: 'Password-protected: cannot be processed',
+        damagedFile: 'Cannot be read: damaged or not a PDF',
       },
       labels: {
         pagesToExtract: 'Select the pages to extract:',
@@ -387,6 +389,7 @@ export const en = buildCatalog('en', {
         waiting: 'Waiting…',
         readyLabel: 'Estimated output',
         ratio: (percentage) => `${percentage}% smaller`,
+        notSmaller: 'Not smaller than the original',
         saved: (size) => `${size} saved`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -399,6 +402,7 @@ export const en = buildCatalog('en', {
       compressionSummary: {
         title: 'Latest compression',
         ratio: (percentage) => `${percentage}% smaller`,
+        notSmaller: 'Not smaller than the original',
         saved: (size) => `${size} saved`,
         original: 'Original',
         result: 'Compressed',
@@ -420,6 +424,8 @@ export const en = buildCatalog('en', {
         downloadAgainLabel: 'Download again',
         errorTitle: 'Processing failed',
         errorDescription: "We couldn't finish this operation. Check the files and try again.",
+        partialTitle: 'Some files could not be processed',
+        partialDescription: (done, total) => `Processed: ${done} of ${total}. Retrying processes only the files that failed.`,
         retryLabel: 'Retry',
         closeLabel: 'Close',
         sharePrompt: {
@@ -560,6 +566,7 @@ export const en = buildCatalog('en', {
         marginHint: 'Adds white space around the image. 72 pts ≈ 1 inch.',
         backgroundLabel: 'Background colour',
         backgroundHint: 'Applied behind images and anywhere the page remains uncovered.',
+        autoSizeHint: 'With page size Auto each page takes the size of its image, so margins, orientation and fit do not apply.',
       },
     },
     cookieBanner: {

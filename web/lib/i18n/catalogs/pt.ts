@@ -432,6 +432,8 @@ export const pt = buildCatalog('pt', {
         invalidFile: 'Escolha um arquivo válido',
         unknown: 'Erro desconhecido',
         modeNotSupported: 'Modo não suportado',
+        encryptedFile: 'Protegido por senha: não pode ser processado',
+        damagedFile: 'Não foi possível ler: danificado ou não é um PDF',
       },
       labels: {
         pagesToExtract: 'Selecione as páginas para extrair:',
@@ -446,6 +448,7 @@ export const pt = buildCatalog('pt', {
         waiting: 'Aguardando…',
         readyLabel: 'Resultado estimado',
         ratio: (percentage) => `${percentage}% menor`,
+        notSmaller: 'Não ficou menor que o original',
         saved: (size) => `${size} economizados`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -458,6 +461,7 @@ export const pt = buildCatalog('pt', {
       compressionSummary: {
         title: 'Última compressão',
         ratio: (percentage) => `${percentage}% menor`,
+        notSmaller: 'Não ficou menor que o original',
         saved: (size) => `${size} economizados`,
         original: 'Original',
         result: 'Comprimido',
@@ -479,6 +483,8 @@ export const pt = buildCatalog('pt', {
         downloadAgainLabel: 'Baixar novamente',
         errorTitle: 'Falha no processamento',
         errorDescription: 'Não conseguimos concluir esta operação. Verifique os arquivos e tente novamente.',
+        partialTitle: 'Alguns arquivos não puderam ser processados',
+        partialDescription: (done, total) => `Processados: ${done} de ${total}. Ao tentar de novo, só os arquivos que falharam são processados.`,
         retryLabel: 'Tentar novamente',
         closeLabel: 'Fechar',
         sharePrompt: {
@@ -637,6 +643,7 @@ export const pt = buildCatalog('pt', {
         marginHint: 'Adiciona espaço em branco ao redor da imagem. 72 pt ≈ 1 polegada.',
         backgroundLabel: 'Cor de fundo',
         backgroundHint: 'Aplicada atrás das imagens e em qualquer área da página que ficar descoberta.',
+        autoSizeHint: 'Com o tamanho de página "Automático" cada página assume o tamanho da sua imagem, por isso margens, orientação e ajuste não se aplicam.',
       },
     },
     cookieBanner: {

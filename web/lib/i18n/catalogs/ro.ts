@@ -434,6 +434,8 @@ export const ro = buildCatalog('ro', {
         invalidFile: 'Alege un fișier valid',
         unknown: 'Eroare necunoscută',
         modeNotSupported: 'Mod neacceptat',
+        encryptedFile: 'Protejat cu parolă: nu poate fi procesat',
+        damagedFile: 'Nu poate fi citit: deteriorat sau nu este PDF',
       },
       labels: {
         pagesToExtract: 'Selectează paginile de extras:',
@@ -448,6 +450,7 @@ export const ro = buildCatalog('ro', {
         waiting: 'În așteptare…',
         readyLabel: 'Rezultat estimat',
         ratio: (percentage) => `Cu ${percentage}% mai mic`,
+        notSmaller: 'Nu este mai mic decât originalul',
         saved: (size) => `${size} economisiți`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -460,6 +463,7 @@ export const ro = buildCatalog('ro', {
       compressionSummary: {
         title: 'Ultima comprimare',
         ratio: (percentage) => `Cu ${percentage}% mai mic`,
+        notSmaller: 'Nu este mai mic decât originalul',
         saved: (size) => `${size} economisiți`,
         original: 'Original',
         result: 'Comprimat',
@@ -481,6 +485,8 @@ export const ro = buildCatalog('ro', {
         downloadAgainLabel: 'Descarcă din nou',
         errorTitle: 'Procesarea a eșuat',
         errorDescription: 'Nu am putut finaliza această operațiune. Verifică fișierele și încearcă din nou.',
+        partialTitle: 'Unele fișiere nu au putut fi procesate',
+        partialDescription: (done, total) => `Procesate: ${done} din ${total}. La reîncercare se procesează doar fișierele care au eșuat.`,
         retryLabel: 'Reîncearcă',
         closeLabel: 'Închide',
         sharePrompt: {
@@ -639,6 +645,7 @@ export const ro = buildCatalog('ro', {
         marginHint: 'Adaugă spațiu alb în jurul imaginii. 72 pt ≈ 1 inch.',
         backgroundLabel: 'Culoarea fundalului',
         backgroundHint: 'Se aplică în spatele imaginilor și oriunde pagina rămâne neacoperită.',
+        autoSizeHint: 'Cu dimensiunea de pagină „Automat”, fiecare pagină ia dimensiunea imaginii sale, așa că marginile, orientarea și încadrarea nu se aplică.',
       },
     },
     cookieBanner: {

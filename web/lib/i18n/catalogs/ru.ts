@@ -433,6 +433,8 @@ export const ru = buildCatalog('ru', {
         invalidFile: 'Выберите корректный файл',
         unknown: 'Неизвестная ошибка',
         modeNotSupported: 'Режим не поддерживается',
+        encryptedFile: 'Защищён паролем: обработка невозможна',
+        damagedFile: 'Не удаётся прочитать: файл повреждён или это не PDF',
       },
       labels: {
         pagesToExtract: 'Выберите страницы для извлечения:',
@@ -447,6 +449,7 @@ export const ru = buildCatalog('ru', {
         waiting: 'Ожидание…',
         readyLabel: 'Ожидаемый результат',
         ratio: (percentage) => `Меньше на ${percentage}%`,
+        notSmaller: 'Не меньше исходного файла',
         saved: (size) => `Сэкономлено ${size}`,
         time: (seconds) => `≈ ${seconds} с`,
         original: 'Исходный',
@@ -459,6 +462,7 @@ export const ru = buildCatalog('ru', {
       compressionSummary: {
         title: 'Последнее сжатие',
         ratio: (percentage) => `Меньше на ${percentage}%`,
+        notSmaller: 'Не меньше исходного файла',
         saved: (size) => `Сэкономлено ${size}`,
         original: 'Исходный',
         result: 'Сжатый',
@@ -480,6 +484,8 @@ export const ru = buildCatalog('ru', {
         downloadAgainLabel: 'Скачать снова',
         errorTitle: 'Ошибка обработки',
         errorDescription: 'Не удалось выполнить операцию. Проверьте файлы и попробуйте снова.',
+        partialTitle: 'Некоторые файлы не удалось обработать',
+        partialDescription: (done, total) => `Обработано: ${done} из ${total}. Повторная попытка обработает только файлы с ошибками.`,
         retryLabel: 'Повторить',
         closeLabel: 'Закрыть',
         sharePrompt: {
@@ -638,6 +644,7 @@ export const ru = buildCatalog('ru', {
         marginHint: 'Добавляет белое поле вокруг изображения. 72 пт ≈ 1 дюйм.',
         backgroundLabel: 'Цвет фона',
         backgroundHint: 'Применяется за изображениями и там, где страница остаётся пустой.',
+        autoSizeHint: 'При размере страницы «Авто» каждая страница получает размер своего изображения, поэтому поля, ориентация и вписывание не применяются.',
       },
     },
     cookieBanner: {

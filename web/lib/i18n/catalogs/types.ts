@@ -94,6 +94,9 @@ export interface PdfProcessorMessages {
     invalidFile: string;
     unknown: string;
     modeNotSupported: string;
+    /** Marks of a queued PDF the engine cannot work on, in the queue, its page panel and the run's result. */
+    encryptedFile: string;
+    damagedFile: string;
   };
   labels: {
     pagesToExtract: string;
@@ -109,6 +112,8 @@ export interface PdfProcessorMessages {
     waiting: string;
     readyLabel: string;
     ratio: (percentage: string) => string;
+    /** Shown instead of the ratio when the output is not smaller than the input. */
+    notSmaller: string;
     saved: (size: string) => string;
     time: (seconds: string) => string;
     original: string;
@@ -121,6 +126,8 @@ export interface PdfProcessorMessages {
   compressionSummary: {
     title: string;
     ratio: (percentage: string) => string;
+    /** Shown instead of the ratio when the output is not smaller than the input. */
+    notSmaller: string;
     saved: (size: string) => string;
     original: string;
     result: string;
@@ -143,6 +150,9 @@ export interface PdfProcessorMessages {
     downloadAgainLabel: string;
     errorTitle: string;
     errorDescription: string;
+    /** A run that produced some outputs while other files failed. */
+    partialTitle: string;
+    partialDescription: (done: number, total: number) => string;
     retryLabel: string;
     closeLabel: string;
     sharePrompt: {
@@ -238,6 +248,8 @@ export interface ProcessingOptionsMessages {
     marginHint: string;
     backgroundLabel: string;
     backgroundHint: string;
+    /** Shown while the page size is "auto", under the controls it disables. */
+    autoSizeHint: string;
   };
 }
 
