@@ -26,8 +26,9 @@ test: build
 	cd web && npx vitest run --config vitest.e2e.config.ts
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Benchmarks are not tests: never part of `make test`. BENCH_README=1 writes the table into README.md.
 bench: build
-	@bash bench/run-all.sh
+	@BUILD_DIR=$(BUILD_DIR) bash bench/run-all.sh
 
 clean:
 	rm -rf $(BUILD_DIR) web/.next web/out web/out-harness

@@ -4,7 +4,8 @@
 # BENCH_README=1 also writes that table into README.md's performance section.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/desktop/build}"
+build="${BUILD_DIR:-desktop/build}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
 export BUILD_DIR="$build"
 rows="$(mktemp)"; trap 'rm -f "$rows"' EXIT
 export BENCH_ROWS="$rows"

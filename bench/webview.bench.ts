@@ -294,22 +294,24 @@ async function main(): Promise<void> {
   const only = (process.env.BENCH_ONLY ?? 'pages,compress,images').split(',');
   try {
     log('making inputs (groff, img2pdf, ImageMagick, qpdf, pdfTeX) …');
-    const manualFile = groffManual(work, MANUAL_PAGES);
-    const text = firstPages(manualFile, 12, join(work, 'text.pdf'));
-    const tex = texText(manualFile, work);
+    // BENCH_INPUTS keeps the inputs in a folder of one's choice for the next run.
+    const made = process.env.BENCH_INPUTS ?? work;
+    const manualFile = groffManual(made, MANUAL_PAGES);
+    const text = firstPages(manualFile, 12, join(made, 'text.pdf'));
+    const tex = texText(manualFile, made);
     const manual = doc('manual', manualFile, 'groff manual');
-    const jpeg = doc('jpeg', jpegScan(text, work, 10, 3), 'JPEG scan, 10 A4 pages at 300 dpi (7 gray, 3 colour; img2pdf)');
-    const flate = doc('flate', flateScan(text, work, 6), 'gray Flate scan, 6 A4 pages at 300 dpi (img2pdf from PNG)');
-    const cmyk = doc('cmyk', cmykManual(manualFile, work, 12, 6), 'groff text with 6 DeviceCMYK pictures (img2pdf)');
+    const jpeg = doc('jpeg', jpegScan(text, made, 10, 3), 'JPEG scan, 10 A4 pages at 300 dpi (7 gray, 3 colour; img2pdf)');
+    const flate = doc('flate', flateScan(text, made, 6), 'gray Flate scan, 6 A4 pages at 300 dpi (img2pdf from PNG)');
+    const cmyk = doc('cmyk', cmykManual(manualFile, made, 12, 6), 'groff text with 6 DeviceCMYK pictures (img2pdf)');
     const texDoc = doc('tex', tex.file, `TeX text (${tex.producer})`);
-    const hundred = doc('hundred', firstPages(manualFile, 100, join(work, 'hundred.pdf')), 'groff text, 100 pages');
+    const hundred = doc('hundred', firstPages(manualFile, 100, join(made, 'hundred.pdf')), 'groff text, 100 pages');
     const mergeDocs = [texDoc, jpeg, flate, cmyk, hundred, texDoc, jpeg, flate, cmyk, hundred].map((d, i) => ({ ...d, key: i < 5 ? d.key : `${d.key}-2` }));
 
     const { views, close } = await openWebViews();
     try {
       if (only.includes('pages')) await pageOperations(views, work, manual, mergeDocs);
       if (only.includes('compress')) await compression(views, work, [jpeg, flate, cmyk, texDoc]);
-      if (only.includes('images')) await pdfToImages(views, work, [doc('text50', firstPages(manualFile, 50, join(work, 'text50.pdf')), 'groff text'), jpeg]);
+      if (only.includes('images')) await pdfToImages(views, work, [doc('text50', firstPages(manualFile, 50, join(made, 'text50.pdf')), 'groff text'), jpeg]);
     } finally {
       await close();
     }

@@ -267,14 +267,18 @@ async function openWebKit(server: BenchServer): Promise<WebView> {
     stdio: ['ignore', process.env.BENCH_VERBOSE ? 'inherit' : 'ignore', 'inherit'],
   });
   const exited = new Promise<void>((resolve) => child.once('exit', () => resolve()));
+  // Should this process end early, the web view and its X server end with it.
+  const killGroup = () => {
+    try {
+      process.kill(-child.pid!, 'SIGTERM');
+    } catch {
+      // already gone
+    }
+  };
+  process.once('exit', killGroup);
+  for (const signal of ['SIGINT', 'SIGTERM'] as const) process.once(signal, () => process.exit(130));
   return webView(server, 'WebKitGTK', 'webkit', async () => {
-    const timer = setTimeout(() => {
-      try {
-        process.kill(-child.pid!, 'SIGTERM');
-      } catch {
-        // already gone
-      }
-    }, 5000);
+    const timer = setTimeout(killGroup, 5000);
     await exited;
     clearTimeout(timer);
     rmSync(home, { recursive: true, force: true });
