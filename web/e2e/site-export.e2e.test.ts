@@ -156,3 +156,46 @@ describe('HowTo data', () => {
     expect(data).toEqual(howToData(messageCatalogs[locale].operations[mode]));
   });
 });
+
+describe('what each page loads first', () => {
+  /** The text of every script the page's HTML names, joined. */
+  const firstLoadScripts = (route: string) => {
+    const html = readExport(route.endsWith('.html') ? route.slice(1) : `${route.slice(1)}index.html`);
+    const sources = [...html.matchAll(/<script[^>]+src="([^"]+\.js)"/g)].map((m) => decodeURIComponent(m[1]));
+    expect(sources.length, route).toBeGreaterThan(0);
+    return sources.map((src) => readFileSync(join(OUT_DIR, src), 'utf8')).join('\n');
+  };
+  // Markers: the document library's class name, the engine facade's own refusal and
+  // the workspace root's element id.
+  const loads = (route: string) => {
+    const code = firstLoadScripts(route);
+    return {
+      documentLibrary: code.includes('PDFDocument'),
+      engine: code.includes('No files provided'),
+      workspace: code.includes('pdf-processor'),
+    };
+  };
+
+  test.each(['/', '/en/', '/de/', '/en/merge/', '/de/teilen/', '/comprimir/'])(
+    '%s loads the workspace and the engine facade, not the document library',
+    (route) => {
+      expect(loads(route)).toEqual({ documentLibrary: false, engine: true, workspace: true });
+    },
+  );
+
+  test.each(['/en/faq/', '/preguntas-frecuentes/', '/ru/chasto-zadavaemye-voprosy/', '/download/', '/en/download/', '/en/support/', '/apoya/', '/404.html'])(
+    '%s loads neither the workspace nor the engine',
+    (route) => {
+      expect(loads(route)).toEqual({ documentLibrary: false, engine: false, workspace: false });
+    },
+  );
+
+  test('the not-found images are preloaded only by the not-found file', () => {
+    const preloads = (route: string) =>
+      [...readExport(route).matchAll(/<link rel="preload" href="([^"]+\.png)" as="image"\/>/g)].map((m) => m[1]).sort();
+    expect(preloads('404.html')).toEqual(['/icon.png', '/nav-logo.png']);
+    for (const route of ['index.html', 'en/faq/index.html', 'en/download/index.html', 'de/teilen/index.html', 'en/support/index.html']) {
+      expect(preloads(route), route).toEqual([]);
+    }
+  });
+});

@@ -3,6 +3,7 @@
 import { describe, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { siteBaseUrl } from '@/lib/build-settings';
+import { messageCatalogs, operationRoute, pageRoute } from '@/lib/i18n';
 import { useExportSession } from './support/session';
 
 const session = useExportSession();
@@ -100,6 +101,64 @@ describe('structured data after hydration', () => {
       const ids = (await scripts(page)).map((s) => s.id);
       expect(ids, path).not.toContain('breadcrumb-schema');
     }
+    await page.context().close();
+  });
+});
+
+describe('structured data in each locale', () => {
+  const headData = (page: Page, id: string) =>
+    page.evaluate((id) => {
+      const script = document.head.querySelector(`script#${id}`);
+      return script ? JSON.parse(script.textContent ?? 'null') : null;
+    }, id);
+
+  test.each(['de', 'fr', 'it', 'pt', 'en'] as const)('the %s breadcrumb speaks its language', async (locale) => {
+    const catalog = messageCatalogs[locale];
+    const page = await newPage();
+    for (const [path, name] of [
+      [`${operationRoute(locale, 'split')}/`, catalog.components.footer.operations.split],
+      [`${operationRoute(locale, 'pdfToImages')}/`, catalog.components.footer.operations.pdfToImages],
+      [`${pageRoute(locale, 'faq')}/`, catalog.pages.faq.title],
+    ]) {
+      await visit(page, path);
+      await page.waitForFunction(() => document.head.querySelector('script#breadcrumb-schema'));
+      const crumb = await headData(page, 'breadcrumb-schema');
+      expect(crumb.itemListElement[1], path).toEqual({ '@type': 'ListItem', position: 2, name, item: `${siteBaseUrl}${path}` });
+      expect(await page.locator('script#breadcrumb-schema').count(), path).toBe(1);
+    }
+    await page.context().close();
+  });
+
+  test('after client navigation the head describes the page shown: FAQ, then home, then compress', async () => {
+    const page = await open('/de/haeufige-fragen/');
+    await page.waitForFunction(() => document.head.querySelector('script#faq-schema'));
+    const push = (href: string) =>
+      page.evaluate((href) => (window as unknown as { next: { router: { push(href: string): void } } }).next.router.push(href), href);
+    const ids = () => page.evaluate(() => [...document.querySelectorAll('script[type="application/ld+json"][id]')].map((s) => s.id).sort());
+
+    expect(await ids()).toEqual(['breadcrumb-schema', 'faq-schema', 'schema-org']);
+    expect((await headData(page, 'breadcrumb-schema')).itemListElement[1].name).toBe('Häufig gestellte Fragen');
+
+    await push('/de/');
+    await page.waitForFunction(() => location.pathname === '/de/' && document.querySelector('#pdf-processor'));
+    await page.waitForFunction(() => !document.querySelector('script#faq-schema') && !document.querySelector('script#breadcrumb-schema'));
+    expect(await ids()).toEqual(['schema-org']);
+
+    const compress = `${operationRoute('de', 'compress')}/`;
+    await push(compress);
+    await page.waitForFunction((path) => location.pathname === path, compress);
+    await page.waitForFunction(() => document.querySelector('script#breadcrumb-schema'));
+    expect(await ids()).toEqual(['breadcrumb-schema', 'schema-org']);
+    expect((await headData(page, 'breadcrumb-schema')).itemListElement[1]).toEqual({
+      '@type': 'ListItem',
+      position: 2,
+      name: messageCatalogs.de.components.footer.operations.compress,
+      item: `${siteBaseUrl}${compress}`,
+    });
+    const howTo = await page.evaluate(() =>
+      [...document.querySelectorAll('script[type="application/ld+json"]:not([id])')].map((s) => JSON.parse(s.textContent ?? '{}').name),
+    );
+    expect(howTo).toEqual([messageCatalogs.de.operations.compress.howTo.title]);
     await page.context().close();
   });
 });

@@ -14,16 +14,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <window title>\n", argv[0]);
         return 2;
     }
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) {
-        std::fprintf(stderr, "cannot open display\n");
-        return 2;
-    }
-    const Window w = orvane::testing::find_window_by_title(d, DefaultRootWindow(d), argv[1]);
-    if (!w) {
-        std::fprintf(stderr, "no window titled \"%s\"\n", argv[1]);
-        return 1;
-    }
+    Display* d = nullptr;
+    Window w = 0;
+    if (const int status = orvane::testing::open_titled_window(argv[1], &d, &w)) return status;
     XEvent ev;
     std::memset(&ev, 0, sizeof ev);
     ev.xclient.type = ClientMessage;

@@ -320,6 +320,77 @@ merge-end-to-end)
     qpdf --check "$merged" > /dev/null || fail "qpdf rejects $merged"
     [ "$(qpdf --show-npages "$merged")" -eq 16 ] || fail "expected 16 pages in $merged"
     ;;
+start-page-min-size)
+    # The start page in the window at its minimum size, 900 x 600: nothing wider than
+    # the window, the header on one line, the run button in view, and a failure
+    # dialog far taller than the window kept inside it, holding the keyboard focus.
+    write_script "
+    const until = (test) => new Promise((resolve) => {
+      const poll = () => (test() ? resolve() : setTimeout(poll, 100));
+      poll();
+    });
+    const settle = () => Promise.all(document.getAnimations().map((a) => a.finished.catch(() => undefined)));
+    const inView = (el) => {
+      const r = el.getBoundingClientRect();
+      return r.top >= 0 && r.left >= 0 && r.bottom <= window.innerHeight && r.right <= window.innerWidth;
+    };
+    const problems = [];
+    const check = (ok, what) => { if (!ok) problems.push(what); };
+    (async () => {
+      post('ready');
+      await until(() => window.innerWidth === 900 && window.innerHeight <= 600);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      await settle();
+      check(document.documentElement.scrollWidth <= window.innerWidth, 'horizontal overflow');
+      const header = document.querySelector('#pdf-processor header');
+      check(Math.round(header.getBoundingClientRect().height) === 56, 'header height');
+      for (const button of document.querySelectorAll('[data-testid=operation-switch] button')) {
+        const line = parseFloat(getComputedStyle(button).lineHeight);
+        check(button.getBoundingClientRect().height <= line * 1.5 + 16, 'switch label wraps: ' + button.textContent);
+        check(button.scrollWidth <= button.clientWidth + 1, 'switch label cut: ' + button.textContent);
+      }
+      check(inView(document.querySelector('[data-testid=run-button]')), 'run button out of view');
+
+      const input = document.querySelector('[data-testid=file-input]');
+      const list = new DataTransfer();
+      list.items.add(new File([], 'first.pdf', { type: 'application/pdf' }));
+      list.items.add(new File([], 'second.pdf', { type: 'application/pdf' }));
+      input.files = list.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+      await until(() => !document.querySelector('[data-testid=run-button]').disabled);
+      document.querySelector('[data-testid=run-button]').click();
+      await until(() => document.querySelector('[role=dialog][data-status=error]'));
+      await settle();
+      const dialog = document.querySelector('[role=dialog]');
+      const body = dialog.querySelector('[data-testid=status-dialog-body]');
+      const filler = document.createElement('ul');
+      for (let i = 0; i < 40; i++) filler.appendChild(document.createElement('li')).textContent = 'failed-' + i + '.pdf';
+      body.appendChild(filler);
+      check(inView(dialog), 'dialog out of view');
+      check(body.scrollHeight > body.clientHeight, 'dialog body does not scroll');
+      for (const button of dialog.querySelectorAll('button')) {
+        if (!body.contains(button)) check(inView(button), 'dialog button out of view: ' + (button.textContent || button.getAttribute('aria-label')));
+      }
+      let escapes = 0;
+      document.addEventListener('focusin', (event) => { if (!event.target.closest('[role=dialog]')) escapes++; });
+      document.addEventListener('keydown', (event) => {
+        if (event.key !== 'F9') return;
+        check(escapes === 0, 'focus left the dialog ' + escapes + ' times');
+        check(!!document.activeElement.closest('[role=dialog]'), 'focus is outside the dialog');
+        post({ checked: problems });
+      });
+      post('dialog');
+    })();"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    "$build/orvane-resize-window" "Orvane PDF" 900 600 || fail "cannot resize the window"
+    wait_for 'grep -q "^driver \"dialog\"" "$tmp/out"'
+    keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    keys F9
+    wait_for 'grep -q "^driver {\"checked\"" "$tmp/out"'
+    grep -q '^driver {"checked":\[\]}' "$tmp/out" || fail "at 900 x 600: $(grep '^driver {"checked"' "$tmp/out")"
+    ;;
 *)
     echo "unknown case $case_name" >&2
     exit 2

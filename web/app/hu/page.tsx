@@ -1,4 +1,4 @@
-import { homeRoute } from '@/components/site/frame/routes';
+import { homeRoute } from '@/components/site/frame/workspaceRoutes';
 
 const route = homeRoute('hu');
 export const metadata = route.metadata;

@@ -69,6 +69,36 @@ export function FileCanvas({
   const [dragging, setDragging] = useState(false);
   const previews = useFilePreviews(files);
   const imageUrls = useImageUrls(files);
+  const queue = useRef<HTMLUListElement>(null);
+  // Where the keyboard focus goes once the queue has re-rendered after a move or a removal.
+  const pendingFocus = useRef<{ index: number; control?: string } | null>(null);
+
+  useEffect(() => {
+    const target = pendingFocus.current;
+    pendingFocus.current = null;
+    if (!target) return;
+    const row = queue.current?.children[target.index] as HTMLElement | undefined;
+    if (!row) {
+      // The queue emptied: the drop target (or the add button) takes the focus.
+      column.current?.querySelector<HTMLElement>('[data-testid=drop-target], [data-testid=add-files]')?.focus();
+      return;
+    }
+    const control = target.control ? row.querySelector<HTMLButtonElement>(target.control) : null;
+    (control && !control.disabled ? control : row).focus();
+  }, [files]);
+
+  const moveRow = onMoveFile
+    ? (index: number, direction: Direction, control?: string) => {
+        const to = direction === 'up' ? index - 1 : index + 1;
+        if (to < 0 || to >= files.length) return;
+        pendingFocus.current = { index: to, control };
+        onMoveFile(index, direction);
+      }
+    : undefined;
+  const removeRow = (index: number) => {
+    pendingFocus.current = { index: Math.min(index, files.length - 2) };
+    onRemoveFile(index);
+  };
 
   const latest = useRef({ onFilesSelected, acceptImages });
   latest.current = { onFilesSelected, acceptImages };
@@ -194,6 +224,7 @@ export function FileCanvas({
               <button
                 type="button"
                 onClick={openDialog}
+                data-testid="add-files"
                 className="inline-flex items-center gap-1 rounded-lg border border-slate-300 bg-white px-3 py-1.5 text-sm font-medium hover:bg-slate-50 dark:border-slate-600 dark:bg-slate-800 dark:hover:bg-slate-700"
               >
                 <Plus aria-hidden="true" className="h-4 w-4" />
@@ -208,7 +239,7 @@ export function FileCanvas({
               </button>
             </div>
           </div>
-          <ul className="space-y-2" data-testid="file-queue">
+          <ul ref={queue} className="space-y-2" data-testid="file-queue">
             {files.map((file, index) => (
               <FileRow
                 key={`${fileSignature(file)}#${index}`}
@@ -219,8 +250,8 @@ export function FileCanvas({
                 preview={previews[fileSignature(file)]}
                 imageUrl={imageUrls.get(file)}
                 onSelect={onFileSelect}
-                onMove={onMoveFile}
-                onRemove={onRemoveFile}
+                onMove={moveRow}
+                onRemove={removeRow}
               />
             ))}
           </ul>
@@ -255,7 +286,7 @@ function FileRow({
   preview?: FilePreview;
   imageUrl?: string;
   onSelect?: (index: number) => void;
-  onMove?: (index: number, direction: Direction) => void;
+  onMove?: (index: number, direction: Direction, control?: string) => void;
   onRemove: (index: number) => void;
 }) {
   const texts = useMessageCatalog().components.fileList;
@@ -263,11 +294,28 @@ function FileRow({
   const iconButton =
     'rounded p-0.5 text-slate-500 hover:bg-slate-100 hover:text-slate-900 disabled:opacity-30 dark:hover:bg-slate-800 dark:hover:text-white';
   return (
+    // Keyboard: Tab reaches every row; Enter or Space makes it the active file, Alt+Up and
+    // Alt+Down move it, Delete removes it, Up and Down step between rows.
     <li
       title={file.name}
       data-active={active}
+      tabIndex={0}
+      aria-current={active ? 'true' : undefined}
+      aria-keyshortcuts={onMove && count > 1 ? 'Enter Alt+ArrowUp Alt+ArrowDown Delete' : 'Enter Delete'}
       onClick={() => onSelect?.(index)}
-      className={`flex cursor-pointer items-center gap-3 rounded-xl border px-3 py-2 transition ${
+      onKeyDown={(event: KeyboardEvent<HTMLLIElement>) => {
+        if (event.target !== event.currentTarget) return;
+        const row = event.currentTarget;
+        if (event.key === 'Enter' || event.key === ' ') onSelect?.(index);
+        else if (event.key === 'Delete' || event.key === 'Backspace') onRemove(index);
+        else if ((event.key === 'ArrowUp' || event.key === 'ArrowDown') && event.altKey) {
+          onMove?.(index, event.key === 'ArrowUp' ? 'up' : 'down');
+        } else if (event.key === 'ArrowUp') (row.previousElementSibling as HTMLElement | null)?.focus();
+        else if (event.key === 'ArrowDown') (row.nextElementSibling as HTMLElement | null)?.focus();
+        else return;
+        event.preventDefault();
+      }}
+      className={`flex cursor-pointer items-center gap-3 rounded-xl border px-3 py-2 transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 ${
         active
           ? 'border-emerald-500 bg-emerald-50/70 dark:bg-emerald-950/30'
           : 'border-slate-200 bg-white hover:border-slate-300 dark:border-slate-700 dark:bg-slate-900'
@@ -275,7 +323,7 @@ function FileRow({
     >
       {onMove && count > 1 && (
         <div className="flex flex-col" onClick={(event) => event.stopPropagation()}>
-          <button type="button" title={texts.moveUp} aria-label={texts.moveUp} disabled={index === 0} onClick={() => onMove(index, 'up')} className={iconButton}>
+          <button type="button" title={texts.moveUp} aria-label={texts.moveUp} disabled={index === 0} onClick={() => onMove(index, 'up', '[data-move=up]')} data-move="up" className={iconButton}>
             <ChevronUp aria-hidden="true" className="h-4 w-4" />
           </button>
           <button
@@ -283,7 +331,8 @@ function FileRow({
             title={texts.moveDown}
             aria-label={texts.moveDown}
             disabled={index === count - 1}
-            onClick={() => onMove(index, 'down')}
+            onClick={() => onMove(index, 'down', '[data-move=down]')}
+            data-move="down"
             className={iconButton}
           >
             <ChevronDown aria-hidden="true" className="h-4 w-4" />

@@ -7,10 +7,10 @@ export function LoadingView({ text, loaded, count, limit }: { text: string; load
   const target = count && count > 0 ? Math.min(limit, count) : limit;
   return (
     <div className="flex flex-col items-center gap-2 py-6 text-sm text-slate-500 dark:text-slate-400" data-testid="pages-loading">
-      <div className="flex gap-1" aria-hidden="true">
-        {[0, 1, 2].map((i) => (
-          <span key={i} className="h-2 w-2 animate-pulse rounded-full bg-emerald-500" style={{ animationDelay: `${i * 150}ms` }} />
-        ))}
+      <div className="loading-dots" aria-hidden="true">
+        <span />
+        <span />
+        <span />
       </div>
       <p>{text}</p>
       <div className="h-1.5 w-48 overflow-hidden rounded-full bg-slate-200 dark:bg-slate-700">

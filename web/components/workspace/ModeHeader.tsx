@@ -23,10 +23,12 @@ export interface ModeHeaderProps {
   onSelectMode: (mode: OperationMode) => void;
 }
 
+// The switch stays on one line from 900 pixels in every locale: labels never wrap, and
+// below 1280 pixels they take the small type and tighter padding.
 const segmentBase =
-  'inline-flex items-center gap-1 rounded-md px-3 py-1.5 text-sm transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500';
+  'inline-flex items-center gap-1 whitespace-nowrap rounded-md px-2 py-1.5 text-xs transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 xl:px-3 xl:text-sm';
 const raised = 'bg-white font-semibold text-slate-900 shadow-sm dark:bg-slate-700 dark:text-white';
-const muted = 'text-slate-500 hover:text-slate-800 dark:text-slate-400 dark:hover:text-slate-100';
+const muted = 'text-slate-600 hover:text-slate-900 dark:text-slate-400 dark:hover:text-slate-100';
 
 export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderProps) {
   const catalog = useMessageCatalog();
@@ -46,23 +48,25 @@ export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderPr
   const toggleMenu = (menu: MenuKey) => setOpenMenu((open) => (open === menu ? null : menu));
 
   return (
-    <header className="sticky top-0 z-40 flex h-14 items-center justify-between gap-4 border-b border-slate-200 bg-white/80 px-4 backdrop-blur-md dark:border-slate-800 dark:bg-slate-950/80">
+    <header className="sticky top-0 z-40 flex h-14 items-center justify-between gap-3 border-b border-slate-200 bg-white/80 px-4 backdrop-blur-md dark:border-slate-800 dark:bg-slate-950/80">
       <button
         type="button"
         onClick={() => choose('merge')}
-        className="flex items-center gap-2 rounded-lg focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
+        aria-label="Orvane PDF"
+        className="flex shrink-0 items-center gap-2 rounded-lg focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
       >
         <span className="flex h-8 w-8 items-center justify-center rounded-lg bg-emerald-50 ring-1 ring-emerald-100 dark:bg-emerald-950 dark:ring-emerald-900">
           <BrandMark className="w-5 h-5" size={20} />
         </span>
-        <span className="font-bold text-slate-900 dark:text-white">Orvane</span>
-        <span className="font-mono text-sm text-emerald-600 dark:text-emerald-400">PDF</span>
+        {/* Below 1024 pixels the tile alone names the product, leaving the width to the switch. */}
+        <span className="hidden font-bold text-slate-900 lg:inline dark:text-white">Orvane</span>
+        <span className="hidden font-mono text-sm text-emerald-600 lg:inline dark:text-emerald-400">PDF</span>
       </button>
 
       <nav
         aria-label="Operations"
         data-testid="operation-switch"
-        className="hidden items-center gap-1 rounded-lg bg-slate-100 p-1 md:flex dark:bg-slate-800"
+        className="hidden min-w-0 items-center gap-1 rounded-lg bg-slate-100 p-1 md:flex dark:bg-slate-800"
       >
         {DIRECT_MODES.map((mode) => (
           <button
@@ -121,11 +125,11 @@ export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderPr
         })}
       </nav>
 
-      <div className="flex items-center gap-3">
+      <div className="flex shrink-0 items-center gap-3">
         <span
           title={LOCAL_ONLY_TOOLTIP}
           data-testid="local-only-badge"
-          className="hidden items-center gap-1.5 rounded-full bg-emerald-50 px-2.5 py-1 text-xs font-medium text-emerald-700 lg:inline-flex dark:bg-emerald-950 dark:text-emerald-300"
+          className="hidden items-center gap-1.5 whitespace-nowrap rounded-full bg-emerald-50 px-2.5 py-1 text-xs font-medium text-emerald-700 lg:inline-flex dark:bg-emerald-950 dark:text-emerald-300"
         >
           <ShieldCheck aria-hidden="true" className="h-3.5 w-3.5" />
           Local only

@@ -150,9 +150,9 @@ export function PageOrderer({ file, onOrderChangeAction, initialOrder }: PageOrd
       height: `${box.height}px`,
       transform: 'rotate(3deg) scale(0.95)',
       opacity: '0.8',
-      boxShadow: '0 10px 20px rgba(0,0,0,0.19), 0 6px 6px rgba(0,0,0,0.23)',
       pointerEvents: 'none',
     });
+    copy.classList.add('dragging-ghost');
     document.body.appendChild(copy);
     dragImage.current = copy;
     event.dataTransfer.setDragImage(copy, event.clientX - box.left, event.clientY - box.top);
@@ -231,9 +231,9 @@ export function PageOrderer({ file, onOrderChangeAction, initialOrder }: PageOrd
       <div
         ref={grid}
         data-dragging={dragging}
-        className={`grid max-h-[70vh] grid-cols-1 gap-3 overflow-y-auto p-1 sm:grid-cols-2 md:grid-cols-3 lg:grid-cols-4 ${
-          settling ? 'animate-pulse' : ''
-        } ${restoring ? 'scale-[0.98] opacity-70' : 'opacity-100'} transition duration-500`}
+        className={`page-thumbnail-grid grid max-h-[70vh] grid-cols-1 gap-3 overflow-y-auto p-1 sm:grid-cols-2 md:grid-cols-3 lg:grid-cols-4 ${
+          dragging ? 'is-dragging' : ''
+        } ${settling ? 'reorder-complete' : ''} ${restoring ? 'order-reset' : ''}`}
       >
         {order.map((page, index) => {
           const isDragged = dragIndex === index;
@@ -259,25 +259,23 @@ export function PageOrderer({ file, onOrderChangeAction, initialOrder }: PageOrd
                 setTarget(null);
               }}
               onDragEnd={onDragEnd}
-              className={`relative flex cursor-grab flex-col rounded-lg border bg-white p-2 transition dark:bg-slate-900 ${
-                isDragged ? 'z-10 scale-95 opacity-60 outline outline-2 outline-emerald-500' : 'border-slate-200 dark:border-slate-700'
-              } ${isTarget ? 'scale-[1.02] border-emerald-400' : ''} ${flash === page ? 'bg-emerald-50 dark:bg-emerald-950/40' : ''} ${
-                slide === 'up' ? '-translate-y-1' : slide === 'down' ? 'translate-y-1' : ''
+              className={`page-thumbnail flex cursor-grab flex-col rounded-lg border border-[var(--ui-2)] bg-[var(--bg-1)] p-2 ${
+                isDragged ? 'dragging z-10 opacity-60' : ''
+              } ${isTarget ? 'drag-over' : ''} ${flash === page ? 'item-flash-animation' : ''} ${
+                slide === 'up' ? 'move-up' : slide === 'down' ? 'move-down' : ''
               }`}
             >
               {isTarget && (
                 <span
                   aria-hidden="true"
-                  className={`absolute inset-x-0 h-1 animate-pulse bg-emerald-500 ${
-                    (dragIndex ?? 0) < index ? 'bottom-0' : 'top-0'
-                  }`}
+                  className={`drop-indicator ${(dragIndex ?? 0) < index ? 'drop-indicator-bottom' : 'drop-indicator-top'}`}
                 />
               )}
-              <span className="absolute right-2 top-2 flex flex-col gap-0.5" aria-hidden="true">
-                <span className="block h-0.5 w-4 rounded bg-slate-400" />
-                <span className="block h-0.5 w-4 rounded bg-slate-400" />
+              <span className="drag-handle absolute right-1 top-1 flex flex-col gap-0.5 text-[var(--tx-3)]" aria-hidden="true">
+                <span className="block h-0.5 w-4 rounded bg-current" />
+                <span className="block h-0.5 w-4 rounded bg-current" />
               </span>
-              <span className="absolute left-2 top-2 flex h-6 w-6 items-center justify-center rounded-full bg-emerald-600 text-xs font-semibold text-white" data-testid="order-badge">
+              <span className="page-number absolute left-2 top-2 z-[1] flex h-6 w-6 items-center justify-center rounded-full bg-[var(--accent)] text-xs font-semibold text-white" data-testid="order-badge">
                 {index + 1}
               </span>
               <div className="flex aspect-[3/4] items-center justify-center overflow-hidden rounded bg-slate-50 dark:bg-slate-800">
@@ -297,7 +295,7 @@ export function PageOrderer({ file, onOrderChangeAction, initialOrder }: PageOrd
                     aria-label={moveTexts.moveUp}
                     disabled={index === 0}
                     onClick={() => swap(index, 'up')}
-                    className="rounded p-0.5 hover:bg-slate-100 active:scale-90 disabled:opacity-30 dark:hover:bg-slate-800"
+                    className={`rounded p-0.5 hover:bg-[var(--bg-2)] disabled:opacity-30 ${flash === page ? 'btn-press-animation' : ''}`}
                   >
                     <ChevronUp aria-hidden="true" className="h-4 w-4" />
                   </button>
@@ -307,7 +305,7 @@ export function PageOrderer({ file, onOrderChangeAction, initialOrder }: PageOrd
                     aria-label={moveTexts.moveDown}
                     disabled={index === order.length - 1}
                     onClick={() => swap(index, 'down')}
-                    className="rounded p-0.5 hover:bg-slate-100 active:scale-90 disabled:opacity-30 dark:hover:bg-slate-800"
+                    className={`rounded p-0.5 hover:bg-[var(--bg-2)] disabled:opacity-30 ${flash === page ? 'btn-press-animation' : ''}`}
                   >
                     <ChevronDown aria-hidden="true" className="h-4 w-4" />
                   </button>

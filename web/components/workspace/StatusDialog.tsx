@@ -48,6 +48,38 @@ function StatusIcon({ status }: { status: DialogStatus }) {
   return <LoaderCircle aria-hidden="true" className="h-4 w-4 animate-spin" />;
 }
 
+const FOCUSABLE = 'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
+
+/** The elements of `root` that Tab can reach, in document order. */
+function focusables(root: HTMLElement): HTMLElement[] {
+  return Array.from(root.querySelectorAll<HTMLElement>(FOCUSABLE)).filter((el) => el.getClientRects().length > 0);
+}
+
+/**
+ * Tab, also when the platform reports Shift+Tab under another key name (GTK's
+ * ISO_Left_Tab reaches pages as "Unidentified"): the physical key decides.
+ */
+function isTabKey(event: KeyboardEvent): boolean {
+  return event.key === 'Tab' || event.code === 'Tab' || event.keyCode === 9;
+}
+
+/** Tab and Shift+Tab wrap around inside `root` instead of walking into the page behind it. */
+function keepTabInside(root: HTMLElement, event: KeyboardEvent) {
+  const items = focusables(root);
+  if (items.length === 0) {
+    event.preventDefault();
+    return;
+  }
+  const first = items[0];
+  const last = items[items.length - 1];
+  const current = document.activeElement;
+  const inside = current instanceof Node && root.contains(current);
+  if (event.shiftKey ? !inside || current === first : !inside || current === last) {
+    event.preventDefault();
+    (event.shiftKey ? last : first).focus();
+  }
+}
+
 export function StatusDialog(props: StatusDialogProps) {
   const mounted = useMounted();
   if (!mounted || !props.open) return null;
@@ -68,6 +100,7 @@ function OpenStatusDialog({
 }: StatusDialogProps) {
   const titleId = useId();
   const closeButton = useRef<HTMLButtonElement>(null);
+  const box = useRef<HTMLDivElement>(null);
   const onCloseRef = useRef(onClose);
   onCloseRef.current = onClose;
 
@@ -79,13 +112,25 @@ function OpenStatusDialog({
       if (event.key === 'Escape') {
         event.preventDefault();
         onCloseRef.current();
+      } else if (isTabKey(event) && box.current) {
+        keepTabInside(box.current, event);
       }
     };
+    // Focus that lands behind the modal (a click on the page, a script) comes back into it.
+    const onFocusIn = (event: FocusEvent) => {
+      const target = event.target as Node | null;
+      if (!box.current || !target || box.current.contains(target)) return;
+      const items = focusables(box.current);
+      // Leaving from the first element means the user was going backwards.
+      (event.relatedTarget === items[0] ? items[items.length - 1] : items[0])?.focus();
+    };
+    document.addEventListener('focusin', onFocusIn);
     document.addEventListener('keydown', onKeyDown);
     const focusTimer = setTimeout(() => closeButton.current?.focus(), 0);
     return () => {
       clearTimeout(focusTimer);
       document.removeEventListener('keydown', onKeyDown);
+      document.removeEventListener('focusin', onFocusIn);
       document.body.style.overflow = previousOverflow;
       if (previousFocus && previousFocus.isConnected && typeof previousFocus.focus === 'function') {
         previousFocus.focus();
@@ -106,9 +151,10 @@ function OpenStatusDialog({
         aria-modal="true"
         aria-labelledby={titleId}
         data-status={status}
-        className="w-full max-w-[36rem] rounded-2xl bg-white text-slate-900 shadow-2xl ring-1 ring-slate-200 dark:bg-slate-900 dark:text-slate-100 dark:ring-slate-700"
+        ref={box}
+        className="fade-in flex max-h-full w-full max-w-[36rem] flex-col rounded-2xl bg-white text-slate-900 shadow-2xl ring-1 ring-slate-200 dark:bg-slate-900 dark:text-slate-100 dark:ring-slate-700"
       >
-        <div className="flex items-start justify-between gap-4 border-b border-slate-100 px-5 py-4 dark:border-slate-800">
+        <div className="flex shrink-0 items-start justify-between gap-4 border-b border-slate-100 px-5 py-4 dark:border-slate-800">
           <span
             id={titleId}
             className={`inline-flex items-center gap-2 rounded-full px-3 py-1 text-sm font-semibold ring-1 ${BADGE[status]}`}
@@ -127,7 +173,8 @@ function OpenStatusDialog({
           </button>
         </div>
 
-        <div className="space-y-4 px-5 py-4">
+        {/* Only the body scrolls: the header's close button and the footer stay in view. */}
+        <div className="min-h-0 flex-1 space-y-4 overflow-y-auto overscroll-contain px-5 py-4" data-testid="status-dialog-body">
           {description && <p className="text-sm text-slate-600 dark:text-slate-300">{description}</p>}
           {highlights.length > 0 && (
             <ul className="space-y-2" data-testid="status-dialog-highlights">
@@ -159,7 +206,7 @@ function OpenStatusDialog({
           )}
         </div>
 
-        <div className="flex flex-wrap items-center justify-end gap-2 border-t border-slate-100 px-5 py-3 dark:border-slate-800">
+        <div className="flex shrink-0 flex-wrap items-center justify-end gap-2 border-t border-slate-100 px-5 py-3 dark:border-slate-800">
           {actions.map((action) => (
             <button
               key={action.label}
@@ -168,9 +215,9 @@ function OpenStatusDialog({
               disabled={action.disabled}
               className={
                 (action.variant === 'primary'
-                  ? 'bg-emerald-600 text-white hover:bg-emerald-700'
-                  : 'border border-slate-300 bg-white text-slate-800 hover:bg-slate-50 dark:border-slate-600 dark:bg-slate-800 dark:text-slate-100 dark:hover:bg-slate-700') +
-                ' rounded-lg px-4 py-2 text-sm font-medium transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 disabled:cursor-not-allowed disabled:opacity-50'
+                  ? 'btn-primary px-4 py-2'
+                  : 'rounded-lg border border-slate-300 bg-white px-4 py-2 font-medium text-slate-800 hover:bg-slate-50 disabled:cursor-not-allowed disabled:opacity-50 dark:border-slate-600 dark:bg-slate-800 dark:text-slate-100 dark:hover:bg-slate-700') +
+                ' text-sm focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500'
               }
             >
               {action.label}

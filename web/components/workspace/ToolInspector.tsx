@@ -193,11 +193,14 @@ export function ToolInspector({
 }: ToolInspectorProps) {
   const sidebar = useMessageCatalog().landing.sidebar;
   return (
+    // Below 1024 pixels the inspector follows the file column and its box dissolves
+    // ("contents"), so the run bar becomes an item of the working area and sticks to the
+    // window's bottom edge while the area is in view: the button is always at hand.
     <aside
-      className="flex w-full flex-col border-t border-slate-200 bg-white lg:sticky lg:top-14 lg:h-[calc(100vh-56px-28px)] lg:w-80 lg:shrink-0 lg:border-l lg:border-t-0 dark:border-slate-800 dark:bg-slate-900"
+      className="contents lg:sticky lg:top-14 lg:flex lg:h-[calc(100vh-56px-28px)] lg:w-80 lg:shrink-0 lg:flex-col lg:border-l lg:border-slate-200 lg:bg-white lg:dark:border-slate-800 lg:dark:bg-slate-900"
       data-testid="tool-inspector"
     >
-      <div className="flex-1 space-y-5 overflow-y-auto p-4">
+      <div className="space-y-5 border-t border-slate-200 bg-white p-4 lg:flex-1 lg:overflow-y-auto lg:border-t-0 dark:border-slate-800 dark:bg-slate-900">
         <h2 className="flex items-center gap-2 text-sm font-semibold">
           <SlidersVertical aria-hidden="true" className="h-4 w-4" />
           Tool inspector
@@ -230,13 +233,16 @@ export function ToolInspector({
           {children ? <div className="border-t border-slate-200 pt-4 dark:border-slate-800">{children}</div> : null}
         </div>
       </div>
-      <div className="border-t border-slate-200 p-4 dark:border-slate-800">
+      <div
+        data-testid="run-bar"
+        className="sticky bottom-0 z-30 border-t border-slate-200 bg-white/95 p-4 backdrop-blur lg:static lg:bg-transparent lg:backdrop-blur-none dark:border-slate-800 dark:bg-slate-900/95 lg:dark:bg-transparent"
+      >
         <button
           type="button"
           onClick={onExecute}
           disabled={executeDisabled || isProcessing}
           data-testid="run-button"
-          className="flex w-full items-center justify-center gap-2 rounded-xl bg-emerald-600 px-4 py-2.5 text-sm font-semibold text-white shadow-sm transition hover:bg-emerald-700 disabled:cursor-not-allowed disabled:opacity-50"
+          className="btn-primary flex w-full items-center justify-center gap-2 text-sm focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 focus-visible:ring-offset-2"
         >
           {isProcessing ? (
             <>

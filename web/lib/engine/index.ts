@@ -3,7 +3,7 @@
 // start, cannot be reached or stops), the request runs again with the same
 // engine function on the page's main thread (PDF to images excepted); an error
 // that the engine in the worker answered is final.
-import { PdfEngine } from './pdfEngine';
+import type { PdfEngine as PdfEngineApi } from './pdfEngine';
 import { placeholderThumbnail, renderPageThumbnail } from './render'; // rendering lives in render.ts
 import type {
   CompressionResult,
@@ -19,6 +19,20 @@ import { WorkerFailure, pdfWorkerClient } from './workerClient';
 
 export * from './types';
 export { PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
+
+/**
+ * The engine functions for runs on this thread (the fall-back, page sizes). The module
+ * carries the document library, so it is fetched on first use only: pages load it
+ * when something actually runs here, never up front.
+ */
+let engineModule: Promise<typeof PdfEngineApi> | null = null;
+function mainThreadEngine(): Promise<typeof PdfEngineApi> {
+  engineModule ??= import('./pdfEngine').then((module) => module.PdfEngine);
+  engineModule.catch(() => {
+    engineModule = null;
+  });
+  return engineModule;
+}
 
 /** A blob of type application/pdf holding exactly the bytes of the given view. */
 export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
@@ -52,20 +66,20 @@ const identity = <T>(value: T): T => value;
 const toPdfBlobs = (parts: Uint8Array[]): Blob[] => parts.map(toPdfBlob);
 
 export function runCompress(file: EngineInput, options: OperationOptions): Promise<CompressionResult> {
-  return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, () =>
-    PdfEngine.compressPdf(file, options),
+  return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, async () =>
+    (await mainThreadEngine()).compressPdf(file, options),
   );
 }
 
 export function runMerge(files: EngineInput[], options: OperationOptions): Promise<Blob> {
-  return runWithFallback('merge', files, options, 'Worker merge failed, falling back to main thread', toPdfBlob, () =>
-    PdfEngine.mergePdfs(files, options),
+  return runWithFallback('merge', files, options, 'Worker merge failed, falling back to main thread', toPdfBlob, async () =>
+    (await mainThreadEngine()).mergePdfs(files, options),
   );
 }
 
 export function runSplit(file: EngineInput, options: OperationOptions): Promise<Blob[]> {
-  return runWithFallback('split', [file], options, 'Worker split failed, falling back to main thread', toPdfBlobs, () =>
-    PdfEngine.splitPdf(file, options),
+  return runWithFallback('split', [file], options, 'Worker split failed, falling back to main thread', toPdfBlobs, async () =>
+    (await mainThreadEngine()).splitPdf(file, options),
   );
 }
 
@@ -76,7 +90,7 @@ export function runExtract(file: EngineInput, pages: number[], options: Operatio
     { ...options, pagesToExtract: pages },
     'Worker extract failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.extractPages(file, pages, options),
+    async () => (await mainThreadEngine()).extractPages(file, pages, options),
   );
 }
 
@@ -87,7 +101,7 @@ export function runCrop(file: EngineInput, pages: number[], options: OperationOp
     { ...options, pagesToCrop: pages },
     'Worker crop failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.cropPages(file, pages, options),
+    async () => (await mainThreadEngine()).cropPages(file, pages, options),
   );
 }
 
@@ -98,7 +112,7 @@ export function runRotate(file: EngineInput, pages: number[], options: Operation
     { ...options, pagesToRotate: pages },
     'Worker rotate failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.rotatePages(file, pages, options.rotationDegrees ?? 90, options),
+    async () => (await mainThreadEngine()).rotatePages(file, pages, options.rotationDegrees ?? 90, options),
   );
 }
 
@@ -109,13 +123,13 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
     { ...options, pageOrder: order },
     'Worker reorder failed, falling back to main thread',
     toPdfBlob,
-    () => PdfEngine.reorderPages(file, order, options),
+    async () => (await mainThreadEngine()).reorderPages(file, order, options),
   );
 }
 
 export function runImagesToPdf(files: EngineInput[], options: OperationOptions): Promise<Blob> {
-  return runWithFallback('imagesToPdf', files, options, 'Worker imagesToPdf failed, falling back to main thread', toPdfBlob, () =>
-    PdfEngine.createPdfFromImages(files, options),
+  return runWithFallback('imagesToPdf', files, options, 'Worker imagesToPdf failed, falling back to main thread', toPdfBlob, async () =>
+    (await mainThreadEngine()).createPdfFromImages(files, options),
   );
 }
 
@@ -177,7 +191,7 @@ export async function countPages(file: EngineInput): Promise<number> {
   try {
     return await pdfWorkerClient.run<number>('pageCount', [file]);
   } catch {
-    return PdfEngine.getPageCount(file);
+    return (await mainThreadEngine()).getPageCount(file);
   }
 }
 
@@ -191,6 +205,6 @@ export async function getThumbnail(file: EngineInput, page: number, width = 160)
 }
 
 /** The 1-based page's size in points as displayed; fails when the file cannot be loaded. */
-export function getPageSizeFor(file: EngineInput, page: number): Promise<PageSize> {
-  return PdfEngine.getPageDisplaySize(file, page);
+export async function getPageSizeFor(file: EngineInput, page: number): Promise<PageSize> {
+  return (await mainThreadEngine()).getPageDisplaySize(file, page);
 }

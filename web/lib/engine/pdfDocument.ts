@@ -5,6 +5,9 @@
 import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, type PDFPage } from 'pdf-lib';
 import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
+import { readInputBytes } from './input';
+
+export { isBlobInput, readInputBytes } from './input';
 
 /** Cause reported for an encrypted document, behind the operation's prefix. */
 export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
@@ -17,33 +20,6 @@ export const DEFAULT_OBJECTS_PER_TICK = 50;
 
 /** The text of a failure: an error's message, or the text form of any other thrown value. */
 export { rawMessage as errorMessage } from './failures';
-
-/** True for a browser file object or any other blob (anything with arrayBuffer()). */
-export function isBlobInput(input: EngineInput): input is Blob {
-  return (
-    typeof input === 'object' &&
-    input !== null &&
-    !(input instanceof ArrayBuffer) &&
-    !ArrayBuffer.isView(input) &&
-    typeof (input as Blob).arrayBuffer === 'function'
-  );
-}
-
-/**
- * The bytes of one input: a file's bytes as read; a byte array as given (the
- * same view); a byte buffer wrapped without copying.
- */
-export async function readInputBytes(input: EngineInput): Promise<Uint8Array> {
-  checkInputSize(input);
-  if (input instanceof Uint8Array) return input;
-  if (input instanceof ArrayBuffer) return new Uint8Array(input);
-  if (ArrayBuffer.isView(input)) {
-    const view = input as ArrayBufferView;
-    return new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
-  }
-  if (isBlobInput(input)) return new Uint8Array(await input.arrayBuffer());
-  throw new PlainError('Unsupported input: expected a file or bytes');
-}
 
 export interface LoadPdfOptions {
   /** Stamp producer and dates on load (the library's default). */

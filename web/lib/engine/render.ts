@@ -4,7 +4,7 @@
 // Worker at import, so the module can be imported while pages pre-render.
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import type { EngineInput } from './types';
-import { isBlobInput, readInputBytes } from './pdfDocument';
+import { isBlobInput, readInputBytes } from './input';
 import { DecliningFilterFactory } from './workerDomShim';
 
 export type PdfJsModule = typeof import('pdfjs-dist');

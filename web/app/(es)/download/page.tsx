@@ -1,4 +1,4 @@
-import { downloadRoute } from '@/components/site/frame/routes';
+import { downloadRoute } from '@/components/site/frame/downloadRoute';
 
 const route = downloadRoute('es');
 export const metadata = route.metadata;

@@ -1,4 +1,4 @@
-import { faqRoute } from '@/components/site/frame/routes';
+import { faqRoute } from '@/components/site/frame/faqRoute';
 
 const route = faqRoute('fr');
 export const metadata = route.metadata;

@@ -37,20 +37,20 @@ export function DesktopDownloadButton({ className = '', size = 'lg', showSeconda
         href={href}
         download={fileName}
         data-download-main
-        className={`inline-flex items-center gap-2 rounded-xl bg-emerald-600 font-semibold text-white shadow-sm transition-colors hover:bg-emerald-500 ${sizing}`}
+        className={`inline-flex items-center gap-2 rounded-xl bg-emerald-700 font-semibold text-white shadow-sm transition-colors hover:bg-emerald-800 ${sizing}`}
       >
         <Icon aria-hidden="true" data-icon={mounted && mac ? 'apple' : 'monitor'} className="h-4 w-4" />
         <span>Download for {label}</span>
         <span
           data-download-badge
-          className="hidden items-center gap-1 rounded-md bg-white/15 px-1.5 py-0.5 font-mono text-[11px] sm:inline-flex"
+          className="hidden items-center gap-1 rounded-md bg-emerald-950/30 px-1.5 py-0.5 font-mono text-[11px] sm:inline-flex"
         >
           <Download aria-hidden="true" className="h-3 w-3" />
           {`v${version} (${fileSize})`}
         </span>
       </a>
       {showSecondary && (
-        <p data-download-secondary className="font-mono text-xs text-slate-500 dark:text-slate-400">
+        <p data-download-secondary className="font-mono text-xs text-slate-600 dark:text-slate-400">
           <span>Other platforms:</span>{' '}
           {mac ? (
             <a href={windows.setupExe} download={windows.fileName} className={linkClass}>

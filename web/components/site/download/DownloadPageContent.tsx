@@ -40,7 +40,7 @@ export function DownloadPageContent() {
               without cloud uploads.
             </p>
             <DesktopDownloadButton className="mt-8" size="lg" showSecondary />
-            <p className="mt-4 font-mono text-[11px] text-slate-400 dark:text-slate-500">
+            <p className="mt-4 font-mono text-[11px] text-slate-600 dark:text-slate-400">
               Direct transfer via Cloudflare R2 · Standalone binary
             </p>
           </div>

@@ -36,9 +36,11 @@ export function LandingHeader() {
   const closeMenu = () => setMenuOpen(false);
 
   return (
-    <header className="fixed inset-x-0 top-4 z-50 mx-auto w-full max-w-6xl px-4">
-      <div className="flex h-14 items-center justify-between gap-3 rounded-2xl border border-slate-200 bg-white/90 px-4 shadow-sm backdrop-blur dark:border-slate-800 dark:bg-slate-900/90">
-        <Link href={home} className="flex items-center gap-2 text-slate-900 dark:text-white">
+    // Usable from 320 pixels: below 640 the workspace link moves into the menu, and the
+    // section links take the bar only from 1024, where they fit beside everything else.
+    <header className="fixed inset-x-0 top-4 z-50 mx-auto w-full max-w-6xl px-3 sm:px-4">
+      <div className="flex h-14 min-w-0 items-center justify-between gap-2 rounded-2xl border border-slate-200 bg-white/90 px-3 shadow-sm sm:gap-3 sm:px-4 backdrop-blur dark:border-slate-800 dark:bg-slate-900/90">
+        <Link href={home} className="flex shrink-0 items-center gap-2 text-slate-900 dark:text-white">
           <span className="flex h-8 w-8 items-center justify-center rounded-lg bg-emerald-50 dark:bg-emerald-950">
             <BrandMark className="w-5 h-5" />
           </span>
@@ -48,7 +50,7 @@ export function LandingHeader() {
           </span>
         </Link>
 
-        <nav className="hidden items-center gap-1 md:flex" aria-label="Main">
+        <nav className="hidden items-center gap-1 lg:flex" aria-label="Main">
           {sections.map((link) => (
             <Link key={link.href} href={link.href} className={sectionLinkClass}>
               {link.text}
@@ -60,11 +62,11 @@ export function LandingHeader() {
           </Link>
         </nav>
 
-        <div className="flex items-center gap-2">
+        <div className="flex shrink-0 items-center gap-1 sm:gap-2">
           <LocaleSelect id="landing-locale-select" />
           <Link
             href={studioHref}
-            className="inline-flex items-center gap-1.5 rounded-xl bg-emerald-600 px-3.5 py-2 text-sm font-semibold text-white transition-colors hover:bg-emerald-500"
+            className="hidden items-center gap-1.5 whitespace-nowrap rounded-xl bg-emerald-700 px-3.5 py-2 text-sm font-semibold text-white transition-colors hover:bg-emerald-800 sm:inline-flex"
           >
             {catalog.landing.navbar.openStudio}
             <ArrowUpRight aria-hidden="true" className="h-4 w-4" />
@@ -74,7 +76,7 @@ export function LandingHeader() {
             aria-label="Toggle Menu"
             aria-expanded={menuOpen}
             onClick={() => setMenuOpen((open) => !open)}
-            className="rounded-lg p-2 text-slate-600 hover:bg-slate-100 md:hidden dark:text-slate-300 dark:hover:bg-slate-800"
+            className="rounded-lg p-2 text-slate-600 hover:bg-slate-100 lg:hidden dark:text-slate-300 dark:hover:bg-slate-800"
           >
             {menuOpen ? <X aria-hidden="true" className="h-5 w-5" /> : <Menu aria-hidden="true" className="h-5 w-5" />}
           </button>
@@ -84,7 +86,7 @@ export function LandingHeader() {
       {menuOpen && (
         <div
           data-landing-menu
-          className="mt-2 rounded-2xl border border-slate-200 bg-white/95 p-3 shadow-lg backdrop-blur md:hidden dark:border-slate-800 dark:bg-slate-900/95"
+          className="mt-2 rounded-2xl border border-slate-200 bg-white/95 p-3 shadow-lg backdrop-blur lg:hidden dark:border-slate-800 dark:bg-slate-900/95"
         >
           <nav className="flex flex-col gap-1" aria-label="Menu">
             {sections.map((link) => (
@@ -101,7 +103,7 @@ export function LandingHeader() {
           <Link
             href={studioHref}
             onClick={closeMenu}
-            className="flex items-center justify-center gap-1.5 rounded-xl bg-emerald-600 px-3.5 py-2 text-sm font-semibold text-white hover:bg-emerald-500"
+            className="flex items-center justify-center gap-1.5 rounded-xl bg-emerald-700 px-3.5 py-2 text-sm font-semibold text-white hover:bg-emerald-800"
           >
             {catalog.landing.navbar.openStudio}
             <ArrowUpRight aria-hidden="true" className="h-4 w-4" />

@@ -1,17 +1,15 @@
 'use client';
 
-import Script from 'next/script';
 import { ChevronDown } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { useLocale, useMessageCatalog, type FaqEntry } from '@/lib/i18n';
+import { HeadJsonLd } from '../frame/HeadJsonLd';
 import { serializeJsonLd } from '../frame/json-ld';
 import { composeFaqEntries, faqSchemaData } from './compose';
 
 export function FaqSchema({ data }: { data?: readonly FaqEntry[] }) {
-  if (!data || data.length === 0) return null;
-  const text = serializeJsonLd(faqSchemaData(data));
-  // The key makes the script component insert a fresh element when the list changes.
-  return <Script key={text} id="faq-schema" type="application/ld+json" dangerouslySetInnerHTML={{ __html: text }} />;
+  const text = data && data.length > 0 ? serializeJsonLd(faqSchemaData(data)) : null;
+  return <HeadJsonLd id="faq-schema" text={text} />;
 }
 
 export function FaqList({ hideTitle = false }: { hideTitle?: boolean }) {

@@ -18,12 +18,12 @@ export function LocaleRootLayout({ group, children }: LocaleRootLayoutProps) {
   const info = groupInfo(group);
   return (
     <html lang={info.htmlLang}>
-      <head>
-        <SiteSchema />
-        {info.breadcrumb ? <BreadcrumbSchema /> : null}
-      </head>
+      <head />
       <body className={`font-sans ${GeistSans.variable} ${GeistMono.variable}`}>
         <LocaleProvider locale={info.layoutLocale}>
+          {/* Inside the provider, so the breadcrumb reads the active locale's catalogue. */}
+          <SiteSchema />
+          {info.breadcrumb ? <BreadcrumbSchema /> : null}
           <WebVitalsReporter />
           <Suspense fallback={null}>
             <GaPageViewTracker />

@@ -1,20 +1,19 @@
 'use client';
 
-import Script from 'next/script';
 import { usePathname } from 'next/navigation';
 import { useMemo } from 'react';
 import { useMessageCatalog } from '@/lib/i18n';
 import { breadcrumbData } from './breadcrumb';
+import { HeadJsonLd } from './HeadJsonLd';
 import { serializeJsonLd, siteSchemaData } from './json-ld';
 
 const siteSchemaText = serializeJsonLd(siteSchemaData);
 
 export function SiteSchema() {
-  return (
-    <Script id="schema-org" type="application/ld+json" dangerouslySetInnerHTML={{ __html: siteSchemaText }} />
-  );
+  return <HeadJsonLd id="schema-org" text={siteSchemaText} />;
 }
 
+/** The breadcrumb of the page shown, in the active locale's words; rendered inside the locale provider. */
 export function BreadcrumbSchema() {
   const pathname = usePathname();
   const catalog = useMessageCatalog();
@@ -22,9 +21,5 @@ export function BreadcrumbSchema() {
     const data = breadcrumbData(pathname, catalog);
     return data ? serializeJsonLd(data) : null;
   }, [pathname, catalog]);
-  if (!text) return null;
-  // The key makes the script component insert a fresh element when the path changes.
-  return (
-    <Script key={text} id="breadcrumb-schema" type="application/ld+json" dangerouslySetInnerHTML={{ __html: text }} />
-  );
+  return <HeadJsonLd id="breadcrumb-schema" text={text} />;
 }

@@ -92,8 +92,6 @@ const localeStyle: CSSProperties = {
 
 /** The not-found content: brand header, "404" badge, one question and links to working tools. */
 export function NotFoundContent() {
-  preload('/nav-logo.png', { as: 'image' });
-  preload('/icon.png', { as: 'image' });
   return (
     <div
       data-not-found
@@ -127,7 +125,8 @@ export function NotFoundContent() {
             {/* eslint-disable-next-line @next/next/no-img-element */}
             <img src="/nav-logo.png" width={28} height={28} alt="Orvane PDF logo" />
             <span style={{ fontSize: '1rem', fontWeight: 700, letterSpacing: '-0.02em' }}>
-              Orvane <span style={{ color: '#059669', fontFamily: 'monospace', fontSize: '0.85rem' }}>PDF</span>
+              {/* A deeper emerald than the accent, so the small text reads at 4.5:1 or more. */}
+              Orvane <span style={{ color: '#047857', fontFamily: 'monospace', fontSize: '0.85rem' }}>PDF</span>
             </span>
           </Link>
         </div>
@@ -145,6 +144,8 @@ export function NotFoundContent() {
           margin: '0 auto',
           textAlign: 'center',
           animation: 'fadeIn 0.4s ease forwards',
+          // The stylesheet gives every main the themed page background; this page keeps its own.
+          background: 'transparent',
         }}
       >
         <div style={{ position: 'relative', marginBottom: '1.75rem' }}>
@@ -167,7 +168,7 @@ export function NotFoundContent() {
               position: 'absolute',
               top: '-6px',
               right: '-14px',
-              background: '#059669',
+              background: '#047857',
               color: '#FFFFFF',
               fontSize: '0.75rem',
               fontWeight: 700,
@@ -219,6 +220,10 @@ export function NotFoundContent() {
 
 /** The site-level not-found page: a document of its own, outside every locale group. */
 export function NotFoundPage() {
+  // Preloaded here only: the group layouts carry the not-found content in every page's
+  // payload, and a preload there would reach the heads of pages that never show it.
+  preload('/nav-logo.png', { as: 'image' });
+  preload('/icon.png', { as: 'image' });
   return (
     <html>
       <body style={{ margin: 0, padding: 0 }}>

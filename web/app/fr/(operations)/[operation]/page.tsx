@@ -1,4 +1,4 @@
-import { operationRoute } from '@/components/site/frame/routes';
+import { operationRoute } from '@/components/site/frame/workspaceRoutes';
 
 const route = operationRoute('fr');
 export const dynamicParams = false;
