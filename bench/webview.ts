@@ -297,7 +297,14 @@ async function openChromium(server: BenchServer): Promise<WebView> {
  * bench server; `close` ends them all.
  */
 export async function openWebViews(): Promise<{ views: WebView[]; close(): Promise<void> }> {
-  setupHarness();
+  // vite-node sets NODE_ENV for its own modules; a Next.js build under it fails to prerender.
+  const nodeEnv = process.env.NODE_ENV;
+  delete process.env.NODE_ENV;
+  try {
+    setupHarness();
+  } finally {
+    if (nodeEnv !== undefined) process.env.NODE_ENV = nodeEnv;
+  }
   const server = new BenchServer();
   await server.listen();
   const wanted = (process.env.BENCH_RUNTIMES ?? 'WebKitGTK,Chromium').split(',').map((s) => s.trim().toLowerCase());
