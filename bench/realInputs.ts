@@ -6,7 +6,6 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { median } from './fixtures';
 
 const run = (command: string, args: string[], options: { input?: Buffer | string; cwd?: string } = {}) =>
   execFileSync(command, args, { stdio: ['pipe', 'pipe', 'ignore'], maxBuffer: 1 << 30, ...options });
@@ -205,10 +204,4 @@ export function meanAbsoluteDifference(a: Raster[], b: Raster[]): number {
     count += width * height * 3;
   }
   return sum / count;
-}
-
-/** min / median / max of a list, as text with two decimals and a "×". */
-export function spread(values: number[]): string {
-  const f = (v: number) => `${v.toFixed(2)}×`;
-  return `${f(Math.min(...values))} / ${f(median(values))} / ${f(Math.max(...values))}`;
 }

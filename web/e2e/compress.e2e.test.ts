@@ -56,9 +56,31 @@ function rgbSamples(rgba: Uint8Array): Uint8Array {
   return out;
 }
 
+/** One channel of the photo as gray samples. */
+function graySamples(rgba: Uint8Array): Uint8Array {
+  const out = new Uint8Array(rgba.length / 4);
+  for (let p = 0; p < out.length; p++) out[p] = Math.round((rgba[p * 4] + rgba[p * 4 + 1] + rgba[p * 4 + 2]) / 3);
+  return out;
+}
+
+/** CMYK samples of the photo: inks from the colours, with some black. */
+function cmykSamples(rgba: Uint8Array): Uint8Array {
+  const out = new Uint8Array(rgba.length);
+  for (let p = 0; p < rgba.length; p += 4) {
+    const k = Math.round(0.3 * (255 - Math.max(rgba[p], rgba[p + 1], rgba[p + 2])));
+    out[p] = 255 - rgba[p];
+    out[p + 1] = 255 - rgba[p + 1];
+    out[p + 2] = 255 - rgba[p + 2];
+    out[p + 3] = k;
+  }
+  return out;
+}
+
 /**
- * Four pages: the EXIF-6 photo (stored 800 × 1200), a 2000 × 1400 JPEG, a
- * 900 × 600 Flate RGB image, and the JPEG again (the same object drawn twice).
+ * Eight pages: the EXIF-6 photo (stored 800 × 1200), a 2000 × 1400 JPEG, a
+ * 900 × 600 Flate RGB image, the JPEG again (the same object drawn twice), a
+ * 900 × 600 Flate gray image, a 700 × 420 one-component JPEG, a 900 × 600
+ * Flate DeviceCMYK image and a black-and-white 8-bit gray image.
  */
 async function photoPdf(): Promise<Uint8Array> {
   const doc = await PDFDocument.create();
@@ -81,12 +103,38 @@ async function photoPdf(): Promise<Uint8Array> {
     doc.context.register(
       doc.context.flateStream(rgbSamples(flatePixels), { Type: 'XObject', Subtype: 'Image', Width: 900, Height: 600, ColorSpace: 'DeviceRGB', BitsPerComponent: 8 }),
     ),
+    doc.context.register(
+      doc.context.flateStream(graySamples(flatePixels), { Type: 'XObject', Subtype: 'Image', Width: 900, Height: 600, ColorSpace: 'DeviceGray', BitsPerComponent: 8 }),
+    ),
+    doc.context.register(
+      PDFRawStream.of(
+        doc.context.obj({ Type: 'XObject', Subtype: 'Image', Width: 700, Height: 420, ColorSpace: 'DeviceGray', BitsPerComponent: 8, Filter: 'DCTDecode' }) as never,
+        new Uint8Array(readFileSync(new URL('../tests/fixtures/gray-700x420.jpg', import.meta.url))),
+      ),
+    ),
+    doc.context.register(
+      doc.context.flateStream(cmykSamples(flatePixels), { Type: 'XObject', Subtype: 'Image', Width: 900, Height: 600, ColorSpace: 'DeviceCMYK', BitsPerComponent: 8 }),
+    ),
+    doc.context.register(
+      doc.context.flateStream(graySamples(flatePixels).map((v) => (v > 120 ? 255 : 0)), {
+        Type: 'XObject',
+        Subtype: 'Image',
+        Width: 900,
+        Height: 600,
+        ColorSpace: 'DeviceGray',
+        BitsPerComponent: 8,
+      }),
+    ),
   ];
   const layout: [number, number, number][] = [
     [0, 400, 600],
     [1, 500, 350],
     [2, 450, 300],
     [1, 500, 350],
+    [3, 450, 300],
+    [4, 500, 300],
+    [5, 450, 300],
+    [6, 450, 300],
   ];
   for (const [index, w, h] of layout) {
     const p = doc.addPage([w, h]);
@@ -105,6 +153,7 @@ interface ImageRow {
   width: number;
   height: number;
   enc: string;
+  color: string;
 }
 
 /** `pdfimages -list`, one row per image drawn on a page. */
@@ -115,7 +164,7 @@ function listImages(file: string): ImageRow[] {
     .filter((line) => line.trim())
     .map((line) => {
       const cols = line.trim().split(/\s+/);
-      return { page: Number(cols[0]), width: Number(cols[3]), height: Number(cols[4]), enc: cols[8] };
+      return { page: Number(cols[0]), width: Number(cols[3]), height: Number(cols[4]), color: cols[5], enc: cols[8] };
     });
 }
 
@@ -175,7 +224,9 @@ describe('compress in Chromium', () => {
     expect(result.processedSize).toBe(result.data.length);
     expect(result.compressionRatio).toBeCloseTo(result.data.length / input.byteLength, 12);
     expect(result.compressionRatio).toBeLessThan(0.5);
-    expect(result.universalOptimizedCount).toBe(1);
+    // Flate RGB, gray and CMYK; the bilevel gray image stays.
+    expect(result.universalOptimizedCount).toBe(3);
+    expect(result.imagesLeft).toBeUndefined();
     expect(result.processingTimeMs).toBeGreaterThan(0);
   });
 
@@ -184,17 +235,25 @@ describe('compress in Chromium', () => {
   });
 
   test('pdfimages lists the new encodings and sizes', () => {
-    expect(listImages(inputFile).map((r) => [r.page, r.enc, r.width, r.height])).toEqual([
-      [1, 'jpeg', 800, 1200],
-      [2, 'jpeg', 2000, 1400],
-      [3, 'image', 900, 600],
-      [4, 'jpeg', 2000, 1400],
+    expect(listImages(inputFile).map((r) => [r.page, r.enc, r.color, r.width, r.height])).toEqual([
+      [1, 'jpeg', 'rgb', 800, 1200],
+      [2, 'jpeg', 'rgb', 2000, 1400],
+      [3, 'image', 'rgb', 900, 600],
+      [4, 'jpeg', 'rgb', 2000, 1400],
+      [5, 'image', 'gray', 900, 600],
+      [6, 'jpeg', 'gray', 700, 420],
+      [7, 'image', 'cmyk', 900, 600],
+      [8, 'image', 'gray', 900, 600],
     ]);
-    expect(listImages(outputFile).map((r) => [r.page, r.enc, r.width, r.height])).toEqual([
-      [1, 'jpeg', 397, 595],
-      [2, 'jpeg', 595, 417],
-      [3, 'jpeg', 595, 397],
-      [4, 'jpeg', 595, 417],
+    expect(listImages(outputFile).map((r) => [r.page, r.enc, r.color, r.width, r.height])).toEqual([
+      [1, 'jpeg', 'rgb', 397, 595],
+      [2, 'jpeg', 'rgb', 595, 417],
+      [3, 'jpeg', 'rgb', 595, 397],
+      [4, 'jpeg', 'rgb', 595, 417],
+      [5, 'jpeg', 'rgb', 595, 397],
+      [6, 'jpeg', 'rgb', 595, 357],
+      [7, 'jpeg', 'rgb', 595, 397],
+      [8, 'image', 'gray', 900, 600],
     ]);
   });
 
@@ -207,10 +266,10 @@ describe('compress in Chromium', () => {
     expect(refs[1]).toBe(refs[3]);
   });
 
-  test('rendered pages differ only by compression noise; the EXIF-6 photo is not turned', () => {
+  test('rendered pages differ only by compression noise, gray and CMYK pages as little as RGB; the EXIF-6 photo is not turned', () => {
     const before = renderPages(inputFile, 'before');
     const after = renderPages(outputFile, 'after');
-    expect(after).toHaveLength(4);
+    expect(after).toHaveLength(8);
     after.forEach((raster, i) => expect(meanAbsoluteDifference(before[i], raster)).toBeLessThan(6));
   });
 });

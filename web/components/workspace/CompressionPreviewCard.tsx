@@ -4,7 +4,7 @@ import { Loader2, Zap } from 'lucide-react';
 import type { CompressionResult } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import type { CompressionStatusKind } from './state';
-import { reductionText, savedBytes, secondsText } from './compressionPreview';
+import { savedBytes, secondsText, sizeChangeText } from './compressionPreview';
 import { SizeFigure } from './CompressionSummaryCard';
 
 export interface CompressionPreviewCardProps {
@@ -73,7 +73,7 @@ export function CompressionPreviewCard({
             <div>
               <dt className="text-xs text-slate-500">&nbsp;</dt>
               <dd className="font-semibold text-emerald-700 dark:text-emerald-400">
-                {strings.ratio(reductionText(result.originalSize, result.processedSize))}
+                {sizeChangeText(strings, result)}
               </dd>
             </div>
           </dl>

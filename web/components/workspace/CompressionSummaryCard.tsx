@@ -2,7 +2,7 @@
 
 import type { CompressionResult } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
-import { reductionText, savedBytes } from './compressionPreview';
+import { savedBytes, sizeChangeText } from './compressionPreview';
 
 export interface CompressionSummaryCardProps {
   strings: PdfProcessorMessages['compressionSummary'];
@@ -47,7 +47,7 @@ export function CompressionSummaryCard({
           <p className="truncate text-xs text-slate-500 dark:text-slate-400">{fileName}</p>
         </div>
         <span className="shrink-0 text-sm font-semibold text-emerald-700 dark:text-emerald-400">
-          {strings.ratio(reductionText(result.originalSize, result.processedSize))}
+          {sizeChangeText(strings, result)}
         </span>
       </header>
       <dl className="mt-3 grid grid-cols-3 gap-2 text-sm">

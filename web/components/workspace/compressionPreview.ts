@@ -30,6 +30,18 @@ export function compressionPreviewEntries(state: WorkspaceState): CompressionPre
   });
 }
 
+/**
+ * The size change as shown: "n% smaller", or the plain not-smaller text when
+ * the output did not shrink (never a negative percentage).
+ */
+export function sizeChangeText(
+  strings: { ratio: (percentage: string) => string; notSmaller: string },
+  result: Pick<CompressionResult, 'originalSize' | 'processedSize' | 'notSmaller'>,
+): string {
+  if (result.notSmaller || !(result.processedSize < result.originalSize)) return strings.notSmaller;
+  return strings.ratio(reductionText(result.originalSize, result.processedSize));
+}
+
 /** Reduction in percent with one decimal ("0.0" without an original size); may be negative. */
 export function reductionText(original: number, processed: number): string {
   if (!(original > 0)) return '0.0';

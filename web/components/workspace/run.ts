@@ -307,7 +307,13 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         const summaryTexts = texts.compressionSummary;
         const savedText = summaryTexts.saved(formatFileSize(saved));
         const highlights: DialogHighlight[] = [
-          latest(reduction !== undefined ? `${summaryTexts.ratio(reduction.toFixed(1))} · ${savedText}` : savedText),
+          latest(
+            totalProcessed >= totalOriginal
+              ? summaryTexts.notSmaller
+              : reduction !== undefined
+                ? `${summaryTexts.ratio(reduction.toFixed(1))} · ${savedText}`
+                : savedText,
+          ),
         ];
         if (files.length > 1) highlights.push(countLine(summaries.length));
         if (totalSeconds > 0) highlights.push({ label: summaryTexts.duration(totalSeconds.toFixed(1)) });

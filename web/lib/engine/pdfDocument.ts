@@ -2,10 +2,11 @@
 // loading and saving with pdf-lib, failure wording, pauses, page numbers,
 // rotation and document information. Nothing here touches window, document or
 // Worker, so the module runs the same in the worker, on the page and in Node.
-import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, type PDFPage } from 'pdf-lib';
+import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, ParseSpeeds, type PDFPage } from 'pdf-lib';
 import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
 import { readInputBytes } from './input';
+import './pdfLibTuning';
 
 export { isBlobInput, readInputBytes } from './input';
 
@@ -90,6 +91,9 @@ export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfO
   const doc = await PDFDocument.load(bytes, {
     ignoreEncryption: true,
     updateMetadata: options.updateMetadata ?? true,
+    // The parser's own pause every 100 objects only slows loading: operations
+    // pause between their items instead.
+    parseSpeed: ParseSpeeds.Fastest,
   });
   if (doc.isEncrypted && !options.allowEncrypted) throw new PlainError(ENCRYPTED_PDF_CAUSE);
   assertPageTreeIsSound(doc);
@@ -136,9 +140,22 @@ export async function withFailurePrefix<T>(
   }
 }
 
-/** Waits for a zero-delay timer, letting other requests and page work run. */
+/**
+ * Lets other requests and page work run, then continues: a message on a fresh
+ * channel, queued behind the tasks already waiting. A zero-delay timer would do
+ * the same but browsers clamp nested timers to 4 ms, which made a long split
+ * spend most of its time waiting.
+ */
 export function yieldToEventLoop(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve, 0));
+  if (typeof MessageChannel !== 'function') return new Promise((resolve) => setTimeout(resolve, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
 }
 
 /**

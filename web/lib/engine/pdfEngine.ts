@@ -1,6 +1,6 @@
 // PdfEngine: the engine functions as one record, and the worker's dispatcher.
 // The same module runs in the engine worker, on the page (fall-back) and in Node.
-import { compressPdf } from './compress'; // compression lives in compress.ts
+import { compressPdf } from './compress'; // compression lives in compress/
 import { cropPages } from './crop';
 import { createPdfFromImages } from './imagesToPdf';
 import {

@@ -107,6 +107,21 @@ export interface CompressionResult {
   processingTimeMs: number;
   /** Images stored with FlateDecode that now hold JPEG data. */
   universalOptimizedCount: number;
+  /** Images that were left as stored for a reason worth telling; absent when none. */
+  imagesLeft?: LeftImages[];
+  /** True when the output is not smaller than the input (it is answered all the same). */
+  notSmaller?: boolean;
+}
+
+/**
+ * Why an image was left as stored: a CMYK image with its own colour profile,
+ * CMYK JPEG data, or an image past the re-encoder's size limit.
+ */
+export type LeftImageReason = 'cmykProfile' | 'cmykJpeg' | 'tooLarge';
+
+export interface LeftImages {
+  reason: LeftImageReason;
+  count: number;
 }
 
 export interface ExportedImage {

@@ -3,8 +3,12 @@ import { readFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { PDFArray, PDFDict, PDFDocument, PDFHexString, PDFName, type PDFContext } from 'pdf-lib';
 import {
+  cmykToRgba,
   compressPdf,
   hashBytes,
+  INFLATE_OUTPUT_LIMIT,
+  InflateLimitError,
+  inflateZlib,
   readJpegInfo,
   targetPixels,
   unfilterPngPredictor,
@@ -17,6 +21,7 @@ import {
   deflate,
   flateRgb,
   gradientSamples,
+  grainySamples,
   iccSpace,
   imagesByName,
   qpdfCheck,
@@ -98,6 +103,10 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
     expected: 'kept' | [number, number];
     counted?: boolean;
     inspect?: string;
+    /** Images reported as left, when any. */
+    left?: { reason: string; count: number }[];
+    /** Colour space of the JPEG replacement, when it is not the stored one. */
+    space?: string;
   }[] = [
     { name: 'JPEG 1300x900 at 150 dpi is small enough', dpi: 150, build: jpegRgb(1300, 900), expected: 'kept' },
     { name: 'JPEG 1400x1000 at 150 dpi', dpi: 150, build: jpegRgb(1400, 1000), expected: [1241, 886] },
@@ -143,12 +152,84 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
       }),
       expected: 'kept',
     },
-    { name: 'Flate gray', dpi: 150, build: flate(60, 40, { ColorSpace: 'DeviceGray' }, gradientSamples(60, 40, 1)), expected: 'kept' },
     {
-      name: 'Flate in a four-component ICC space',
+      name: 'Flate gray becomes an RGB JPEG',
+      dpi: 150,
+      build: flate(60, 40, { ColorSpace: 'DeviceGray' }, gradientSamples(60, 40, 1)),
+      expected: [60, 40],
+      counted: true,
+      space: '/DeviceRGB',
+    },
+    {
+      name: 'Flate gray 1300x20 at 150 dpi with a PNG predictor',
+      dpi: 150,
+      build: () => ({
+        dict: { Width: 1300, Height: 20, ColorSpace: 'DeviceGray', BitsPerComponent: 8, Filter: 'FlateDecode', DecodeParms: { Predictor: 15, Columns: 1300 } },
+        data: deflate(pngFilter(gradientSamples(1300, 20, 1), 1300, 20, 1, [1, 2, 4])),
+      }),
+      expected: [1241, 19],
+      counted: true,
+      space: '/DeviceRGB',
+    },
+    {
+      name: 'Flate gray holding only black and white stays',
+      dpi: 150,
+      build: flate(60, 40, { ColorSpace: 'DeviceGray' }, gradientSamples(60, 40, 1).map((v) => (v > 128 ? 255 : 0))),
+      expected: 'kept',
+    },
+    { name: 'Flate gray with a /Decode array', dpi: 150, build: flate(60, 40, { ColorSpace: 'DeviceGray', Decode: [1, 0] }, gradientSamples(60, 40, 1)), expected: 'kept' },
+    {
+      name: 'Flate gray as a stencil mask',
+      dpi: 150,
+      build: flate(60, 40, { ImageMask: true }, gradientSamples(60, 40, 1)),
+      expected: 'kept',
+    },
+    {
+      name: 'JPEG gray (one component) 700x420 at 36 dpi becomes an RGB JPEG',
+      dpi: 36,
+      build: () => ({
+        dict: { Width: 700, Height: 420, ColorSpace: 'DeviceGray', BitsPerComponent: 8, Filter: 'DCTDecode' },
+        data: fixture('gray-700x420.jpg'),
+      }),
+      expected: [298, 179],
+      space: '/DeviceRGB',
+    },
+    {
+      name: 'one-component JPEG data declared DeviceRGB',
+      dpi: 72,
+      build: () => ({
+        dict: { Width: 700, Height: 420, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' },
+        data: fixture('gray-700x420.jpg'),
+      }),
+      expected: 'kept',
+    },
+    {
+      name: 'Flate DeviceCMYK becomes an RGB JPEG',
+      dpi: 150,
+      build: flate(60, 40, { ColorSpace: 'DeviceCMYK' }, gradientSamples(60, 40, 4)),
+      expected: [60, 40],
+      counted: true,
+      space: '/DeviceRGB',
+    },
+    {
+      name: 'Flate in a four-component ICC space is left and reported',
       dpi: 150,
       build: (context) => flate(60, 40, { ColorSpace: iccSpace(context, 4) }, gradientSamples(60, 40, 4))(context),
       expected: 'kept',
+      left: [{ reason: 'cmykProfile', count: 1 }],
+    },
+    {
+      name: 'Flate RGB whose JPEG would be larger than its stored data stays',
+      dpi: 150,
+      build: flateRgb(60, 40, solidSamples(60, 40, [10, 200, 30])),
+      expected: 'kept',
+    },
+    {
+      name: 'Flate image past the pixel limit is left unread and reported',
+      dpi: 150,
+      build: flate(20000, 6000, { ColorSpace: 'DeviceRGB' }, new Uint8Array(16)),
+      expected: 'kept',
+      left: [{ reason: 'tooLarge', count: 1 }],
     },
     {
       name: 'Flate indexed',
@@ -173,7 +254,7 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
       }),
       expected: 'kept',
     },
-    { name: 'CMYK JPEG at 72 dpi', dpi: 72, build: cmykJpeg('DeviceCMYK'), expected: 'kept' },
+    { name: 'CMYK JPEG at 72 dpi is left and reported', dpi: 72, build: cmykJpeg('DeviceCMYK'), expected: 'kept', left: [{ reason: 'cmykJpeg', count: 1 }] },
     { name: 'four-component JPEG data declared DeviceRGB', dpi: 72, build: cmykJpeg('DeviceRGB'), expected: 'kept' },
     {
       name: 'an RGB image serving as another image\'s /SMask',
@@ -212,7 +293,7 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
     },
   ];
 
-  test.each(cases)('$name', async ({ name, dpi, build, expected, counted, inspect }) => {
+  test.each(cases)('$name', async ({ name, dpi, build, expected, counted, inspect, left, space }) => {
     const input = await buildImagePdf([{ name, build }]);
     const before = (await imagesByName(input)).get(inspect ?? name)!;
     const result = await compressWith(input, dpi);
@@ -221,6 +302,8 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
     expect(image).toBeDefined();
     expect(qpdfCheck(result.data).status).toBe(0);
     expect(result.universalOptimizedCount).toBe(counted ? 1 : 0);
+    expect(result.imagesLeft).toEqual(left);
+    expect(String(image.dict.get(PDFName.of('ColorSpace')))).toBe(space ?? String(before.dict.get(PDFName.of('ColorSpace'))));
     if (expected === 'kept') {
       expect(image.filter).toBe(before.filter);
       expect(Buffer.from(image.contents).equals(Buffer.from(before.contents))).toBe(true);
@@ -239,7 +322,7 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
   });
 
   test('re-encoded Flate samples show the same picture, PNG predictor undone', async () => {
-    const samples = solidSamples(60, 40, [200, 40, 90]);
+    const samples = grainySamples(60, 40, [200, 40, 90]);
     const input = await buildImagePdf([
       {
         name: 'predicted',
@@ -252,6 +335,40 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
     const result = await compressWith(input, 150);
     const mean = meanRgb((await imagesByName(result.data)).get('predicted')!.contents);
     mean.forEach((value, i) => expect(Math.abs(value - [200, 40, 90][i])).toBeLessThan(4));
+  });
+
+  test.each([
+    { space: 'DeviceGray', color: [90], shown: [90, 90, 90] },
+    // Multilinear in each ink, so independent grain averages out to the mean colour's RGB.
+    { space: 'DeviceCMYK', color: [200, 30, 60, 20], shown: null },
+  ])('re-encoded $space samples show the same colour in RGB', async ({ space, color, shown }) => {
+    let expected = shown;
+    if (!expected) {
+      const rgba = new Uint8ClampedArray(4);
+      cmykToRgba(new Uint8Array(color), rgba, 1);
+      expected = [rgba[0], rgba[1], rgba[2]];
+    }
+    const input = await buildImagePdf([{ name: 'grainy', build: flate(60, 40, { ColorSpace: space }, grainySamples(60, 40, color)) }]);
+    const result = await compressWith(input, 150);
+    const image = (await imagesByName(result.data)).get('grainy')!;
+    expect(image.filter).toBe('/DCTDecode');
+    meanRgb(image.contents).forEach((value, i) => expect(Math.abs(value - expected[i])).toBeLessThan(4));
+  });
+
+  test('CMYK conversion follows the renderer at the corners and between them', () => {
+    const cases: [number[], number[]][] = [
+      [[0, 0, 0, 0], [255, 255, 255]],
+      [[255, 0, 0, 0], [0, 172, 239]],
+      [[0, 0, 0, 255], [35, 31, 32]],
+      // Measured with pdftoppm on the same samples.
+      [[83, 103, 47, 228], [39, 28, 33]],
+      [[216, 91, 132, 6], [52, 130, 129]],
+      [[155, 46, 155, 37], [90, 148, 102]],
+    ];
+    const samples = new Uint8Array(cases.flatMap(([cmyk]) => cmyk));
+    const rgba = new Uint8ClampedArray(cases.length * 4);
+    cmykToRgba(samples, rgba, cases.length);
+    cases.forEach(([, rgb], p) => rgb.forEach((v, ch) => expect(Math.abs(rgba[p * 4 + ch] - v)).toBeLessThanOrEqual(1)));
   });
 
   test('without a canvas (plain Node) nothing is re-encoded and the call still succeeds', async () => {
@@ -386,7 +503,21 @@ describe('the compression result and failures', () => {
     const result = await compressPdf(new Uint8Array(tiny), {});
     expect(result.processedSize).toBeGreaterThan(result.originalSize);
     expect(result.compressionRatio).toBeGreaterThan(1);
+    expect(result.notSmaller).toBe(true);
     expect(qpdfCheck(result.data).status).toBe(0);
+  });
+
+  test('a pdfTeX file (objects packed 100 to a stream at level 9) comes out smaller with the default options', async () => {
+    const input = fixture('pdftex-hyperref-links.pdf');
+    const result = await compressPdf(input, { compressionLevel: 'medium', preserveMetadata: false, downscaleImages: true }, { codec: null });
+    expect(result.processedSize).toBeLessThan(result.originalSize);
+    expect(result.notSmaller).toBeUndefined();
+    expect(qpdfCheck(result.data).status).toBe(0);
+    const [before, after] = await Promise.all([input, result.data].map((b) => PDFDocument.load(b, { updateMetadata: false })));
+    expect(after.getPageCount()).toBe(before.getPageCount());
+    // Links survive: the same number of annotations on every page.
+    const annots = (doc: PDFDocument) => doc.getPages().map((p) => (p.node.Annots()?.size() ?? 0));
+    expect(annots(after)).toEqual(annots(before));
   });
 
   test.each([
@@ -412,6 +543,28 @@ describe('sample helpers', { timeout: 90000 }, () => {
     expect(hashBytes(new Uint8Array(0))).toBe('0');
     const negative = hashBytes(new Uint8Array(8).fill(255));
     expect(negative.startsWith('-')).toBe(true);
+  });
+
+  test('inflate reads into one buffer: the whole stream, or only the bytes asked for', async () => {
+    const data = gradientSamples(300, 200, 3);
+    expect(await inflateZlib(deflate(data))).toEqual(data);
+    // An image needs width × height × channels bytes: reading stops there, however much more the stream holds.
+    const bomb = deflate(new Uint8Array(64 * 1024 * 1024));
+    const needed = await inflateZlib(bomb, { expectedSize: 1000 });
+    expect(needed).toEqual(new Uint8Array(1000));
+    // Data that end early answer what there is.
+    expect(await inflateZlib(deflate(data.subarray(0, 500)), { expectedSize: 1000 })).toEqual(data.subarray(0, 500));
+    expect(await inflateZlib(new Uint8Array([1, 2, 3, 4]))).toBeNull();
+  });
+
+  test('inflate without a known size fails plainly past its limit', async () => {
+    const bomb = deflate(new Uint8Array(4 * 1024 * 1024));
+    await expect(inflateZlib(bomb, { limit: 2 * 1024 * 1024 })).rejects.toThrow(
+      new InflateLimitError(2 * 1024 * 1024),
+    );
+    expect(new InflateLimitError(INFLATE_OUTPUT_LIMIT).message).toBe(
+      'a compressed stream unpacks to more than 512 MB, the most one stream may take',
+    );
   });
 
   test('target size is round(8.27 × dpi)', () => {

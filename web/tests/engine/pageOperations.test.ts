@@ -1,4 +1,4 @@
-import { describe, expect, test } from 'vitest';
+import { describe, expect, test, vi } from 'vitest';
 import { PDFDocument, PDFName } from 'pdf-lib';
 import {
   extractPages,
@@ -10,7 +10,7 @@ import {
   rotatePages,
   splitPdf,
 } from '@/lib/engine/pageOperations';
-import { normalizeRotation } from '@/lib/engine/pdfDocument';
+import { normalizeRotation, yieldToEventLoop } from '@/lib/engine/pdfDocument';
 import { cropPages } from '@/lib/engine/crop';
 import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
@@ -97,6 +97,41 @@ describe('splitPdf', () => {
     expect([undefined, 0, -1, 0.5, 1.9, 3, Infinity, Number.NaN, '4'].map(normalizePagesPerFile)).toEqual([
       1, 1, 1, 1, 1, 3, 1, 1, 1,
     ]);
+  });
+});
+
+describe('pauses between items', () => {
+  test('a pause is not a timer and lets a message queued before it run first', async () => {
+    vi.useFakeTimers();
+    try {
+      const order: string[] = [];
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => order.push('other request');
+      channel.port2.postMessage(null);
+      // With fake timers a timer-based pause would never end.
+      await yieldToEventLoop().then(() => order.push('pause over'));
+      channel.port1.close();
+      expect(order).toEqual(['other request', 'pause over']);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  test('split still pauses before each part: other work runs while it goes on', async () => {
+    const bytes = await makePdf([101, 102, 103, 104, 105, 106]);
+    let ticks = 0;
+    let running = true;
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      ticks += 1;
+      if (running) channel.port2.postMessage(null);
+    };
+    channel.port2.postMessage(null);
+    const parts = await splitPdf(bytes, { pagesPerFile: 1 });
+    running = false;
+    channel.port1.close();
+    expect(parts).toHaveLength(6);
+    expect(ticks).toBeGreaterThanOrEqual(5);
   });
 });
 

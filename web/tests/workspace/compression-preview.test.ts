@@ -5,6 +5,7 @@ import {
   compressionTotals,
   createLimiter,
   reductionText,
+  sizeChangeText,
   savedBytes,
   secondsText,
 } from '@/components/workspace/compressionPreview';
@@ -65,6 +66,15 @@ describe('figures', () => {
   ])('%i → %i bytes: %s%% smaller, %i saved', (original, processed, ratio, saved) => {
     expect(reductionText(original, processed)).toBe(ratio);
     expect(savedBytes(original, processed)).toBe(saved);
+  });
+
+  test.each([
+    [{ originalSize: 1000, processedSize: 250 }, '75.0% smaller'],
+    [{ originalSize: 1000, processedSize: 1000 }, 'not smaller'],
+    [{ originalSize: 1000, processedSize: 1012 }, 'not smaller'],
+    [{ originalSize: 1000, processedSize: 990, notSmaller: true }, 'not smaller'],
+  ])('size change of %o reads "%s"', (result, text) => {
+    expect(sizeChangeText({ ratio: (p) => `${p}% smaller`, notSmaller: 'not smaller' }, result)).toBe(text);
   });
 
   test('seconds with one decimal, "0.0" for anything but a positive number', () => {

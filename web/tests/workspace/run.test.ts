@@ -206,8 +206,8 @@ describe('runs', () => {
     );
     expect(compress).not.toHaveBeenCalled();
     expect(h.downloads).toHaveLength(2);
-    // Larger than the input: negative reduction, nothing saved.
-    expect(h.dialog()?.highlights[0]).toEqual({ label: 'Latest result', value: '-20.0% smaller · 0 B saved' });
+    // Larger than the input: said plainly, never a negative reduction.
+    expect(h.dialog()?.highlights[0]).toEqual({ label: 'Latest result', value: 'Not smaller than the original' });
     expect(h.events[1]).toEqual(['operation_success', { file_count: 2, saved_bytes: 0, reduction_percent: -20, duration_seconds: 0 }]);
   });
 

@@ -446,6 +446,7 @@ export const de = buildCatalog('de', {
         running: 'Vorschau wird berechnet…',
         readyLabel: 'Geschätztes Ergebnis',
         ratio: (percentage) => `${percentage} % kleiner`,
+        notSmaller: 'Nicht kleiner als das Original',
         saved: (size) => `${size} gespart`,
         time: (seconds) => `≈ ${seconds} s`,
         original: 'Original',
@@ -458,6 +459,7 @@ export const de = buildCatalog('de', {
       compressionSummary: {
         title: 'Letzte Komprimierung',
         ratio: (percentage) => `${percentage} % kleiner`,
+        notSmaller: 'Nicht kleiner als das Original',
         saved: (size) => `${size} gespart`,
         original: 'Original',
         result: 'Komprimiert',

@@ -386,6 +386,7 @@ export const en = buildCatalog('en', {
         running: 'Calculating preview…',
         readyLabel: 'Estimated output',
         ratio: (percentage) => `${percentage}% smaller`,
+        notSmaller: 'Not smaller than the original',
         saved: (size) => `${size} saved`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -398,6 +399,7 @@ export const en = buildCatalog('en', {
       compressionSummary: {
         title: 'Latest compression',
         ratio: (percentage) => `${percentage}% smaller`,
+        notSmaller: 'Not smaller than the original',
         saved: (size) => `${size} saved`,
         original: 'Original',
         result: 'Compressed',

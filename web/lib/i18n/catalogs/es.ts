@@ -446,6 +446,7 @@ export const es = buildCatalog('es', {
         running: 'Calculando vista previa…',
         readyLabel: 'Resultado estimado',
         ratio: (percentage) => `${percentage}% más pequeño`,
+        notSmaller: 'No es más pequeño que el original',
         saved: (size) => `${size} ahorrados`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -458,6 +459,7 @@ export const es = buildCatalog('es', {
       compressionSummary: {
         title: 'Última compresión',
         ratio: (percentage) => `${percentage}% más pequeño`,
+        notSmaller: 'No es más pequeño que el original',
         saved: (size) => `${size} ahorrados`,
         original: 'Original',
         result: 'Comprimido',

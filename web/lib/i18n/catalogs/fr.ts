@@ -446,6 +446,7 @@ export const fr = buildCatalog('fr', {
         running: 'Calcul de l’aperçu…',
         readyLabel: 'Résultat estimé',
         ratio: (percentage) => `${percentage} % plus léger`,
+        notSmaller: 'Pas plus léger que l’original',
         saved: (size) => `${size} économisés`,
         time: (seconds) => `≈ ${seconds} s`,
         original: 'Original',
@@ -458,6 +459,7 @@ export const fr = buildCatalog('fr', {
       compressionSummary: {
         title: 'Dernière compression',
         ratio: (percentage) => `${percentage} % plus léger`,
+        notSmaller: 'Pas plus léger que l’original',
         saved: (size) => `${size} économisés`,
         original: 'Original',
         result: 'Compressé',

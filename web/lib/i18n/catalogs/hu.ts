@@ -439,6 +439,7 @@ export const hu = buildCatalog('hu', {
         running: 'Előnézet számítása…',
         readyLabel: 'Várható eredmény',
         ratio: (percentage) => `${percentage}%-kal kisebb`,
+        notSmaller: 'Nem lett kisebb az eredetinél',
         saved: (size) => `${size} megtakarítás`,
         time: (seconds) => `≈ ${seconds} mp`,
         original: 'Eredeti',
@@ -451,6 +452,7 @@ export const hu = buildCatalog('hu', {
       compressionSummary: {
         title: 'Legutóbbi tömörítés',
         ratio: (percentage) => `${percentage}%-kal kisebb`,
+        notSmaller: 'Nem lett kisebb az eredetinél',
         saved: (size) => `${size} megtakarítás`,
         original: 'Eredeti',
         result: 'Tömörített',

@@ -445,6 +445,7 @@ export const it = buildCatalog('it', {
         running: 'Calcolo dell’anteprima…',
         readyLabel: 'Risultato stimato',
         ratio: (percentage) => `${percentage}% più piccolo`,
+        notSmaller: 'Non è più piccolo dell’originale',
         saved: (size) => `${size} risparmiati`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Originale',
@@ -457,6 +458,7 @@ export const it = buildCatalog('it', {
       compressionSummary: {
         title: 'Ultima compressione',
         ratio: (percentage) => `${percentage}% più piccolo`,
+        notSmaller: 'Non è più piccolo dell’originale',
         saved: (size) => `${size} risparmiati`,
         original: 'Originale',
         result: 'Compresso',

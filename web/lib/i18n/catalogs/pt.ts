@@ -445,6 +445,7 @@ export const pt = buildCatalog('pt', {
         running: 'Calculando prévia…',
         readyLabel: 'Resultado estimado',
         ratio: (percentage) => `${percentage}% menor`,
+        notSmaller: 'Não ficou menor que o original',
         saved: (size) => `${size} economizados`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -457,6 +458,7 @@ export const pt = buildCatalog('pt', {
       compressionSummary: {
         title: 'Última compressão',
         ratio: (percentage) => `${percentage}% menor`,
+        notSmaller: 'Não ficou menor que o original',
         saved: (size) => `${size} economizados`,
         original: 'Original',
         result: 'Comprimido',

@@ -447,6 +447,7 @@ export const ro = buildCatalog('ro', {
         running: 'Se calculează previzualizarea…',
         readyLabel: 'Rezultat estimat',
         ratio: (percentage) => `Cu ${percentage}% mai mic`,
+        notSmaller: 'Nu este mai mic decât originalul',
         saved: (size) => `${size} economisiți`,
         time: (seconds) => `≈ ${seconds}s`,
         original: 'Original',
@@ -459,6 +460,7 @@ export const ro = buildCatalog('ro', {
       compressionSummary: {
         title: 'Ultima comprimare',
         ratio: (percentage) => `Cu ${percentage}% mai mic`,
+        notSmaller: 'Nu este mai mic decât originalul',
         saved: (size) => `${size} economisiți`,
         original: 'Original',
         result: 'Comprimat',

@@ -446,6 +446,7 @@ export const ru = buildCatalog('ru', {
         running: 'Расчёт предпросмотра…',
         readyLabel: 'Ожидаемый результат',
         ratio: (percentage) => `Меньше на ${percentage}%`,
+        notSmaller: 'Не меньше исходного файла',
         saved: (size) => `Сэкономлено ${size}`,
         time: (seconds) => `≈ ${seconds} с`,
         original: 'Исходный',
@@ -458,6 +459,7 @@ export const ru = buildCatalog('ru', {
       compressionSummary: {
         title: 'Последнее сжатие',
         ratio: (percentage) => `Меньше на ${percentage}%`,
+        notSmaller: 'Не меньше исходного файла',
         saved: (size) => `Сэкономлено ${size}`,
         original: 'Исходный',
         result: 'Сжатый',

@@ -107,6 +107,8 @@ export interface PdfProcessorMessages {
     running: string;
     readyLabel: string;
     ratio: (percentage: string) => string;
+    /** Shown instead of the ratio when the output is not smaller than the input. */
+    notSmaller: string;
     saved: (size: string) => string;
     time: (seconds: string) => string;
     original: string;
@@ -119,6 +121,8 @@ export interface PdfProcessorMessages {
   compressionSummary: {
     title: string;
     ratio: (percentage: string) => string;
+    /** Shown instead of the ratio when the output is not smaller than the input. */
+    notSmaller: string;
     saved: (size: string) => string;
     original: string;
     result: string;

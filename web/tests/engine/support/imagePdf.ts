@@ -73,12 +73,34 @@ export async function imagesByName(bytes: Uint8Array): Promise<Map<string, Store
 
 export const deflate = (data: Uint8Array): Uint8Array => new Uint8Array(deflateSync(data));
 
-/** Samples of width × height pixels with `channels` bytes each, a simple gradient. */
+/**
+ * Samples of width × height pixels with `channels` bytes each: a smooth
+ * gradient with grain, like a photo or a scan (Flate does not shrink it
+ * below what JPEG makes of it).
+ */
 export function gradientSamples(width: number, height: number, channels: number): Uint8Array {
   const out = new Uint8Array(width * height * channels);
+  let seed = 11;
   for (let y = 0; y < height; y++)
     for (let x = 0; x < width; x++)
-      for (let c = 0; c < channels; c++) out[(y * width + x) * channels + c] = (x * 3 + y * 5 + c * 70) & 0xff;
+      for (let c = 0; c < channels; c++) {
+        seed = (Math.imul(seed, 1103515245) + 12345) & 0x7fffffff;
+        const grain = ((seed >> 16) % 41) - 20;
+        const smooth = 128 + 90 * Math.sin((x + c * 17) / 9) * Math.cos((y - c * 5) / 7);
+        out[(y * width + x) * channels + c] = Math.max(0, Math.min(255, Math.round(smooth + grain)));
+      }
+  return out;
+}
+
+/** Grainy samples around one colour: the colour's mean survives JPEG, and JPEG is smaller than Flate. */
+export function grainySamples(width: number, height: number, color: number[]): Uint8Array {
+  const out = new Uint8Array(width * height * color.length);
+  let seed = 5;
+  for (let i = 0; i < out.length; i++) {
+    seed = (Math.imul(seed, 1103515245) + 12345) & 0x7fffffff;
+    const grain = ((seed >> 16) % 41) - 20;
+    out[i] = Math.max(0, Math.min(255, color[i % color.length] + grain));
+  }
   return out;
 }
 

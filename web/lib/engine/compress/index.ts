@@ -1,0 +1,108 @@
+// Compression: the document saved anew with object streams, plus the optional
+// clean-up steps (document information and XMP, page annotations, images
+// re-encoded as JPEG at a target resolution). Image re-encoding is the only
+// lossy step (see images.ts for which images it touches).
+import type { PDFDocument } from 'pdf-lib';
+import { loadInput, readInputBytes, withFailurePrefix } from '../pdfDocument';
+import type { CompressionResult, EngineInput, LeftImages, OperationOptions } from '../types';
+import { platformJpegCodec, type JpegCodec } from './codec';
+import { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
+import { saveCompact } from './save';
+import { leftImagesList, recompressImages, type LeftImagesReport } from './images';
+
+export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
+export { recompressImages, MAX_REENCODE_PIXELS } from './images';
+export { inflateZlib, unfilterPngPredictor, hashBytes, targetPixels, InflateLimitError, INFLATE_OUTPUT_LIMIT } from './samples';
+export { readJpegInfo, withoutExif, type JpegInfo } from './jpegHeaders';
+export {
+  reencodeAsJpeg,
+  platformJpegCodec,
+  rgbaFromSamples,
+  cmykToRgba,
+  type CodecPicture,
+  type JpegCodec,
+  type RawImageLayout,
+  type ReencodedImage,
+} from './codec';
+
+/** What `applyCompressionCleanup` is asked to do. */
+export interface CleanupOptions {
+  removeMetadata: boolean;
+  stripAnnotations: boolean;
+  downscaleImages: boolean;
+  targetDpi: number;
+  imageQuality: number;
+}
+
+export interface CompressDependencies {
+  /** The JPEG codec; the platform's when absent. null: images are never re-encoded. */
+  codec?: JpegCodec | null;
+}
+
+const DEFAULT_TARGET_DPI = 150;
+const DEFAULT_IMAGE_QUALITY = 0.82;
+
+export async function compressPdf(
+  input: EngineInput,
+  options: OperationOptions = {},
+  deps: CompressDependencies = {},
+): Promise<CompressionResult> {
+  return withFailurePrefix('Failed to compress PDF: ', 'Error compressing PDF:', async () => {
+    const started = now();
+    const bytes = await readInputBytes(input);
+    const originalSize = bytes.byteLength;
+    const opts = options ?? {};
+    const doc = await loadInput(bytes, { updateMetadata: opts.preserveMetadata !== false });
+    const level = opts.compressionLevel || 'medium';
+    const cleanup = cleanupOptionsFrom(opts);
+
+    let universalOptimizedCount = 0;
+    let imagesLeft: LeftImages[] = [];
+    if (cleanup.removeMetadata || cleanup.stripAnnotations || cleanup.downscaleImages) {
+      const codec = deps.codec === undefined ? platformJpegCodec() : deps.codec;
+      ({ universalOptimizedCount, imagesLeft } = await applyCompressionCleanup(doc, cleanup, codec));
+    }
+
+    const data = await saveCompact(doc, level === 'high' ? 500 : 50);
+    const processingTimeMs = now() - started;
+    const result: CompressionResult = {
+      data,
+      originalSize,
+      processedSize: data.byteLength,
+      compressionRatio: data.byteLength / originalSize,
+      processingTimeMs,
+      universalOptimizedCount,
+    };
+    if (imagesLeft.length > 0) result.imagesLeft = imagesLeft;
+    if (data.byteLength >= originalSize) result.notSmaller = true;
+    return result;
+  }, input);
+}
+
+/** The clean-up record of one run: flags only when exactly true (metadata: exactly false). */
+export function cleanupOptionsFrom(options: OperationOptions): CleanupOptions {
+  return {
+    removeMetadata: options.preserveMetadata === false,
+    stripAnnotations: options.stripAnnotations === true,
+    downscaleImages: options.downscaleImages === true,
+    targetDpi: options.downscaleImagesDpi ?? DEFAULT_TARGET_DPI,
+    imageQuality: options.imageQuality ?? DEFAULT_IMAGE_QUALITY,
+  };
+}
+
+export async function applyCompressionCleanup(
+  doc: PDFDocument,
+  cleanup: CleanupOptions,
+  codec: JpegCodec | null = platformJpegCodec(),
+): Promise<{ universalOptimizedCount: number; imagesLeft: LeftImages[] }> {
+  let count = 0;
+  const left: LeftImagesReport = new Map();
+  if (cleanup.removeMetadata) stripDocumentMetadata(doc);
+  if (cleanup.stripAnnotations) stripPageAnnotations(doc);
+  if (cleanup.downscaleImages) count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec, left);
+  return { universalOptimizedCount: count, imagesLeft: leftImagesList(left) };
+}
+
+function now(): number {
+  return typeof performance !== 'undefined' ? performance.now() : Date.now();
+}
