@@ -172,7 +172,8 @@ export function renderPages(file: string, dpi: number, dir: string, prefix: stri
     .map((f) => readPpm(readFileSync(join(dir, f))));
 }
 
-function readPpm(buffer: Buffer): Raster {
+/** A binary PPM (P6, 8 bits) as a raster. */
+export function readPpm(buffer: Buffer): Raster {
   // P6 <width> <height> 255\n, each separated by one whitespace.
   let at = 0;
   const fields: string[] = [];

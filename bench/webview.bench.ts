@@ -26,6 +26,7 @@ import {
   jpegScan,
   meanAbsoluteDifference,
   pageCount,
+  readPpm,
   renderPages,
   texText,
   type Raster,
@@ -243,18 +244,9 @@ async function compression(views: WebView[], work: string, sets: Doc[]): Promise
 
 /** RGB rasters of PNG files, through ImageMagick. */
 function readPngs(files: string[]): Raster[] {
-  return files.map((file) => {
-    const ppm = execFileSync('convert', [file, '-depth', '8', 'ppm:-'], { maxBuffer: 1 << 30 });
-    let at = 0;
-    const fields: string[] = [];
-    while (fields.length < 4) {
-      while (/\s/.test(String.fromCharCode(ppm[at]))) at++;
-      const start = at;
-      while (!/\s/.test(String.fromCharCode(ppm[at]))) at++;
-      fields.push(ppm.subarray(start, at).toString('latin1'));
-    }
-    return { width: Number(fields[1]), height: Number(fields[2]), data: ppm.subarray(at + 1) };
-  });
+  return files.map((file) =>
+    readPpm(execFileSync('convert', [file, '-depth', '8', 'ppm:-'], { maxBuffer: 1 << 30 })),
+  );
 }
 
 async function pdfToImages(views: WebView[], work: string, sets: Doc[]): Promise<void> {
