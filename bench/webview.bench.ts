@@ -12,7 +12,7 @@
 // images (PDF to PNG), beside the sizes.
 // Run from web/: npx vite-node ../bench/webview.bench.ts (needs `make build` for the WebKitGTK driver).
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
@@ -288,22 +288,24 @@ async function main(): Promise<void> {
     log('making inputs (groff, img2pdf, ImageMagick, qpdf, pdfTeX) …');
     // BENCH_INPUTS keeps the inputs in a folder of one's choice for the next run.
     const made = process.env.BENCH_INPUTS ?? work;
+    // Kept inputs are made once (another run may be reading them).
+    const slice = (pages: number, name: string) => (existsSync(join(made, name)) ? join(made, name) : firstPages(manualFile, pages, join(made, name)));
     const manualFile = groffManual(made, MANUAL_PAGES);
-    const text = firstPages(manualFile, 12, join(made, 'text.pdf'));
+    const text = slice(12, 'text.pdf');
     const tex = texText(manualFile, made);
     const manual = doc('manual', manualFile, 'groff manual');
     const jpeg = doc('jpeg', jpegScan(text, made, 10, 3), 'JPEG scan, 10 A4 pages at 300 dpi (7 gray, 3 colour; img2pdf)');
     const flate = doc('flate', flateScan(text, made, 6), 'gray Flate scan, 6 A4 pages at 300 dpi (img2pdf from PNG)');
     const cmyk = doc('cmyk', cmykManual(manualFile, made, 12, 6), 'groff text with 6 DeviceCMYK pictures (img2pdf)');
     const texDoc = doc('tex', tex.file, `TeX text (${tex.producer})`);
-    const hundred = doc('hundred', firstPages(manualFile, 100, join(made, 'hundred.pdf')), 'groff text, 100 pages');
+    const hundred = doc('hundred', slice(100, 'hundred.pdf'), 'groff text, 100 pages');
     const mergeDocs = [texDoc, jpeg, flate, cmyk, hundred, texDoc, jpeg, flate, cmyk, hundred].map((d, i) => ({ ...d, key: i < 5 ? d.key : `${d.key}-2` }));
 
     const { views, close } = await openWebViews();
     try {
       if (only.includes('pages')) await pageOperations(views, work, manual, mergeDocs);
       if (only.includes('compress')) await compression(views, work, [jpeg, flate, cmyk, texDoc]);
-      if (only.includes('images')) await pdfToImages(views, work, [doc('text50', firstPages(manualFile, 50, join(made, 'text50.pdf')), 'groff text'), jpeg]);
+      if (only.includes('images')) await pdfToImages(views, work, [doc('text50', slice(50, 'text50.pdf'), 'groff text'), jpeg]);
     } finally {
       await close();
     }
