@@ -1,6 +1,6 @@
 // The web views the engine benchmarks run in: the shell's own kind, WebKitGTK (the
 // bench-only driver program orvane-bench-webview under xvfb-run), and Debian's
-// Chromium (playwright-core) as a second column. Both load the engine harness export
+// Chromium (headless, the browser tests' flags) as a second column. Both load the engine harness export
 // (out-harness/) from one local bench server, which adds a small agent script to the
 // harness page. The agent long-polls the server for jobs, fetches their inputs as
 // bytes (kept in the page by key, so a large input crosses once), runs the job's
@@ -14,9 +14,8 @@ import { createServer, type IncomingMessage, type ServerResponse } from 'node:ht
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser } from 'playwright-core';
 import setupHarness from '../web/e2e/support/harness-setup';
-import { launchBrowser } from '../web/e2e/support/browser';
+import { CHROMIUM_PATH } from '../web/e2e/support/browser';
 import { HARNESS_OUT_DIR, HARNESS_PATH } from '../web/e2e/support/engineHarness';
 
 export type RuntimeName = 'WebKitGTK' | 'Chromium';
@@ -257,7 +256,6 @@ function webView(server: BenchServer, name: RuntimeName, client: string, stop: (
 async function openWebKit(server: BenchServer): Promise<WebView> {
   if (!existsSync(WEBVIEW_DRIVER)) throw new Error(`${WEBVIEW_DRIVER} is missing: build the desktop first (make build)`);
   const url = `${server.url}${HARNESS_PATH}?bench=webkit`;
-  // Its own process group, so closing ends xvfb-run, its X server and the web view together.
   // Its own caches and data, as a fresh user's, removed afterwards.
   const home = mkdtempSync(join(tmpdir(), 'orvane-bench-webkit-'));
   const env = { ...process.env, HOME: home, XDG_CACHE_HOME: join(home, 'cache'), XDG_DATA_HOME: join(home, 'data'), XDG_CONFIG_HOME: join(home, 'config') };
@@ -266,8 +264,12 @@ async function openWebKit(server: BenchServer): Promise<WebView> {
     env,
     stdio: ['ignore', process.env.BENCH_VERBOSE ? 'inherit' : 'ignore', 'inherit'],
   });
+  return processView(server, 'WebKitGTK', 'webkit', child, home);
+}
+
+/** A web view in a process group of its own (so closing ends its helpers too); `scratch` is removed at the end. */
+function processView(server: BenchServer, name: RuntimeName, client: string, child: ChildProcess, scratch: string): WebView {
   const exited = new Promise<void>((resolve) => child.once('exit', () => resolve()));
-  // Should this process end early, the web view and its X server end with it.
   const killGroup = () => {
     try {
       process.kill(-child.pid!, 'SIGTERM');
@@ -275,21 +277,43 @@ async function openWebKit(server: BenchServer): Promise<WebView> {
       // already gone
     }
   };
+  // Should this process end early, the web view ends with it.
   process.once('exit', killGroup);
   for (const signal of ['SIGINT', 'SIGTERM'] as const) process.once(signal, () => process.exit(130));
-  return webView(server, 'WebKitGTK', 'webkit', async () => {
-    const timer = setTimeout(killGroup, 5000);
+  return webView(server, name, client, async () => {
+    // WebKitGTK ends itself once the page says "quit"; Chromium is ended.
+    const timer = setTimeout(killGroup, name === 'Chromium' ? 500 : 5000);
     await exited;
     clearTimeout(timer);
-    rmSync(home, { recursive: true, force: true });
+    rmSync(scratch, { recursive: true, force: true });
   });
 }
 
+/**
+ * Debian's Chromium, headless with every background connection switched off, started
+ * on the bench page by itself. Not driven through playwright-core: its pipe carries
+ * every request body the page posts (JSON-escaped), and a merged scan of 150 MB posted
+ * back overflows it.
+ */
 async function openChromium(server: BenchServer): Promise<WebView> {
-  const browser: Browser = await launchBrowser();
-  const page = await browser.newPage();
-  await page.goto(`${server.url}${HARNESS_PATH}?bench=chromium`);
-  return webView(server, 'Chromium', 'chromium', () => browser.close());
+  const profile = mkdtempSync(join(tmpdir(), 'orvane-bench-chromium-'));
+  const child: ChildProcess = spawn(
+    CHROMIUM_PATH,
+    [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      `--user-data-dir=${profile}`,
+      `${server.url}${HARNESS_PATH}?bench=chromium`,
+    ],
+    { detached: true, stdio: 'ignore' },
+  );
+  return processView(server, 'Chromium', 'chromium', child, profile);
 }
 
 /**
