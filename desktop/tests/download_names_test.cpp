@@ -59,6 +59,57 @@ TEST(DownloadNames, OverlongNamesKeepTheirExtension) {
     EXPECT_NE(numbered.find(" (12).final.pdf"), std::string::npos);
 }
 
+TEST(DownloadNames, InvisibleAndBlankNamesAreCleaned) {
+    const std::pair<std::string, std::string> cases[] = {
+        // A right-to-left override makes "report\u202Efdp.exe" read as "reportexe.pdf".
+        {"report\xe2\x80\xae" "fdp.exe", "reportfdp.exe"},
+        {"\xe2\x80\xaa" "a\xe2\x80\xab" "b\xe2\x80\xac" "c\xe2\x80\xad" "d.pdf", "abcd.pdf"},
+        {"iso\xe2\x81\xa6" "late\xe2\x81\xa9.pdf", "isolate.pdf"},
+        {"zero\xe2\x80\x8b" "width\xe2\x80\x8d.pdf", "zerowidth.pdf"},
+        {"\xef\xbb\xbf" "bom.pdf", "bom.pdf"},
+        {"soft\xc2\xad" "hyphen.pdf", "softhyphen.pdf"},
+        {"   ", "download"},
+        {"\xc2\xa0\xe3\x80\x80 \xe2\x80\x83", "download"},
+        {"\xe2\x80\xae\xe2\x80\xae", "download"},
+        {"\xe2\x80\xae ", "download"},
+        {"bad\xff\xfe" "bytes.pdf", "badbytes.pdf"},
+        {"half\xe2\x80.pdf", "half.pdf"},
+        {"overlong\xc0\xaf.pdf", "overlong.pdf"},
+        {"surrogate\xed\xa0\x80.pdf", "surrogate.pdf"},
+        {std::string(300, '\x80'), "download"},
+        {std::string(300, '\xff'), "download"},
+        {"caf\xc3\xa9 \xe2\x82\xac.pdf", "caf\xc3\xa9 \xe2\x82\xac.pdf"},
+        {"\xf0\x9f\x93\x84.pdf", "\xf0\x9f\x93\x84.pdf"},
+    };
+    for (const auto& [suggested, safe] : cases) {
+        EXPECT_EQ(safe_download_name(suggested), safe) << suggested;
+    }
+}
+
+TEST(DownloadNames, LongNamesWithAnEarlyDotKeepTheirLastExtension) {
+    // Shortening must neither drop ".pdf" nor leave a hidden file.
+    const std::string early = "a." + std::string(300, 'x') + ".pdf";
+    const std::string safe = safe_download_name(early);
+    EXPECT_EQ(safe.size(), 255u);
+    EXPECT_EQ(safe.substr(0, 2), "a.");
+    EXPECT_EQ(safe.substr(safe.size() - 4), ".pdf");
+
+    const std::string numbered = numbered_name(safe, 7);
+    EXPECT_EQ(numbered.size(), 255u);
+    EXPECT_EQ(numbered.substr(0, 6), "a (7).");
+    EXPECT_EQ(numbered.substr(numbered.size() - 4), ".pdf");
+
+    // A long stem is shortened first; the whole extension stays while it fits.
+    const std::string ext = ".part." + std::string(100, 'z') + ".pdf";
+    const std::string wide = safe_download_name(std::string(300, 'y') + ext);
+    EXPECT_EQ(wide, std::string(255 - ext.size(), 'y') + ext);
+
+    // An "extension" too long to be one is shortened like any text.
+    const std::string odd = safe_download_name("b." + std::string(300, 'q'));
+    EXPECT_EQ(odd.size(), 255u);
+    EXPECT_EQ(odd.substr(0, 2), "b.");
+}
+
 TEST(DownloadNames, NumberedBeforeTheFirstDot) {
     struct Case {
         std::string name;

@@ -108,16 +108,20 @@ TEST(ScriptEscaping, ReplyScriptsHandTheValueToTheCallbackRunner) {
 TEST(PageGlue, OnlyTopLevelPagesOfTheApplicationGetIt) {
     const std::string glue = AppBuilder::with_defaults().glue_script;
     struct Case {
-        std::string origin;
+        std::string href;
         bool top;
         bool glued;
     };
-    for (const Case& c : {Case{"orvane://localhost", true, true}, Case{"orvane://localhost", false, false},
-                          Case{"https://example.com", true, false}, Case{"orvane://other", true, false}}) {
-        SCOPED_TRACE(c.origin + (c.top ? " top" : " frame"));
+    for (const Case& c : {Case{"orvane://localhost/", true, true}, Case{"orvane://localhost/en/split/", true, true},
+                          Case{"orvane://localhost/", false, false}, Case{"https://example.com/", true, false},
+                          Case{"orvane://other/", true, false}, Case{"orvane://localhost.evil/", true, false},
+                          // A document made from an object URL shares the origin, not the scheme.
+                          Case{"blob:orvane://localhost/0b5e7a64-1c1d-4a8e-9f5b-2f0a3c9d1e11", true, false}}) {
+        SCOPED_TRACE(c.href + (c.top ? " top" : " frame"));
         Engine js;
+        const std::string origin = c.href.starts_with("blob:") ? "orvane://localhost" : c.href.substr(0, c.href.size() - 1);
         js.eval_json("var window = this; window.top = " + std::string(c.top ? "window" : "{}") +
-                     "; window.location = { origin: " + js_string_literal(c.origin) +
+                     "; window.location = { origin: " + js_string_literal(origin) + ", href: " + js_string_literal(c.href) +
                      " }; window.webkit = { messageHandlers: { ipc: { postMessage: function () {} } } };"
                      " var document = { addEventListener: function () {} }; 0;");
         js.eval_json(glue);

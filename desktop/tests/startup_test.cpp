@@ -8,6 +8,7 @@
 #include "fake_command_host.h"
 #include "shell/channel.h"
 #include "shell/glue_script.h"
+#include "shell/page_commands.h"
 
 namespace orvane {
 EmbeddedAssets fixture_assets();
@@ -55,7 +56,7 @@ TEST(GlueScript, CarriesTheLaunchValuesAsLiterals) {
     EXPECT_NE(script.find(std::string("\"") + kChannelFetchCommand + "\""), std::string::npos);
     EXPECT_NE(script.find(R"("ab\"c'd</script>\\")"), std::string::npos) << script;
     EXPECT_EQ(script.find("{{"), std::string::npos);
-    EXPECT_NE(script.find("window.location.origin !== \"orvane://localhost\""), std::string::npos);
+    EXPECT_NE(script.find("window.location.href.startsWith(\"orvane://localhost\" + '/')"), std::string::npos);
 
     const AppBuilder a = AppBuilder::with_defaults(), b = AppBuilder::with_defaults();
     EXPECT_NE(a.invoke_key, b.invoke_key);
@@ -187,6 +188,30 @@ TEST(Application, DuplicateGroupStopsStartUp) {
 TEST(Application, StartUrlResolvesAgainstTheOrigin) {
     EXPECT_EQ(window_start_url("index.html"), "orvane://localhost/index.html");
     EXPECT_EQ(window_start_url("/en/"), "orvane://localhost/en/");
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(PostedMessages, TheOriginIsThePostingFramesURL) {
+    const auto posted = read_posted_message(R"({"message":"{\"cmd\":\"x\"}","frame":"orvane://localhost/en/"})");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->text, R"({"cmd":"x"})");
+    EXPECT_EQ(posted->frame_url, "orvane://localhost/en/");
+
+    // Posted without the glue (any frame can reach the handler): no frame is known,
+    // so the sender never counts as the application.
+    const auto bare = read_posted_message(R"("{\"cmd\":\"x\"}")");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->frame_url, "");
+
+    for (const char* bad : {"42", "null", "{}", R"({"message":1,"frame":"x"})", R"({"message":"m"})",
+                            R"({"message":"m","frame":null})", "not json"}) {
+        EXPECT_FALSE(read_posted_message(bad)) << bad;
+    }
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ test('a worker script that fails to load: every run completes on the main thread
   await page.close();
 });
 
-test('images to PDF in the worker: a WebP is converted to PNG; a TIFF fails with the platform decoder cause', async () => {
+test('images to PDF in the worker: a WebP is converted; a damaged TIFF fails with its name and reason', async () => {
   const { page, consoleLines } = await openEngineHarness(browser, server.url);
-  const made = await runInHarness<{ pdf: HarnessBlob; tiffError: string; expectedTiffError: string }>(
+  const made = await runInHarness<{ pdf: HarnessBlob; tiffError: string }>(
     page,
     [],
     `async (engine) => {
@@ -135,18 +135,16 @@ test('images to PDF in the worker: a WebP is converted to PNG; a TIFF fails with
       const webpBlob = await canvas.convertToBlob({ type: 'image/webp' });
       if (webpBlob.type !== 'image/webp') throw new Error('this browser cannot encode WebP');
       const webp = new File([webpBlob], 'green.webp', { type: 'image/webp' });
-      const pdf = await engine.processPdf('imagesToPdf', [webp], { pageSize: 'auto' });
+      const pdf = (await engine.processPdf('imagesToPdf', [webp], { pageSize: 'auto' })).blob;
       const tiffBytes = new Uint8Array([0x49, 0x49, 0x2a, 0x00, 8, 0, 0, 0, 0, 0]);
       const tiff = new File([tiffBytes], 'scan.tif', { type: 'image/tiff' });
       const tiffError = await engine.processPdf('imagesToPdf', [tiff]).then(() => 'no error', (e) => e.message);
-      const expectedTiffError = await createImageBitmap(new Blob([tiffBytes])).then(() => 'decoded', (e) => e.message);
-      return { pdf, tiffError, expectedTiffError };
+      return { pdf, tiffError };
     }`,
   );
   const checked = checkPdf(made.pdf.bytes);
   expect(checked.pages.map((p) => [p.width, p.height])).toEqual([[40, 30]]);
-  expect(made.expectedTiffError).not.toBe('decoded');
-  expect(made.tiffError).toBe('scan.tif: the image is damaged or its format cannot be read');
+  expect(made.tiffError).toBe('scan.tif: the TIFF image is damaged');
   // The engine in the worker answered the TIFF's failure: final, no second run on the main thread.
   expect(consoleLines.filter((l) => l.includes('Worker imagesToPdf failed'))).toHaveLength(0);
   await page.close();

@@ -16,7 +16,16 @@ import {
   type HarnessBlob,
   type HarnessFile,
 } from './support/engineHarness';
-import { fixtureBytes, jpxPagePdf, maskedPagePdf, numberedPdf, textAndImagePdf } from './support/renderFixtures';
+import {
+  claimedImagePdf,
+  damagedPagePdf,
+  fixtureBytes,
+  jpxPagePdf,
+  maskedPagePdf,
+  numberedPdf,
+  textAndImagePdf,
+  type MaskedPageKind,
+} from './support/renderFixtures';
 import { placeholderThumbnail } from '../lib/engine/render';
 
 let server: StaticServer;
@@ -36,6 +45,7 @@ afterAll(async () => {
 
 interface ZipExport {
   kind: 'zip';
+  failedPages: { page: number; message: string }[];
   blob: HarnessBlob;
   imageCount: number;
   format: string;
@@ -43,6 +53,7 @@ interface ZipExport {
 }
 interface FilesExport {
   kind: 'files';
+  failedPages: { page: number; message: string }[];
   files: { name: string; blob: HarnessBlob }[];
   imageCount: number;
   format: string;
@@ -242,62 +253,138 @@ describe('PDF to images', () => {
   test('a page compared with pdftoppm at 144 dpi differs only by anti-aliasing', async () => {
     const bytes = await textAndImagePdf(1);
     const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(bytes)], { bundleAsZip: false });
-    const dir = mkdtempSync(join(tmpdir(), 'orvane-ppm-'));
-    let reference: Buffer;
-    try {
-      writeFileSync(join(dir, 'in.pdf'), bytes);
-      execFileSync('pdftoppm', ['-r', '144', '-png', '-singlefile', join(dir, 'in.pdf'), join(dir, 'out')]);
-      reference = readFileSync(join(dir, 'out.png'));
-    } finally {
-      rmSync(dir, { recursive: true, force: true });
-    }
+    const reference = pdftoppm(bytes, 144);
     const ours = result.files[0].blob.bytes;
     expect(imageSize(ours)).toEqual(imageSize(reference));
-    const difference = await page.evaluate(
-      async ([a, b]) => {
-        const decode = async (b64: string) => {
-          const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))]));
-          const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-          const context = canvas.getContext('2d')!;
-          context.drawImage(bitmap, 0, 0);
-          return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        };
-        const [x, y] = [await decode(a), await decode(b)];
-        let sum = 0;
-        let count = 0;
-        for (let i = 0; i < x.length; i += 4) {
-          for (let c = 0; c < 3; c++) sum += Math.abs(x[i + c] - y[i + c]);
-          count += 3;
-        }
-        return sum / count;
-      },
-      [ours.toString('base64'), reference.toString('base64')],
-    );
     // Fonts are substituted differently (about 3.7 on 0..255 here); swapped colour
     // channels or a 3-pixel shift measure above 10.
-    expect(difference).toBeLessThan(6);
+    expect(await meanDifference(ours, reference)).toBeLessThan(6);
+  });
+
+  test('a page whose content cannot be decoded is reported, the other pages exported', async () => {
+    const bytes = await damagedPagePdf();
+    for (const bundleAsZip of [false, true]) {
+      const result = await processInHarness<FilesExport | ZipExport>(page, 'pdfToImages', [pdf(bytes)], {
+        imageRenderDpi: 36,
+        imageBaseName: 'r',
+        bundleAsZip,
+      });
+      expect(result.imageCount).toBe(3);
+      expect(result.failedPages).toEqual([{ page: 2, message: 'page 2 could not be drawn' }]);
+      const names = result.kind === 'zip' ? zipEntries(result.blob.bytes).map((e) => e.name) : result.files.map((f) => f.name);
+      expect(names).toEqual(['r_1.png', 'r_2.png', 'r_3.png']);
+    }
+    const healthy = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(await numberedPdf(2))], { imageRenderDpi: 36, bundleAsZip: false });
+    expect(healthy.failedPages).toEqual([]);
+  });
+
+  test.each([
+    {
+      name: 'a page that would pass the pixel cap at the chosen resolution',
+      make: () => numberedPdf(1, [14400, 14400]),
+      dpi: 300,
+      message: 'poster.pdf: page 1 at 300 dpi would be 60000 × 60000 pixels; the limit is 150 million pixels and 32767 pixels a side',
+    },
+    {
+      name: 'an image inside the PDF claiming 20000 × 20000 pixels',
+      make: () => claimedImagePdf(200, 20000),
+      dpi: 72,
+      message: 'poster.pdf: page 1 holds an image of more than 150 million pixels, the limit',
+    },
+  ])('$name is refused with the file and the limit', async ({ make, dpi, message }) => {
+    const bytes = await make();
+    await expect(
+      processInHarness(page, 'pdfToImages', [pdf(bytes, 'poster.pdf')], { imageRenderDpi: dpi, bundleAsZip: false }),
+    ).rejects.toThrow(message);
+  });
+
+  test('a 600 dpi export of an A4 page is under the caps', async () => {
+    const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(await numberedPdf(1, [595.28, 841.89]))], {
+      imageRenderDpi: 600,
+      imageOutputFormat: 'jpeg',
+      bundleAsZip: false,
+    });
+    expect(imageSize(result.files[0].blob.bytes)).toEqual({ width: 4961, height: 7016 });
   });
 });
 
+/** pdftoppm's PNG of the first page. */
+function pdftoppm(bytes: Uint8Array, dpi: number): Buffer {
+  const dir = mkdtempSync(join(tmpdir(), 'orvane-ppm-'));
+  try {
+    writeFileSync(join(dir, 'in.pdf'), bytes);
+    execFileSync('pdftoppm', ['-r', String(dpi), '-png', '-singlefile', join(dir, 'in.pdf'), join(dir, 'out')]);
+    return readFileSync(join(dir, 'out.png'));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+/** Mean absolute difference per colour channel (0..255) of two images of one size, decoded in the page. */
+function meanDifference(a: Buffer, b: Buffer): Promise<number> {
+  return page.evaluate(
+    async ([a, b]) => {
+      const decode = async (b64: string) => {
+        const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))]));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d')!;
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      };
+      const [x, y] = [await decode(a), await decode(b)];
+      if (x.length !== y.length) return Number.POSITIVE_INFINITY;
+      let sum = 0;
+      let count = 0;
+      for (let i = 0; i < x.length; i += 4) {
+        for (let c = 0; c < 3; c++) sum += Math.abs(x[i + c] - y[i + c]);
+        count += 3;
+      }
+      return sum / count;
+    },
+    [a.toString('base64'), b.toString('base64')],
+  );
+}
+
 describe('pages that need more than plain drawing', () => {
+  const HALF_RED = [255, 128, 128, 255];
+  const CYAN = [0, 255, 255, 255];
+  const WHITE = [255, 255, 255, 255];
   test.each([
-    { name: 'a luminosity soft mask', make: () => maskedPagePdf('luminositySoftMask'), right: [255, 255, 255, 255] },
-    { name: 'a transfer function', make: () => maskedPagePdf('transferFunction'), right: undefined },
-    { name: 'a JPEG 2000 image', make: jpxPagePdf, right: RED },
-  ])('a page with $name renders in the worker and as a thumbnail', async ({ make, right }) => {
-    const bytes = await make();
-    const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(bytes)], {
-      imageRenderDpi: 72,
-      bundleAsZip: false,
-    });
+    { kind: 'luminositySoftMask', left: RED, right: HALF_RED },
+    { kind: 'luminositySoftMaskWithTransfer', left: WHITE, right: HALF_RED },
+    { kind: 'transferFunction', left: CYAN, right: CYAN },
+    { kind: 'transferFunctionOnImage', left: CYAN, right: [255, 255, 0, 255] },
+  ] as { kind: MaskedPageKind; left: number[]; right: number[] }[])(
+    'a page with $kind exports from the worker as pdftoppm draws it',
+    async ({ kind, left, right }) => {
+      const bytes = await maskedPagePdf(kind);
+      const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(bytes)], {
+        imageRenderDpi: 72,
+        bundleAsZip: false,
+      });
+      const thumbnail = await runInHarness<string>(page, [pdf(bytes)], '(engine, files) => engine.getThumbnail(files[0], 1, 200)');
+      expect(thumbnail).not.toBe(placeholderThumbnail);
+      const exported = result.files[0].blob.bytes;
+      // The page's thumbnail is drawn on the page's own thread; only that it is drawn is checked here.
+      expect(imageSize(dataUrlBytes(thumbnail))).toEqual({ width: 200, height: 200 });
+      const images = [exported, pdftoppm(bytes, 72)];
+      for (const image of images) expect(imageSize(image)).toEqual({ width: 200, height: 200 });
+      const near = (actual: number[][], expected: number[]) =>
+        actual.map((pixel) => pixel.every((v, i) => Math.abs(v - expected[i]) <= 2));
+      expect(near(await pixelsAt(images, 0.25, 0.5), left)).toEqual([true, true]);
+      expect(near(await pixelsAt(images, 0.75, 0.5), right)).toEqual([true, true]);
+      expect(await meanDifference(exported, images[1])).toBeLessThan(1);
+    },
+  );
+
+  test('a page with a JPEG 2000 image renders in the worker and as a thumbnail', async () => {
+    const bytes = await jpxPagePdf();
+    const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(bytes)], { imageRenderDpi: 72, bundleAsZip: false });
     const thumbnail = await runInHarness<string>(page, [pdf(bytes)], '(engine, files) => engine.getThumbnail(files[0], 1)');
     expect(thumbnail).not.toBe(placeholderThumbnail);
     const images = [result.files[0].blob.bytes, dataUrlBytes(thumbnail)];
-    expect(imageSize(images[0])).toEqual({ width: 200, height: 200 });
-    expect(imageSize(images[1])).toEqual({ width: 160, height: 160 });
-    // The left half is painted red (the mask is white there); never a blank page.
     expect(await pixelsAt(images, 0.25, 0.5)).toEqual([RED, RED]);
-    if (right) expect(await pixelsAt(images, 0.75, 0.5)).toEqual([right, right]);
+    expect(await pixelsAt(images, 0.75, 0.5)).toEqual([RED, RED]);
   });
 });
 

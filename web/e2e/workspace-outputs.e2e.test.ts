@@ -197,12 +197,12 @@ describe('workspace outputs in the browser', () => {
     const doc = await PDFDocument.load(output.bytes);
     expect(doc.getPages().map((p) => p.getSize())).toEqual(sizes);
 
-    // One image per page in queue order: the JPEG stays a JPEG, the WebP arrives converted.
+    // One image per page in queue order: the JPEG stays a JPEG, the (lossy) WebP arrives as JPEG.
     const images = imagesOf(path);
     expect(images.map(({ page: n, width, height, enc }) => ({ page: n, width, height, enc }))).toEqual([
       { page: 1, width: 640, height: 400, enc: 'jpeg' },
       { page: 2, width: 300, height: 500, enc: 'image' },
-      { page: 3, width: 360, height: 360, enc: 'image' },
+      { page: 3, width: 360, height: 360, enc: 'jpeg' },
     ]);
     // Fill: each image covers the page inside the 18-point margin, so its resolution is 72 / cover scale.
     for (const [index, { width, height }] of specs.entries()) {

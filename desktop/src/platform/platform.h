@@ -5,6 +5,7 @@
 // backend lives in platform/gtk; another backend implements the same interface.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +65,11 @@ struct WebViewOptions {
     // The application origin: only its pages are shown, and downloads are saved for
     // its pages. Empty: the web view's own policies.
     std::string app_origin;
+    // Required on every download message of the application's pages.
+    std::string invoke_key;
+    // The bytes of a file of the application by its URL (downloads of the
+    // application's own files); nothing when there is none.
+    std::function<std::optional<std::vector<std::uint8_t>>(const std::string& url)> read_app_file;
 };
 
 struct WindowOptions {

@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "shell/download_file.h"
+
 #include "shell/command_groups.h"
 #include "shell/fatal.h"
 #include "shell/glue_script.h"
@@ -113,6 +115,9 @@ void Application::create_configured_windows() {
         webview.devtools = config.devtools.value_or(false);
         webview.user_agent = config.user_agent.value_or("");
         webview.app_origin = app_origin();
+        webview.invoke_key = builder_.invoke_key;
+        const EmbeddedAssets* assets = context_.assets.get();
+        webview.read_app_file = [assets](const std::string& url) { return read_app_file(*assets, url, app_origin()); };
         std::weak_ptr<AssetScheme> scheme = asset_scheme_;
         std::weak_ptr<ChannelDataQueue> queue = state_.get<ChannelDataQueue>();
         webview.on_destroyed = [scheme, queue, label = config.label] {

@@ -9,9 +9,11 @@
 namespace orvane {
 
 // The name a page suggests for a download, made safe to use as one file name in the
-// download folder: only the last path component is kept, control characters and
-// path separators are removed, "", "." and ".." become "download", and a name longer
-// than the file system allows is shortened before its first ".".
+// download folder: only the last path component is kept; invalid UTF-8, control
+// characters and invisible format characters (bidirectional overrides such as
+// U+202E, zero-width characters) are removed; "", ".", ".." and names of blanks
+// only become "download"; a name longer than the file system allows is shortened
+// before its last extension, which is kept.
 std::string safe_download_name(std::string_view suggested);
 
 // Stem and extension split at the first ".": "report.final.pdf" gives "report" and

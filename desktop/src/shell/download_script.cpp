@@ -1,16 +1,29 @@
 #include "shell/download_script.h"
 
+#include "shell/channel.h"
+#include "shell/glue_script.h"
+
 namespace orvane {
 namespace {
 
 constexpr std::string_view kScript = R"JS((() => {
+  'use strict';
+  const appOrigin = {{app_origin}};
+  // Only the application's own top-level pages: not frames, not object URL documents.
+  if (window.top !== window || !location.href.startsWith(appOrigin + '/')) return;
   const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.download;
-  if (!handler || window.__orvaneDownloadDone) return;
+  if (!handler) return;
+  const invokeKey = {{invoke_key}};
+  const chunkBytes = {{chunk_bytes}};
+  const send = handler.postMessage.bind(handler);
   const createURL = URL.createObjectURL;
   const revokeURL = URL.revokeObjectURL;
   const anchorClick = HTMLAnchorElement.prototype.click;
+  const slice = Blob.prototype.slice;
+  const Reader = FileReader;
+  const readAsDataURL = FileReader.prototype.readAsDataURL;
+  const fetchURL = window.fetch.bind(window);
   const blobs = new Map();  // object URL made by the page -> its blob
-  const handedOut = new Set();  // object URLs given to the shell, revoked when it is done
 
   URL.createObjectURL = function createObjectURL(object) {
     const url = createURL.call(URL, object);
@@ -22,27 +35,51 @@ constexpr std::string_view kScript = R"JS((() => {
     return revokeURL.call(URL, url);
   };
 
+  const post = (message) => send(Object.assign({ key: invokeKey, page: location.href }, message));
+
+  // A part of a blob as a base64 data URL: the web view hands strings to the shell
+  // whole, array buffers not at all.
+  const encode = (part) => new Promise((resolve, reject) => {
+    const reader = new Reader();
+    reader.onload = () => resolve(reader.result);
+    reader.onerror = () => reject(reader.error);
+    readAsDataURL.call(reader, part);
+  });
+
+  // One download at a time, in click order.
+  let queue = Promise.resolve();
+  const hand = async (job) => {
+    if (job.asset) {
+      await post({ op: 'asset', url: job.asset, name: job.name });
+      return;
+    }
+    let blob = job.blob;
+    const { id } = await post({ op: 'begin', name: job.name, size: blob ? blob.size : -1 });
+    try {
+      if (!blob) blob = await (await fetchURL(job.data)).blob();
+      for (let start = 0; start < blob.size; start += chunkBytes) {
+        await post({ op: 'chunk', id, data: await encode(slice.call(blob, start, start + chunkBytes)) });
+      }
+    } catch (error) {
+      post({ op: 'abort', id, reason: String((error && error.message) || error) });
+      return;
+    }
+    await post({ op: 'end', id });
+  };
+
   const takeOver = (anchor) => {
     if (!(anchor instanceof HTMLAnchorElement) || !anchor.hasAttribute('download')) return false;
     const href = anchor.href;
-    let url;
-    if (href.startsWith('data:')) {
-      url = href;
-    } else if (href.startsWith('blob:') && blobs.has(href)) {
-      url = createURL.call(URL, blobs.get(href));
-      handedOut.add(url);
-    } else {
-      return false;
-    }
-    handler.postMessage({ url, name: anchor.getAttribute('download') || '' });
+    const name = anchor.getAttribute('download') || '';
+    let job;
+    if (href.startsWith('data:')) job = { data: href, name };
+    else if (href.startsWith('blob:') && blobs.has(href)) job = { blob: blobs.get(href), name };
+    else if (href.startsWith(appOrigin + '/')) job = { asset: href, name };
+    else return false;
+    // The shell reports every failure itself.
+    queue = queue.then(() => hand(job)).catch(() => {});
     return true;
   };
-
-  Object.defineProperty(window, '__orvaneDownloadDone', {
-    value: (url) => {
-      if (handedOut.delete(url)) revokeURL.call(URL, url);
-    },
-  });
 
   // Links in the document: decided after the page's own click handlers.
   window.addEventListener('click', (event) => {
@@ -69,35 +106,13 @@ constexpr std::string_view kScript = R"JS((() => {
 
 }  // namespace
 
-std::string download_page_script() { return std::string(kScript); }
-
-std::string download_done_script(std::string_view object_url) {
-    // The URL is one the script itself made ("blob:" + origin + "/" + UUID) or a data
-    // URL; quote it as a JSON string all the same.
-    std::string quoted = "\"";
-    for (char c : object_url) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (u < 0x20 || c == '<' || c == '>') {
-            static constexpr char kHex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += kHex[u >> 4];
-            quoted += kHex[u & 0xF];
-        } else {
-            quoted += c;
-        }
-    }
-    quoted += '"';
-    return "window." + std::string(kDownloadDoneFunction) + " && window." + std::string(kDownloadDoneFunction) +
-           "(" + quoted + ");";
-}
-
-bool is_page_download_url(std::string_view url, std::string_view app_origin) {
-    if (url.starts_with("data:")) return true;
-    const std::string prefix = "blob:" + std::string(app_origin) + "/";
-    return url.size() > prefix.size() && url.starts_with(prefix);
+std::string render_download_page_script(std::string_view invoke_key, std::string_view app_origin) {
+    return fill_script_template(kScript, [&](std::string_view name) -> std::optional<std::string> {
+        if (name == "app_origin") return js_string_literal(app_origin);
+        if (name == "invoke_key") return js_string_literal(invoke_key);
+        if (name == "chunk_bytes") return std::to_string(kDownloadChunkBytes);
+        return std::nullopt;
+    });
 }
 
 }  // namespace orvane

@@ -4,27 +4,27 @@
 
 namespace orvane {
 
-// Name of the script-message handler that receives the page's downloads.
+// Name of the script-message handler (with replies) that receives the page's
+// downloads.
 inline constexpr std::string_view kDownloadMessageHandler = "download";
-// Global function, defined by the script, that the shell calls with the object URL
-// it was given once that download has finished or failed.
-inline constexpr std::string_view kDownloadDoneFunction = "__orvaneDownloadDone";
 
-// Script injected at document start into the application's pages. The web view
-// keeps only the last of several link downloads started in one tick, and an object
-// URL revoked right after its click is gone before the download reads it. The script
-// therefore takes over clicks on links with a download attribute whose address is an
-// object URL or a data URL: it hands the shell the link's file name and an object URL
-// of its own for the same blob, which it revokes only when the shell reports that
-// download done. Other links keep the web view's own handling.
-std::string download_page_script();
+// Bytes per message when the page hands a file's contents to the shell.
+inline constexpr std::size_t kDownloadChunkBytes = 4u << 20;
 
-// The script the shell evaluates in the page when the download it started from
-// `object_url` has finished or failed.
-std::string download_done_script(std::string_view object_url);
-
-// True when `url` may be downloaded on a page's request: an object URL of the
-// application origin or a data URL.
-bool is_page_download_url(std::string_view url, std::string_view app_origin);
+// Script injected at document start into the application's own top-level pages
+// (never into frames, nor into documents of other origins or object URLs). It takes
+// over clicks on links with a download attribute whose address is an object URL of
+// the page, a data URL or a file of the application, and hands each download to the
+// shell one at a time, in click order:
+//   {key, op: "begin", name, size, page}  -> {id}     the shell opens the file
+//   {key, op: "chunk", id, data}          -> true     up to kDownloadChunkBytes,
+//                                                     as a base64 data URL
+//   {key, op: "end", id}                  -> name     the file gets its name
+//   {key, op: "abort", id, reason}                    the page could not read it
+//   {key, op: "asset", url, name, page}   -> name     a file of the application
+// The page reads the blob itself, so the shell never depends on the web view still
+// knowing an object URL. Every message carries the invoke key and the URL of the
+// page that sends it; failures are reported by the shell.
+std::string render_download_page_script(std::string_view invoke_key, std::string_view app_origin);
 
 }  // namespace orvane

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -14,8 +16,9 @@ namespace {
 // never a property of a page object.
 constexpr std::string_view kTemplate = R"JS((function () {
   'use strict';
-  // Only the application's own top-level pages get the glue.
-  if (window.top !== window || window.location.origin !== {{app_origin}}) return;
+  // Only the application's own top-level pages, served from its scheme, get the glue:
+  // not frames, and not documents made from object URLs, which share the origin.
+  if (window.top !== window || !window.location.href.startsWith({{app_origin}} + '/')) return;
   {{page_message_script}}
   const osName = {{os_name}};
   const channelFetchCommand = {{channel_fetch_command}};
@@ -139,48 +142,59 @@ std::string default_page_message_script() {
     const handler = window.webkit.messageHandlers.ipc;
     Object.defineProperty(window, 'ipc', {
       value: Object.freeze({
-        postMessage: function (message) { handler.postMessage(message); },
+        // The web view does not tell the shell which frame posted a message: the text
+        // travels with the URL of the frame that holds this glue.
+        postMessage: function (message) { handler.postMessage({ message: String(message), frame: window.location.href }); },
       }),
       configurable: false, enumerable: false, writable: false,
     });
   })JS";
 }
 
-std::string render_page_glue_script(const GlueScriptValues& values) {
+std::string fill_script_template(std::string_view text,
+                                 const std::function<std::optional<std::string>(std::string_view)>& value) {
     std::string out;
     std::size_t pos = 0;
     while (true) {
-        const std::size_t open = kTemplate.find("{{", pos);
+        const std::size_t open = text.find("{{", pos);
         if (open == std::string_view::npos) break;
-        const std::size_t close = kTemplate.find("}}", open);
-        if (close == std::string_view::npos) throw std::runtime_error("unterminated placeholder in page glue template");
-        out.append(kTemplate.substr(pos, open - pos));
-        const std::string_view name = kTemplate.substr(open + 2, close - open - 2);
-        if (name == "page_message_script") out += values.page_message_script;
-        else if (name == "os_name") out += js_string(values.os_name);
-        else if (name == "channel_fetch_command") out += js_string(values.channel_fetch_command);
-        else if (name == "invoke_key") out += js_string(values.invoke_key);
-        else if (name == "app_origin") out += js_string(values.app_origin);
-        else if (name == "page_object") out += kPageObject;
-        else if (name == "page_object_name") out += js_string(std::string(kPageObject));
-        else if (name == "serialize_key") out += js_string(std::string(kSerializeKey));
-        else if (name == "invoke_key_member") out += js_string(std::string(kInvokeKeyMember));
-        else if (name == "callback_header") out += js_string(std::string(kCallbackHeader));
-        else if (name == "error_header") out += js_string(std::string(kErrorHeader));
-        else if (name == "invoke_key_header") out += js_string(std::string(kInvokeKeyHeader));
-        else if (name == "result_header") out += js_string(std::string(kResultHeader));
-        else if (name == "ipc_scheme") out += kIpcScheme;
-        else throw std::runtime_error("unknown placeholder in page glue template: " + std::string(name));
+        const std::size_t close = text.find("}}", open);
+        if (close == std::string_view::npos) throw std::runtime_error("unterminated placeholder in a script template");
+        out.append(text.substr(pos, open - pos));
+        const std::string_view name = text.substr(open + 2, close - open - 2);
+        std::optional<std::string> filled = value(name);
+        if (!filled) throw std::runtime_error("unknown placeholder in a script template: " + std::string(name));
+        out += *filled;
         pos = close + 2;
     }
-    out.append(kTemplate.substr(pos));
+    out.append(text.substr(pos));
     return out;
+}
+
+std::string render_page_glue_script(const GlueScriptValues& values) {
+    return fill_script_template(kTemplate, [&](std::string_view name) -> std::optional<std::string> {
+        if (name == "page_message_script") return values.page_message_script;
+        if (name == "os_name") return js_string(values.os_name);
+        if (name == "channel_fetch_command") return js_string(values.channel_fetch_command);
+        if (name == "invoke_key") return js_string(values.invoke_key);
+        if (name == "app_origin") return js_string(values.app_origin);
+        if (name == "page_object") return std::string(kPageObject);
+        if (name == "page_object_name") return js_string(std::string(kPageObject));
+        if (name == "serialize_key") return js_string(std::string(kSerializeKey));
+        if (name == "invoke_key_member") return js_string(std::string(kInvokeKeyMember));
+        if (name == "callback_header") return js_string(std::string(kCallbackHeader));
+        if (name == "error_header") return js_string(std::string(kErrorHeader));
+        if (name == "invoke_key_header") return js_string(std::string(kInvokeKeyHeader));
+        if (name == "result_header") return js_string(std::string(kResultHeader));
+        if (name == "ipc_scheme") return std::string(kIpcScheme);
+        return std::nullopt;
+    });
 }
 
 std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,
                                       const std::string& app_origin) {
     return "(function () {\n"
-           "  if (window.top !== window || window.location.origin !== " + js_string(app_origin) + ") return;\n"
+           "  if (window.top !== window || !window.location.href.startsWith(" + js_string(app_origin + "/") + ")) return;\n"
            "  const internals = window." + std::string(kPageObject) + ";\n"
            "  if (internals) internals.metadata = Object.freeze({\n"
            "    currentWindow: Object.freeze({ label: " + js_string(window_label) + " }),\n"

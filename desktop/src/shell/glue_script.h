@@ -1,6 +1,9 @@
 #pragma once
 // The page glue script: rendered once per launch and injected into every page.
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -21,6 +24,11 @@ std::string default_page_message_script();
 // Records the labels of the page's window and web view on the internal page object.
 std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,
                                       const std::string& app_origin);
+
+// Replaces every {{name}} of `text` with `value(name)`. Throws std::runtime_error
+// for a placeholder that `value` does not know (nothing) or that is not closed.
+std::string fill_script_template(std::string_view text,
+                                 const std::function<std::optional<std::string>(std::string_view)>& value);
 
 // Fills the template; text values are inserted as JavaScript string literals.
 // Throws std::runtime_error when the template names an unknown placeholder.

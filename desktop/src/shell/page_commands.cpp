@@ -6,6 +6,17 @@
 
 namespace orvane {
 
+std::optional<PostedMessage> read_posted_message(const std::string& json) {
+    const Json value = Json::parse(json, nullptr, false);
+    if (value.is_string()) return PostedMessage{value.get<std::string>(), {}};
+    if (!value.is_object()) return std::nullopt;
+    auto message = value.find("message");
+    auto frame = value.find("frame");
+    if (message == value.end() || !message->is_string() || frame == value.end() || !frame->is_string())
+        return std::nullopt;
+    return PostedMessage{message->get<std::string>(), frame->get<std::string>()};
+}
+
 std::shared_ptr<Channel> install_page_command_channel(Application& app, std::shared_ptr<CommandHost> host) {
     auto channel = std::make_shared<Channel>(app.builder().invoke_key, kAppScheme, kAppHost, app.context().permissions,
                                              app.commands());
@@ -38,13 +49,13 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
 
     app.add_script_message_handler(std::string(kIpcHandlerName), [channel, host, platform, main_thread](
                                                                      const std::string& json,
-                                                                     const std::string& frame_url,
+                                                                     const std::string& /*view_url*/,
                                                                      const std::string& webview_label) {
-        // The handler receives the posted value as JSON; only a text is a message.
-        if (json.empty() || json.front() != '"') return;
-        Json text = Json::parse(json, nullptr, false);
-        if (!text.is_string()) return;
-        channel->handle_script_message(text.get<std::string>(), frame_url, Caller{webview_label, webview_label},
+        // The origin is the posting frame's, never the view's: a frame inside an
+        // application page is not that page.
+        std::optional<PostedMessage> posted = read_posted_message(json);
+        if (!posted) return;
+        channel->handle_script_message(posted->text, posted->frame_url, Caller{webview_label, webview_label},
                                        [host, platform, main_thread, webview_label](std::string script) {
                                            if (std::this_thread::get_id() == main_thread) {
                                                host->evaluate_script(webview_label, script);

@@ -13,11 +13,13 @@ driver="$build/orvane-pdf-driver"
 
 tmp="$(mktemp -d)"
 app_pid=""
+busy_pids=()
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
     # The web view's helper processes may still be writing their caches for a moment.
     for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$tmp" 2>/dev/null && break; sleep 0.3; done
     rm -rf "$tmp" || true
+    stop_busy
 }
 trap cleanup EXIT
 
@@ -53,9 +55,10 @@ start_app() {
     app_pid=$!
 }
 
-# Waits until `$1` (a shell condition) holds, for at most 45 seconds.
+# Waits until `$1` (a shell condition) holds, for at most `$2` seconds (45 unless
+# given; the workspace cases give the busy machine minutes).
 wait_for() {
-    local deadline=$((SECONDS + 45))
+    local deadline=$((SECONDS + ${2:-45}))
     while [ "$SECONDS" -lt "$deadline" ]; do
         if eval "$1"; then return 0; fi
         kill -0 "$app_pid" 2>/dev/null || fail "the application ended early"
@@ -95,6 +98,70 @@ expect_exit_zero() {
     wait "$app_pid" || status=$?
     app_pid=""
     [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+}
+
+
+# With ORVANE_E2E_BUSY set (the "-busy" cases), every core but one is kept busy for
+# the rest of the case: the web view's hand-over of a download is timing-dependent.
+busy_pids=()
+start_busy() {
+    local n=$(( $(nproc) - 1 )); [ "$n" -ge 1 ] || n=1
+    for _ in $(seq 1 "$n"); do (exec yes > /dev/null) & busy_pids+=($!); done
+}
+stop_busy() {
+    local p
+    for p in "${busy_pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+    busy_pids=()
+}
+
+# Page helpers for the workspace cases: a File from base64, polling, adding files to
+# the queue and running the current operation until the dialog shows its outcome.
+workspace_helpers='
+    const file = (b64, name) =>
+      new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], name, { type: "application/pdf" });
+    const until = (test) => new Promise((resolve) => {
+      const poll = () => (test() ? resolve() : setTimeout(poll, 100));
+      poll();
+    });
+    const status = () => document.querySelector("[role=dialog][data-status]")?.dataset.status;
+    const addFiles = async (files) => {
+      await until(() => document.querySelector("[data-testid=file-input]"));
+      const input = document.querySelector("[data-testid=file-input]");
+      const list = new DataTransfer();
+      for (const f of files) list.items.add(f);
+      input.files = list.files;
+      input.dispatchEvent(new Event("change", { bubbles: true }));
+    };
+    const runOnce = async (ready) => {
+      await until(() => {
+        const run = document.querySelector("[data-testid=run-button]");
+        return run && !run.disabled && ready();
+      });
+      document.querySelector("[data-testid=run-button]").click();
+      await until(() => status() === "success" || status() === "error");
+      return status();
+    };
+    const closeDialog = async () => {
+      document.querySelector("[data-testid=status-dialog-backdrop]").click();
+      await until(() => !status());
+    };
+    const clearFiles = async () => {
+      const clear = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === "Clear all");
+      if (clear) clear.click();
+      await until(() => !document.querySelector("[data-testid=file-queue] li"));
+    };'
+
+# Checks every PDF in the download folder outside the browser; `$1` is the number of
+# files expected, `$2` the page count of each (or "" for any).
+check_pdfs() {
+    local count="$1" pages="$2" f n
+    [ "$(ls -A "$downloads" | wc -l)" -eq "$count" ] || fail "expected $count files, got $(ls -A "$downloads" | wc -l)"
+    for f in "$downloads"/*; do
+        case "$f" in *.pdf) ;; *) fail "not a PDF: $f" ;; esac
+        qpdf --check "$f" > /dev/null 2>&1 || fail "qpdf rejects $f"
+        n="$(qpdf --show-npages "$f")"
+        [ -z "$pages" ] || [ "$n" -eq "$pages" ] || fail "$f has $n pages, expected $pages"
+    done
 }
 
 keys() { "$build/orvane-send-keys" "Orvane PDF" "$@" || fail "cannot type into the window"; }
@@ -203,6 +270,99 @@ download-failure)
     [ "$(grep -c "download of" "$tmp/err")" -eq 1 ] || fail "expected one line on standard error"
     wait_for '"$build/orvane-send-keys" --exists "Download failed"'
     ;;
+download-disk-full)
+    # The download folder is a tiny file system of its own: the failure names the
+    # real cause and leaves no file behind.
+    command -v unshare > /dev/null || fail "unshare is missing"
+    mkdir -p "$downloads"
+    use_download_dir "$downloads"
+    write_script "
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([new Uint8Array(3 << 20).fill(7)], { type: 'application/pdf' }));
+    a.download = 'big.pdf';
+    a.click();
+    post('clicked');"
+    (cd "$tmp/work" && ORVANE_TEST_SCRIPT="$tmp/test.js" exec unshare -rm sh -c \
+        'mount -t tmpfs -o size=1m tmpfs "$1" && exec "$2"' sh "$downloads" "$driver" > "$tmp/out" 2> "$tmp/err") &
+    app_pid=$!
+    wait_for 'grep -q "download of \"big.pdf\" failed" "$tmp/err"'
+    grep -q 'download of "big.pdf" failed: No space left on device$' "$tmp/err" || fail "wrong reason: $(grep "download of" "$tmp/err")"
+    [ "$(grep -c "download of" "$tmp/err")" -eq 1 ] || fail "expected one line on standard error"
+    wait_for '"$build/orvane-send-keys" --exists "Download failed"'
+    [ -z "$(ls -A "$downloads")" ] || fail "left behind: $(ls -A "$downloads")"
+    ;;
+download-read-only)
+    # A download folder the user may not write to.
+    mkdir -p "$downloads"
+    chmod 555 "$downloads"
+    use_download_dir "$downloads"
+    single_download result.pdf lost
+    # Root writes anywhere; without the override capability it is held to the modes.
+    if [ "$(id -u)" -eq 0 ]; then
+        (cd "$tmp/work" && ORVANE_TEST_SCRIPT="$tmp/test.js" exec setpriv --inh-caps=-all \
+            --bounding-set=-dac_override,-dac_read_search "$driver" > "$tmp/out" 2> "$tmp/err") &
+        app_pid=$!
+    else
+        start_app
+    fi
+    wait_for 'grep -q "download of \"result.pdf\" failed" "$tmp/err"'
+    grep -q 'download of "result.pdf" failed: Permission denied$' "$tmp/err" || fail "wrong reason: $(grep "download of" "$tmp/err")"
+    wait_for '"$build/orvane-send-keys" --exists "Download failed"'
+    chmod 755 "$downloads"
+    [ -z "$(ls -A "$downloads")" ] || fail "left behind: $(ls -A "$downloads")"
+    ;;
+page-guards)
+    # Hostile documents of every kind try the page-side entries; none succeeds.
+    use_download_dir "$downloads"
+    write_script "
+    if (sessionStorage.getItem('guards')) return;
+    sessionStorage.setItem('guards', '1');
+    const forged = (key) => ({ key, op: 'asset', url: 'orvane://localhost/robots.txt', name: 'stolen.txt',
+                               page: 'orvane://localhost/' });
+    // A sandboxed frame (origin null) and a same-origin frame: no key, nothing saved.
+    for (const sandbox of ['allow-scripts', 'allow-scripts allow-same-origin']) {
+      const frame = document.createElement('iframe');
+      frame.setAttribute('sandbox', sandbox);
+      frame.srcdoc = '<script>' +
+        'const h = window.webkit.messageHandlers;' +
+        'h.download.postMessage(' + JSON.stringify(forged('guess')) + ').catch(() => {});' +
+        'h.download.postMessage({ url: \"data:text/plain,old%20form\", name: \"old-form.txt\" }).catch(() => {});' +
+        'h.orvaneDriver.postMessage(\"frame glue \" + typeof window.__ORVANE_INTERNALS__);' +
+        '<' + '/script>';
+      document.body.appendChild(frame);
+    }
+    // A link with a download attribute to a file of the application is saved.
+    const own = document.createElement('a');
+    own.href = '/robots.txt';
+    own.download = 'robots-copy.txt';
+    document.body.appendChild(own);
+    own.click();
+    setTimeout(() => {
+      // A response the view cannot show (a font) is saved from the asset table.
+      const font = [...document.querySelectorAll('link[href\$=\".woff2\"]')].map((l) => l.href)[0];
+      post({ font: font ? font.split('/').pop() : '' });
+      if (font) location.href = font;
+      setTimeout(() => {
+        // A top-level document made from an object URL gets no glue.
+        const html = '<script>window.webkit.messageHandlers.orvaneDriver.postMessage(' +
+          '\"blob glue \" + typeof window.__ORVANE_INTERNALS__ + \" \" + typeof window.ipc);<' + '/script>';
+        location.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
+      }, 1500);
+    }, 1500);"
+    start_app
+    wait_for 'grep -q "^driver \"blob glue" "$tmp/out"'
+    grep -q '^driver "blob glue undefined undefined"' "$tmp/out" || fail "an object URL document got the glue"
+    [ "$(grep -c '^driver "frame glue undefined"' "$tmp/out")" -eq 2 ] || fail "a frame got the glue"
+    wait_for '[ -f "$downloads/robots-copy.txt" ]'
+    cmp -s "$downloads/robots-copy.txt" "$(dirname "$0")/../../../web/out/robots.txt" || fail "robots-copy.txt differs"
+    font="$(sed -n 's/^driver {"font":"\(.*\)"}$/\1/p' "$tmp/out")"
+    [ -n "$font" ] || fail "the page names no font"
+    wait_for "[ -f \"\$downloads/$font\" ]"
+    sleep 1
+    [ ! -e "$downloads/stolen.txt" ] && [ ! -e "$downloads/old-form.txt" ] || fail "a frame saved a file"
+    [ "$(ls -A "$downloads" | wc -l)" -eq 2 ] || fail "unexpected files: $(ls -A "$downloads")"
+    [ "$(grep -c "download request was refused: wrong invoke key" "$tmp/err")" -ge 2 ] || fail "refusals not logged"
+    ;;
 external-link)
     # A fake default handler for web and mail addresses records what it is given;
     # no other application of the machine is visible.
@@ -228,15 +388,26 @@ x-scheme-handler/mailto=orvane-test-handler.desktop
 LIST
     write_script "
     const start = location.href;
-    for (const href of ['https://example.com/installer.dmg', 'mailto:support@example.com']) {
+    const links = ['https://example.com/installer.dmg', 'mailto:support@example.com'].map((href) => {
       const a = document.createElement('a');
       a.href = href;
+      a.textContent = href;
+      document.body.prepend(a);
+      return a;
+    });
+    // Scripted clicks and navigations: no user asked for them, nothing opens.
+    for (const a of links) a.click();
+    for (let i = 0; i < 15; i++) {
+      const a = document.createElement('a');
+      a.href = 'https://example.net/scripted-' + i;
       document.body.appendChild(a);
       a.click();
     }
-    // Not asked for by a click: neither shown nor opened.
     setTimeout(() => { location.href = 'https://example.org/redirected'; }, 100);
-    setTimeout(() => post({ start, now: location.href }), 2000);"
+    let next = 0;
+    const focusNext = () => { links[next].focus(); post('focused ' + next); next++; };
+    window.addEventListener('keyup', (e) => { if (e.key === 'Enter' && next < links.length) setTimeout(focusNext, 300); });
+    setTimeout(() => { post({ start, now: location.href }); focusNext(); }, 2000);"
     start_app
     wait_for 'grep -q "^driver {" "$tmp/out"'
     line="$(grep "^driver {" "$tmp/out")"
@@ -244,6 +415,12 @@ LIST
     now="$(echo "$line" | sed 's/.*"now":"\([^"]*\)".*/\1/')"
     [ "$start" = "$now" ] || fail "the window navigated from $start to $now"
     case "$now" in orvane://localhost/*) ;; *) fail "the window left the application: $now" ;; esac
+    [ ! -s "$tmp/opened" ] || fail "opened without a user gesture: $(cat "$tmp/opened")"
+    # The user follows each link with the keyboard: now it opens outside.
+    wait_for 'grep -q "^driver \"focused 0\"" "$tmp/out"'
+    keys Return
+    wait_for 'grep -q "^driver \"focused 1\"" "$tmp/out"'
+    keys Return
     wait_for '[ "$(wc -l < "$tmp/opened" 2>/dev/null || echo 0)" -ge 2 ]'
     sleep 1
     [ "$(sort "$tmp/opened" | tr '\n' ' ')" = "https://example.com/installer.dmg mailto:support@example.com " ] ||
@@ -319,6 +496,57 @@ merge-end-to-end)
     merged="$downloads/$(ls "$downloads" | grep "\.pdf$")"
     qpdf --check "$merged" > /dev/null || fail "qpdf rejects $merged"
     [ "$(qpdf --show-npages "$merged")" -eq 16 ] || fail "expected 16 pages in $merged"
+    ;;
+merge-ten-runs | merge-ten-runs-busy)
+    # Ten merge runs, each on freshly added files: every result reaches the folder.
+    use_download_dir "$downloads"
+    fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
+    ten="$(base64 -w0 "$fixtures/geometry-mixed-sizes-rotate.pdf")"
+    six="$(base64 -w0 "$fixtures/geometry-inherited-attrs.pdf")"
+    write_script "$workspace_helpers
+    (async () => {
+      for (let run = 1; run <= 10; run++) {
+        await addFiles([file('$ten', 'ten-' + run + '.pdf'), file('$six', 'six-' + run + '.pdf')]);
+        const outcome = await runOnce(() => document.querySelectorAll('[data-testid=file-queue] li').length === 2);
+        post('run ' + run + ' ' + outcome);
+        await closeDialog();
+        await clearFiles();
+      }
+      post('done');
+    })();"
+    case "$case_name" in *-busy) start_busy ;; esac
+    start_app
+    wait_for 'grep -q "^driver \"done\"" "$tmp/out"' 300
+    [ "$(grep -c '^driver "run [0-9]* success"' "$tmp/out")" -eq 10 ] || fail "not every run succeeded"
+    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 10 ]' 300
+    sleep 2
+    stop_busy
+    check_pdfs 10 16
+    grep -q "download of" "$tmp/err" && fail "a download failure was reported"
+    ;;
+split-thirty-five | split-thirty-five-busy)
+    # A 35-page PDF split into single pages: 35 files, one page each.
+    use_download_dir "$downloads"
+    fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
+    pages="$(base64 -w0 "$fixtures/thirty-five-pages.pdf")"
+    write_script "$workspace_helpers
+    (async () => {
+      if (!location.pathname.startsWith('/en/split')) { location.href = '/en/split/'; return; }
+      await addFiles([file('$pages', 'pages.pdf')]);
+      post(await runOnce(() => document.body.innerText.includes('35')));
+    })();"
+    case "$case_name" in *-busy) start_busy ;; esac
+    start_app
+    wait_for 'grep -q "^driver \"\(success\|error\)\"" "$tmp/out"' 300
+    grep -q '^driver "success"' "$tmp/out" || fail "the run failed"
+    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 35 ]' 300
+    sleep 2
+    stop_busy
+    check_pdfs 35 1
+    for i in $(seq 1 35); do
+        ls "$downloads" | grep -q "^pages_$i[^0-9]" || fail "part $i is missing"
+    done
+    grep -q "download of" "$tmp/err" && fail "a download failure was reported"
     ;;
 start-page-min-size)
     # The start page in the window at its minimum size, 900 x 600: nothing wider than

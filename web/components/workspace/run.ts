@@ -1,6 +1,7 @@
 import type {
   CompressionResult,
   ImageExportResult,
+  ImagesToPdfOutput,
   OperationMode,
   OperationOptions,
 } from '@/lib/engine/types';
@@ -108,7 +109,7 @@ export interface EngineCalls {
   split: (file: File, options: OperationOptions) => Promise<Blob[]>;
   single: (mode: 'extract' | 'crop' | 'rotate' | 'reorder', file: File, options: OperationOptions) => Promise<Blob>;
   pdfToImages: (file: File, options: OperationOptions) => Promise<ImageExportResult>;
-  imagesToPdf: (files: File[], options: OperationOptions) => Promise<Blob>;
+  imagesToPdf: (files: File[], options: OperationOptions) => Promise<ImagesToPdfOutput>;
   countPages: (file: File) => Promise<number>;
   toPdfBlob: (bytes: Uint8Array) => Blob;
 }
@@ -339,10 +340,12 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       }
 
       case 'imagesToPdf': {
-        const blob = await deps.engine.imagesToPdf(files, options);
+        const { blob, failedImages } = await deps.engine.imagesToPdf(files, options);
         emit(blob, buildDownloadName('imagesToPdf', naming, files[0].name));
+        // Images the engine could not read are left out of the PDF and named.
+        const failures = failedImages.map((f) => new FileFailure(files[f.index], f.reason));
         return {
-          highlights: [latest(texts.statusMessages.imagesToPdf(files.length))],
+          highlights: [latest(texts.statusMessages.imagesToPdf(files.length - failures.length)), ...failureLines(failures)],
           params: { file_count: files.length },
         };
       }
@@ -446,6 +449,7 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       case 'pdfToImages': {
         let images = 0;
         let archives = 0;
+        const failures: FileFailure[] = [];
         for (const file of files) {
           at.file = file;
           const runOptions = {
@@ -454,6 +458,8 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
           };
           const result = await deps.engine.pdfToImages(file, runOptions);
           images += result.imageCount;
+          // Pages that could not be drawn in full are exported as drawn and named.
+          for (const failed of result.failedPages ?? []) failures.push(new FileFailure(file, failed.message));
           if (result.kind === 'zip') {
             emit(result.blob, result.suggestedName);
             archives += 1;
@@ -467,7 +473,11 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         at.file = null;
         const format = options.imageOutputFormat ?? 'png';
         return {
-          highlights: [latest(texts.statusMessages.pdfToImages(images, format, archives > 0)), countLine(files.length)],
+          highlights: [
+            latest(texts.statusMessages.pdfToImages(images, format, archives > 0)),
+            countLine(files.length),
+            ...failureLines(failures),
+          ],
           params: { file_count: files.length, image_count: images, zipped: archives },
         };
       }

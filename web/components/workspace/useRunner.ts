@@ -34,7 +34,7 @@ export const engineCalls: EngineCalls = {
   split: (file, options) => processPdf('split', [file], options),
   single: (mode, file, options) => processPdf(mode, [file], options) as Promise<Blob>,
   pdfToImages: (file, options) => processPdf('pdfToImages', [file], options),
-  imagesToPdf: (files, options) => processPdf('imagesToPdf', files, options) as Promise<Blob>,
+  imagesToPdf: (files, options) => processPdf('imagesToPdf', files, options),
   countPages: (file) => countPages(file),
   toPdfBlob: (bytes) => toPdfBlob(bytes),
 };

@@ -56,31 +56,93 @@ function setResources(doc: PDFDocument, page: PDFPage, resources: Record<string,
   page.node.set(PDFName.of('Resources'), doc.context.obj(resources));
 }
 
+export type MaskedPageKind = 'luminositySoftMask' | 'luminositySoftMaskWithTransfer' | 'transferFunction' | 'transferFunctionOnImage';
+
 /**
- * One 200 × 200 page filled red through a graphics state: either a luminosity
- * soft mask whose left half is white (red shows there), or a transfer function.
+ * One 200 × 200 page painted red through a graphics state:
+ * - a luminosity soft mask painted on both halves, white on the left and 50 %
+ *   grey on the right (red shows fully on the left, half on the right);
+ * - the same mask with an inverting transfer function (the left hides, the right stays half);
+ * - an inverting transfer function (red prints as cyan);
+ * - an inverting transfer function over a red and blue image.
  */
-export async function maskedPagePdf(kind: 'luminositySoftMask' | 'transferFunction'): Promise<Uint8Array> {
+export async function maskedPagePdf(kind: MaskedPageKind): Promise<Uint8Array> {
   const doc = await PDFDocument.create();
   const page = doc.addPage([200, 200]);
   const { context } = doc;
+  const inverse = () => context.obj({ FunctionType: 2, Domain: [0, 1], C0: [1], C1: [0], N: 1 });
   let state;
-  if (kind === 'luminositySoftMask') {
+  let resources: Record<string, Record<string, PDFRef>> = {};
+  let content = '/GS1 gs 1 0 0 rg 0 0 200 200 re f';
+  if (kind === 'luminositySoftMask' || kind === 'luminositySoftMaskWithTransfer') {
     const mask = context.register(
-      context.stream('1 g 0 0 100 200 re f', {
+      context.stream('1 g 0 0 100 200 re f 0.5 g 100 0 100 200 re f', {
         Type: 'XObject',
         Subtype: 'Form',
         BBox: [0, 0, 200, 200],
         Group: { S: 'Transparency', CS: 'DeviceGray' },
       }),
     );
-    state = context.obj({ Type: 'ExtGState', SMask: { Type: 'Mask', S: 'Luminosity', G: mask } });
+    const smask =
+      kind === 'luminositySoftMask'
+        ? { Type: 'Mask', S: 'Luminosity', G: mask }
+        : { Type: 'Mask', S: 'Luminosity', G: mask, TR: inverse() };
+    state = context.obj({ Type: 'ExtGState', SMask: smask });
   } else {
-    const inverse = context.obj({ FunctionType: 2, Domain: [0, 1], C0: [1], C1: [0], N: 1 });
-    state = context.obj({ Type: 'ExtGState', TR: inverse });
+    state = context.obj({ Type: 'ExtGState', TR: inverse() });
+    if (kind === 'transferFunctionOnImage') {
+      // 2 × 1 pixels: red, blue.
+      const image = context.register(
+        context.stream(new Uint8Array([255, 0, 0, 0, 0, 255]), {
+          Type: 'XObject',
+          Subtype: 'Image',
+          Width: 2,
+          Height: 1,
+          ColorSpace: 'DeviceRGB',
+          BitsPerComponent: 8,
+        }),
+      );
+      resources = { XObject: { Im1: image } };
+      content = '/GS1 gs q 200 0 0 200 0 0 cm /Im1 Do Q';
+    }
   }
-  setResources(doc, page, { ExtGState: { GS1: context.register(state) } });
-  addContent(doc, page, '/GS1 gs 1 0 0 rg 0 0 200 200 re f');
+  setResources(doc, page, { ...resources, ExtGState: { GS1: context.register(state) } });
+  addContent(doc, page, content);
+  return doc.save();
+}
+
+/**
+ * Three Letter pages whose second page's content stream cannot be decoded (its
+ * Flate data begins with a block of a kind that does not exist).
+ */
+export async function damagedPagePdf(): Promise<Uint8Array> {
+  const bytes = await numberedPdf(3);
+  const doc = await PDFDocument.load(bytes);
+  const page = doc.getPage(1);
+  const { context } = doc;
+  const contents = new Uint8Array([0x78, 0x9c, 0xff, 0x13, 0x37, 0x42, 0x00, 0x99, 0x12, 0x34]);
+  const broken = context.register(context.stream(contents, { Filter: 'FlateDecode' }));
+  page.node.set(PDFName.of('Contents'), broken);
+  return doc.save();
+}
+
+/** One page of `points` × `points` with an image whose header claims `pixels` × `pixels` (a few bytes of data). */
+export async function claimedImagePdf(points: number, pixels: number): Promise<Uint8Array> {
+  const doc = await PDFDocument.create();
+  const page = doc.addPage([points, points]);
+  const { context } = doc;
+  const image = context.register(
+    context.flateStream(new Uint8Array(1024), {
+      Type: 'XObject',
+      Subtype: 'Image',
+      Width: pixels,
+      Height: pixels,
+      ColorSpace: 'DeviceGray',
+      BitsPerComponent: 8,
+    }),
+  );
+  setResources(doc, page, { XObject: { Im1: image } });
+  addContent(doc, page, `q ${points} 0 0 ${points} 0 0 cm /Im1 Do Q`);
   return doc.save();
 }
 

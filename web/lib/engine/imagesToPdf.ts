@@ -1,8 +1,29 @@
 // Images to PDF: one page per image, in the order given.
-import { PDFDocument, rgb, type RGB } from 'pdf-lib';
-import { PlainError, failureOfInput, plainReason } from './failures';
+import {
+  PDFDocument,
+  concatTransformationMatrix,
+  drawObject,
+  popGraphicsState,
+  pushGraphicsState,
+  rgb,
+  type PDFPage,
+  type PDFRef,
+  type RGB,
+} from 'pdf-lib';
+import {
+  isLossySource,
+  orientationMatrix,
+  readExifOrientation,
+  readPixelSize,
+  sniffImageFormat,
+  swapsSides,
+  type SniffedFormat,
+} from './imageFormats';
+import { inputName, NamedFailure, PlainError, plainReason } from './failures';
+import { checkDecodedImageSize } from './imageLimits';
 import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
-import type { EngineInput, OperationOptions } from './types';
+import { decodeTiffFrames, type TiffFrame } from './tiff';
+import type { EngineInput, FailedImage, ImagesToPdfResult, OperationOptions } from './types';
 
 export interface NormalizedImage {
   bytes: Uint8Array;
@@ -44,11 +65,27 @@ export function parseBackgroundColor(text: string | null | undefined): RGB {
   return rgb(((v >> 16) & 255) / 255, ((v >> 8) & 255) / 255, (v & 255) / 255);
 }
 
+/** The smallest and largest page side a PDF may have, in points. */
+export const MIN_PAGE_SIDE = 3;
+export const MAX_PAGE_SIDE = 14_400;
+
+/**
+ * A page of an image's own size (1 pixel = 1 point), scaled down as a whole
+ * when its longer side passes the PDF maximum, each side at least the minimum.
+ */
+export function imageOwnPageSize(iw: number, ih: number): [number, number] {
+  const shrink = Math.min(1, MAX_PAGE_SIDE / Math.max(iw, ih));
+  return [Math.max(MIN_PAGE_SIDE, iw * shrink), Math.max(MIN_PAGE_SIDE, ih * shrink)];
+}
+
 /** Page size for one image: the image's own size for "auto", else a named size turned as asked. */
 export function computePageLayout(iw: number, ih: number, options: OperationOptions, margin: number): PageLayout {
   const size = options.pageSize ?? 'auto';
   const named = Object.prototype.hasOwnProperty.call(pageSizes, size) ? pageSizes[size] : undefined;
-  if (size === 'auto' || !named) return { pageWidth: iw, pageHeight: ih, margin: 0 };
+  if (size === 'auto' || !named) {
+    const [pageWidth, pageHeight] = imageOwnPageSize(iw, ih);
+    return { pageWidth, pageHeight, margin: 0 };
+  }
   const orientation = options.pageOrientation ?? 'auto';
   const landscape = orientation === 'landscape' || (orientation === 'auto' && iw > ih);
   const [w, h] = named;
@@ -58,6 +95,9 @@ export function computePageLayout(iw: number, ih: number, options: OperationOpti
 }
 
 type DrawingCanvas = OffscreenCanvas | HTMLCanvasElement;
+
+/** JPEG quality for photos that arrive in a lossy format the PDF cannot hold. */
+export const LOSSY_SOURCE_JPEG_QUALITY = 0.92;
 
 function makeCanvas(width: number, height: number): DrawingCanvas {
   if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(width, height);
@@ -70,12 +110,12 @@ function makeCanvas(width: number, height: number): DrawingCanvas {
   throw new PlainError('Canvas support required for image processing');
 }
 
-async function canvasToPngBytes(canvas: DrawingCanvas): Promise<Uint8Array> {
+async function canvasToBytes(canvas: DrawingCanvas, type: 'image/png' | 'image/jpeg', quality?: number): Promise<Uint8Array> {
   const blob =
     'convertToBlob' in canvas
-      ? await canvas.convertToBlob({ type: 'image/png' })
-      : await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
-  if (!blob) throw new Error('Failed to encode image as PNG');
+      ? await canvas.convertToBlob({ type, quality })
+      : await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, type, quality));
+  if (!blob) throw new PlainError('the image could not be encoded');
   return new Uint8Array(await blob.arrayBuffer());
 }
 
@@ -85,95 +125,217 @@ function context2d(canvas: DrawingCanvas): CanvasRenderingContext2D | OffscreenC
   return ctx;
 }
 
-/** Any format the platform can decode, drawn on a canvas and encoded as PNG. */
-async function convertToPng(blob: Blob): Promise<Uint8Array> {
-  if (typeof createImageBitmap === 'function') {
-    const bitmap = await createImageBitmap(blob);
-    try {
-      const canvas = makeCanvas(bitmap.width, bitmap.height);
-      context2d(canvas).drawImage(bitmap, 0, 0);
-      return await canvasToPngBytes(canvas);
-    } finally {
-      bitmap.close();
-    }
-  }
-  if (typeof document === 'undefined') throw new PlainError('Image rendering requires a browser environment');
-  const image = await loadImageElement(blob);
-  const canvas = document.createElement('canvas');
-  canvas.width = image.naturalWidth || image.width;
-  canvas.height = image.naturalHeight || image.height;
-  context2d(canvas).drawImage(image, 0, 0);
-  return canvasToPngBytes(canvas);
-}
+/** What the platform's decoder could not read; shown after the file's name. */
+const UNREADABLE = 'this image format cannot be read';
 
-/** PNG and JPEG files as they are; everything else converted to PNG. */
-export async function normalizeImageInput(image: EngineInput): Promise<NormalizedImage> {
-  if (isBlobInput(image)) {
-    const type = (image.type ?? '').toLowerCase();
-    const name = (typeof (image as File).name === 'string' ? (image as File).name : '').toLowerCase();
-    if (type === 'image/png' || name.endsWith('.png')) {
-      return { bytes: await readInputBytes(image), format: 'png' };
-    }
-    if (type === 'image/jpeg' || type === 'image/jpg' || name.endsWith('.jpg') || name.endsWith('.jpeg')) {
-      return { bytes: await readInputBytes(image), format: 'jpeg' };
-    }
-    return { bytes: await convertToPng(image), format: 'png' };
+function isFullyOpaque(ctx: CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D, width: number, height: number): boolean {
+  // Read in bands, so a large photo is never held twice at once.
+  const band = Math.max(1, Math.floor(4_000_000 / width));
+  for (let y = 0; y < height; y += band) {
+    const data = ctx.getImageData(0, 0, width, Math.min(band, height - y)).data;
+    for (let i = 3; i < data.length; i += 4) if (data[i] !== 255) return false;
   }
-  const bytes = await readInputBytes(image);
-  return { bytes: await convertToPng(new Blob([bytes as BlobPart])), format: 'png' };
+  return true;
 }
 
 /**
- * Builds one PDF with a page per image. Failures carry their cause without an
- * operation prefix; a failure of one image names that image's file.
+ * Decodes a format the PDF cannot hold with the platform's decoder (which
+ * applies any EXIF orientation itself) and encodes it again: as JPEG at high
+ * quality when the source is a lossy photo without transparency, else as PNG.
+ */
+async function convertWithPlatform(blob: Blob, lossy: boolean): Promise<NormalizedImage> {
+  let canvas: DrawingCanvas;
+  if (typeof createImageBitmap === 'function') {
+    let bitmap: ImageBitmap;
+    try {
+      bitmap = await createImageBitmap(blob);
+    } catch (error) {
+      throw new PlainError(UNREADABLE, { cause: error });
+    }
+    try {
+      checkDecodedImageSize(bitmap.width, bitmap.height);
+      canvas = makeCanvas(bitmap.width, bitmap.height);
+      context2d(canvas).drawImage(bitmap, 0, 0);
+    } finally {
+      bitmap.close();
+    }
+  } else {
+    if (typeof document === 'undefined') throw new PlainError('Image rendering requires a browser environment');
+    let image: HTMLImageElement;
+    try {
+      image = await loadImageElement(blob);
+    } catch (error) {
+      throw new PlainError(UNREADABLE, { cause: error });
+    }
+    const width = image.naturalWidth || image.width;
+    const height = image.naturalHeight || image.height;
+    checkDecodedImageSize(width, height);
+    canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    context2d(canvas).drawImage(image, 0, 0);
+  }
+  try {
+    if (lossy && isFullyOpaque(context2d(canvas), canvas.width, canvas.height)) {
+      return { bytes: await canvasToBytes(canvas, 'image/jpeg', LOSSY_SOURCE_JPEG_QUALITY), format: 'jpeg' };
+    }
+    return { bytes: await canvasToBytes(canvas, 'image/png'), format: 'png' };
+  } finally {
+    canvas.width = 0;
+    canvas.height = 0;
+  }
+}
+
+/**
+ * What an input holds: its bytes' signature decides when it is known (a photo
+ * named .png is still a JPEG); otherwise the type, then the name, as given.
+ */
+function classify(image: EngineInput, bytes: Uint8Array): SniffedFormat {
+  const sniffed = sniffImageFormat(bytes);
+  if (sniffed !== 'unknown') return sniffed;
+  if (!isBlobInput(image)) return 'unknown';
+  const type = (image.type ?? '').toLowerCase();
+  const name = (inputName(image) ?? '').toLowerCase();
+  if (type === 'image/png' || name.endsWith('.png')) return 'png';
+  if (type === 'image/jpeg' || type === 'image/jpg' || name.endsWith('.jpg') || name.endsWith('.jpeg')) return 'jpeg';
+  if (type === 'image/tiff' || name.endsWith('.tif') || name.endsWith('.tiff')) return 'tiff';
+  return 'unknown';
+}
+
+/**
+ * PNG and JPEG as they are; any other format the platform decodes converted
+ * (lossy photos to JPEG, the rest to PNG). TIFF is not handled here.
+ */
+export async function normalizeImageInput(image: EngineInput): Promise<NormalizedImage> {
+  const bytes = await readInputBytes(image);
+  const format = classify(image, bytes);
+  if (format === 'png' || format === 'jpeg') return { bytes, format };
+  const blob = isBlobInput(image) ? image : new Blob([bytes as BlobPart]);
+  return convertWithPlatform(blob, isLossySource(bytes, format));
+}
+
+/** An image ready to be drawn: its XObject, stored pixel size and EXIF orientation. */
+interface PlacedImage {
+  ref: PDFRef;
+  width: number;
+  height: number;
+  orientation: number;
+}
+
+function embedRawImage(doc: PDFDocument, frame: TiffFrame): PDFRef {
+  const { context } = doc;
+  const dict: Record<string, unknown> = {
+    Type: 'XObject',
+    Subtype: 'Image',
+    Width: frame.width,
+    Height: frame.height,
+    BitsPerComponent: frame.bitsPerComponent,
+    ColorSpace: frame.colorSpace,
+  };
+  if (frame.invert) dict.Decode = [1, 0];
+  if (frame.alpha) {
+    dict.SMask = context.register(
+      context.flateStream(frame.alpha, {
+        Type: 'XObject',
+        Subtype: 'Image',
+        Width: frame.width,
+        Height: frame.height,
+        BitsPerComponent: 8,
+        ColorSpace: 'DeviceGray',
+      }),
+    );
+  }
+  return context.register(context.flateStream(frame.samples, dict as never));
+}
+
+async function embedEncoded(doc: PDFDocument, normalized: NormalizedImage, orientation: number): Promise<PlacedImage> {
+  const size = readPixelSize(normalized.bytes, normalized.format);
+  if (size) checkDecodedImageSize(size.width, size.height);
+  try {
+    const embedded =
+      normalized.format === 'png' ? await doc.embedPng(normalized.bytes) : await doc.embedJpg(normalized.bytes);
+    return { ref: embedded.ref, width: embedded.width, height: embedded.height, orientation };
+  } catch (error) {
+    throw new PlainError(`the ${normalized.format === 'png' ? 'PNG' : 'JPEG'} image is damaged`, { cause: error });
+  }
+}
+
+/** The images one input gives, in page order: one, or one per frame of a TIFF. */
+async function* imagesOf(doc: PDFDocument, image: EngineInput): AsyncGenerator<PlacedImage> {
+  const bytes = await readInputBytes(image);
+  const format = classify(image, bytes);
+  if (format === 'png' || format === 'jpeg') {
+    yield await embedEncoded(doc, { bytes, format }, readExifOrientation(bytes, format));
+    return;
+  }
+  if (format === 'tiff') {
+    for await (const frame of decodeTiffFrames(bytes)) {
+      yield { ref: embedRawImage(doc, frame), width: frame.width, height: frame.height, orientation: frame.orientation };
+      await yieldToEventLoop();
+    }
+    return;
+  }
+  const size = readPixelSize(bytes, format);
+  if (size) checkDecodedImageSize(size.width, size.height);
+  const blob = isBlobInput(image) ? image : new Blob([bytes as BlobPart]);
+  yield await embedEncoded(doc, await convertWithPlatform(blob, isLossySource(bytes, format)), 1);
+}
+
+function addImagePage(doc: PDFDocument, placed: PlacedImage, options: OperationOptions, margin: number, background: RGB): PDFPage {
+  // The page is laid out for the picture as it is meant to be seen.
+  const turned = swapsSides(placed.orientation);
+  const iw = turned ? placed.height : placed.width;
+  const ih = turned ? placed.width : placed.height;
+  const layout = computePageLayout(iw, ih, options, margin);
+  const page = doc.addPage([layout.pageWidth, layout.pageHeight]);
+  page.drawRectangle({ x: 0, y: 0, width: layout.pageWidth, height: layout.pageHeight, color: background });
+  const cw = Math.max(layout.pageWidth - 2 * layout.margin, 0);
+  const ch = Math.max(layout.pageHeight - 2 * layout.margin, 0);
+  const scale = options.imageFit === 'cover' ? Math.max(cw / iw, ch / ih) : Math.min(cw / iw, ch / ih);
+  const width = iw * scale;
+  const height = ih * scale;
+  const x = (layout.pageWidth - width) / 2;
+  const y = (layout.pageHeight - height) / 2;
+  const name = page.node.newXObject('Image', placed.ref);
+  page.pushOperators(
+    pushGraphicsState(),
+    concatTransformationMatrix(...orientationMatrix(placed.orientation, x, y, width, height)),
+    drawObject(name),
+    popGraphicsState(),
+  );
+  return page;
+}
+
+/**
+ * Builds one PDF with a page per image (a page per frame of a TIFF). An image
+ * that cannot be read is left out and named in `failedImages`; the others are
+ * kept. When none can be read, fails with each image's name and reason.
  */
 export async function createPdfFromImages(
   images: readonly EngineInput[],
   options: OperationOptions = {},
-): Promise<Uint8Array> {
-  const at = { index: -1 };
-  try {
-    return await buildPdfFromImages(images, options, at);
-  } catch (error) {
-    console.error('Error creating PDF from images:', error);
-    if (at.index >= 0) throw failureOfInput(error, images[at.index], at.index, 'image');
-    throw new PlainError(plainReason(error, 'image'), { cause: error });
-  }
-}
-
-async function buildPdfFromImages(
-  images: readonly EngineInput[],
-  options: OperationOptions,
-  at: { index: number },
-): Promise<Uint8Array> {
+): Promise<ImagesToPdfResult> {
   if (!images || images.length === 0) throw new PlainError('No images provided');
   const doc = await PDFDocument.create();
   const margin = resolveMargin(options.pageMarginPoints);
   const background = parseBackgroundColor(options.backgroundColor);
-  const cover = options.imageFit === 'cover';
-  for (const [index, image] of images.entries()) {
+  const failedImages: FailedImage[] = [];
+  for (let index = 0; index < images.length; index++) {
     await yieldToEventLoop();
-    at.index = index;
-    const normalized = await normalizeImageInput(image);
-    const embedded =
-      normalized.format === 'png' ? await doc.embedPng(normalized.bytes) : await doc.embedJpg(normalized.bytes);
-    const iw = embedded.width;
-    const ih = embedded.height;
-    const layout = computePageLayout(iw, ih, options, margin);
-    const page = doc.addPage([layout.pageWidth, layout.pageHeight]);
-    page.drawRectangle({ x: 0, y: 0, width: layout.pageWidth, height: layout.pageHeight, color: background });
-    const cw = Math.max(layout.pageWidth - 2 * layout.margin, 0);
-    const ch = Math.max(layout.pageHeight - 2 * layout.margin, 0);
-    const scale = cover ? Math.max(cw / iw, ch / ih) : Math.min(cw / iw, ch / ih);
-    const width = iw * scale;
-    const height = ih * scale;
-    page.drawImage(embedded, {
-      x: (layout.pageWidth - width) / 2,
-      y: (layout.pageHeight - height) / 2,
-      width,
-      height,
-    });
+    const image = images[index];
+    const pagesBefore = doc.getPageCount();
+    try {
+      for await (const placed of imagesOf(doc, image)) addImagePage(doc, placed, options, margin, background);
+    } catch (error) {
+      // The raw cause goes to the console; the user reads a plain reason.
+      console.error('Error creating PDF from images:', error);
+      // A TIFF that fails part-way keeps none of its pages.
+      for (let p = doc.getPageCount() - 1; p >= pagesBefore; p--) doc.removePage(p);
+      failedImages.push({ index, name: inputName(image) ?? '', reason: plainReason(error, 'image') });
+    }
   }
-  at.index = -1;
-  return savePdf(doc);
+  if (failedImages.length === images.length) {
+    throw new NamedFailure(failedImages.map((f) => `${f.name || `file ${f.index + 1}`}: ${f.reason}`).join('; '));
+  }
+  return { data: await savePdf(doc), failedImages };
 }

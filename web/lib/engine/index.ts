@@ -9,6 +9,8 @@ import type {
   CompressionResult,
   EngineInput,
   ImageExportResult,
+  ImagesToPdfOutput,
+  ImagesToPdfResult,
   OperationMode,
   OperationOptions,
   PageSize,
@@ -127,9 +129,19 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
   );
 }
 
-export function runImagesToPdf(files: EngineInput[], options: OperationOptions): Promise<Blob> {
-  return runWithFallback('imagesToPdf', files, options, 'Worker imagesToPdf failed, falling back to main thread', toPdfBlob, async () =>
-    (await mainThreadEngine()).createPdfFromImages(files, options),
+const toImagesToPdfOutput = (result: ImagesToPdfResult): ImagesToPdfOutput => ({
+  blob: toPdfBlob(result.data),
+  failedImages: result.failedImages ?? [],
+});
+
+export function runImagesToPdf(files: EngineInput[], options: OperationOptions): Promise<ImagesToPdfOutput> {
+  return runWithFallback(
+    'imagesToPdf',
+    files,
+    options,
+    'Worker imagesToPdf failed, falling back to main thread',
+    toImagesToPdfOutput,
+    async () => (await mainThreadEngine()).createPdfFromImages(files, options),
   );
 }
 
@@ -137,13 +149,15 @@ const hasPages = (pages: number[] | undefined): pages is number[] => Array.isArr
 
 /**
  * Runs one operation. Results: a CompressionResult (compress), PDF blobs in
- * part order (split), an ImageExportResult (pdfToImages), else one PDF blob.
+ * part order (split), an ImageExportResult (pdfToImages), the PDF blob with
+ * the images left out (imagesToPdf), else one PDF blob.
  */
 export function processPdf(mode: 'compress', files: EngineInput[], options?: OperationOptions): Promise<CompressionResult>;
 export function processPdf(mode: 'split', files: EngineInput[], options?: OperationOptions): Promise<Blob[]>;
 export function processPdf(mode: 'pdfToImages', files: EngineInput[], options?: OperationOptions): Promise<ImageExportResult>;
+export function processPdf(mode: 'imagesToPdf', files: EngineInput[], options?: OperationOptions): Promise<ImagesToPdfOutput>;
 export function processPdf(
-  mode: Exclude<OperationMode, 'compress' | 'split' | 'pdfToImages'>,
+  mode: Exclude<OperationMode, 'compress' | 'split' | 'pdfToImages' | 'imagesToPdf'>,
   files: EngineInput[],
   options?: OperationOptions,
 ): Promise<Blob>;

@@ -1,8 +1,16 @@
 // PDF pages to PNG or JPEG images, as separate files or one ZIP archive.
-// Runs in the engine worker only. Failures are not wrapped: the renderer's,
-// the canvas's, the encoder's or the ZIP library's message reaches the caller.
-import type { EngineInput, ExportedImage, ImageExportResult, OperationOptions } from './types';
-import { isBlobInput, yieldToEventLoop } from './pdfDocument';
+// Runs in the engine worker only. The archive is written as the pages are
+// made: each image goes into it and is dropped, so a long document needs about
+// the archive's own size in memory, not several times it. A page that cannot
+// be drawn in full is exported as far as it can be drawn and reported.
+// Other failures are not wrapped here: the renderer's, the canvas's, the
+// encoder's or the ZIP library's error, or a size cap's plain reason, goes to
+// the caller, which names the file.
+import type { PDFDocumentProxy } from 'pdfjs-dist';
+import type { EngineInput, ExportedImage, FailedPage, ImageExportResult, OperationOptions } from './types';
+import { installFilterEmulation } from './canvasFilters';
+import { embeddedImageRefusal, LimitError, pageCanvasRefusal, RENDERER_IMAGE_CAP_MESSAGE } from './imageLimits';
+import { errorMessage, isBlobInput, yieldToEventLoop } from './pdfDocument';
 import { canvasToBlob, openPdfJsDocumentOnce, pixelsToHold } from './render';
 
 export const DEFAULT_RENDER_DPI = 144;
@@ -63,49 +71,206 @@ function loadZipLibrary(): Promise<JSZipConstructor> {
   return zipLibrary;
 }
 
-/** Renders every page of the input at the chosen DPI and answers the images. */
-export async function renderPdfToImages(
-  input: EngineInput,
-  options: OperationOptions = {},
-): Promise<ImageExportResult> {
-  const document = await openPdfJsDocumentOnce(input);
+interface Deferred<T> {
+  promise: Promise<T>;
+  resolve: (value: T) => void;
+}
+
+function deferred<T>(): Deferred<T> {
+  let resolve!: (value: T) => void;
+  const promise = new Promise<T>((r) => (resolve = r));
+  return { promise, resolve };
+}
+
+/** Where the page images go as they are made. */
+interface ImageSink {
+  /** Takes page `index` (from 0); resolves when the sink can take the next without piling up pages. */
+  add(index: number, blob: Blob): Promise<void>;
+  abort(): void;
+}
+
+/**
+ * A ZIP archive written while the pages are made (JSZip's streaming
+ * generation): every entry is declared up front with data that arrives later;
+ * each image is handed over when made, streamed into the archive and dropped.
+ * The written bytes are folded into blobs entry by entry.
+ */
+async function createZipSink(names: string[]): Promise<ImageSink & { archive: Promise<Blob> }> {
+  const JSZip = await loadZipLibrary();
+  const zip = new JSZip();
+  const data = names.map(() => deferred<Uint8Array>());
+  const consumed = names.map(() => deferred<void>());
+  const position = new Map(names.map((name, index) => [name, index]));
+  names.forEach((name, index) => zip.file(name, data[index].promise, { binary: true }));
+
+  const parts: Blob[] = [];
+  let chunks: Uint8Array[] = [];
+  let streaming = -1; // the entry being written
+  const fold = () => {
+    if (chunks.length > 0) parts.push(new Blob(chunks as BlobPart[]));
+    chunks = [];
+  };
+  const finishUpTo = (index: number) => {
+    while (streaming < index) {
+      if (streaming >= 0) {
+        fold();
+        zip.remove(names[streaming]); // the archive object would otherwise keep every image
+        consumed[streaming].resolve();
+      }
+      streaming += 1;
+    }
+  };
+
+  const stream = zip.generateInternalStream({ type: 'uint8array', streamFiles: true, compression: 'STORE' });
+  const archive = new Promise<Blob>((resolve, reject) => {
+    stream
+      .on('data', (chunk: Uint8Array, meta: { currentFile: string | null }) => {
+        const index = meta.currentFile ? position.get(meta.currentFile) : undefined;
+        if (index !== undefined) finishUpTo(index);
+        chunks.push(chunk);
+      })
+      .on('error', reject)
+      .on('end', () => {
+        finishUpTo(names.length);
+        fold();
+        resolve(new Blob(parts, { type: 'application/zip' }));
+      });
+    stream.resume();
+  });
+  archive.catch(() => undefined);
+
+  return {
+    archive,
+    async add(index, blob) {
+      data[index].resolve(new Uint8Array(await blob.arrayBuffer()));
+      // One page may be made while the one before is still being written.
+      if (index > 0) await Promise.race([consumed[index - 1].promise, archive.then(() => undefined)]);
+    },
+    abort() {
+      stream.pause();
+    },
+  };
+}
+
+type PdfPage = Awaited<ReturnType<PDFDocumentProxy['getPage']>>;
+type RenderParameters = Parameters<PdfPage['render']>[0];
+
+/**
+ * Renders a page and answers the error that cut its drawing short, if any.
+ * The renderer draws what it has when the page's content fails part-way and
+ * resolves the render all the same; it reports the failure only to the render's
+ * "display ready" capability, which by then has settled. That capability's
+ * reject is watched here (renderer internals, pinned with the renderer's version).
+ */
+async function renderWatched(page: PdfPage, parameters: RenderParameters): Promise<unknown> {
+  let failure: unknown;
+  const task = page.render(parameters);
+  const states = (page as unknown as { _intentStates?: Map<unknown, { displayReadyCapability?: { reject: (r: unknown) => void } }> })
+    ._intentStates;
+  for (const state of states?.values() ?? []) {
+    const capability = state.displayReadyCapability;
+    if (!capability) continue;
+    const reject = capability.reject;
+    capability.reject = (reason: unknown) => {
+      failure ??= reason;
+      reject(reason);
+    };
+  }
   try {
-    const scale = (options.imageRenderDpi || DEFAULT_RENDER_DPI) / 72;
+    await task.promise;
+  } catch (error) {
+    failure ??= error;
+  }
+  return failure;
+}
+
+/** The message for a page that could not be drawn in full. */
+export function undrawnPageMessage(page: number): string {
+  return `page ${page} could not be drawn`;
+}
+
+/**
+ * Renders every page of the input at the chosen DPI and answers the images. A
+ * size cap is refused with a LimitError (a plain reason; the caller names the file).
+ */
+export function renderPdfToImages(input: EngineInput, options: OperationOptions = {}): Promise<ImageExportResult> {
+  return exportPages(input, options);
+}
+
+async function exportPages(input: EngineInput, options: OperationOptions): Promise<ImageExportResult> {
+  // Opened strictly, so that a page that cannot be drawn in full is known; such
+  // a page is then drawn again from a lenient copy, as far as it can be.
+  const document = await openPdfJsDocumentOnce(input, { stopAtErrors: true });
+  let lenient: Promise<PDFDocumentProxy> | null = null;
+  let sink: (ImageSink & { archive?: Promise<Blob> }) | null = null;
+  try {
+    const dpi = options.imageRenderDpi || DEFAULT_RENDER_DPI;
+    const scale = dpi / 72;
     const format = options.imageOutputFormat ?? 'png';
     const ext = format === 'png' ? 'png' : 'jpg';
     const type = ext === 'jpg' ? 'image/jpeg' : 'image/png';
     const base = exportBaseName(input, options);
     const pageCount = document.numPages;
+    const names = Array.from({ length: pageCount }, (_, i) => pageImageName(base, i + 1, pageCount, ext));
+    const failedPages: FailedPage[] = [];
     const files: ExportedImage[] = [];
+    const bundle = options.bundleAsZip !== false;
+    sink = bundle
+      ? await createZipSink(names)
+      : {
+          add: async (index, blob) => void files.push({ name: names[index], blob }),
+          abort: () => undefined,
+        };
 
     for (let p = 1; p <= pageCount; p++) {
       await yieldToEventLoop();
       const page = await document.getPage(p);
       const viewport = page.getViewport({ scale });
-      const canvas = makePageCanvas(pixelsToHold(viewport.width), pixelsToHold(viewport.height));
+      const width = pixelsToHold(viewport.width);
+      const height = pixelsToHold(viewport.height);
+      const refusal = pageCanvasRefusal(p, width, height, dpi);
+      if (refusal) throw new LimitError(refusal);
+      const canvas = makePageCanvas(width, height);
       const context = canvas.getContext('2d', { alpha: false }) as CanvasRenderingContext2D | null;
       if (!context) throw new Error('Canvas support required for PDF processing');
-      context.fillStyle = '#ffffff';
-      context.fillRect(0, 0, canvas.width, canvas.height);
-      await page.render({ canvasContext: context, canvas: canvas as HTMLCanvasElement, viewport }).promise;
+      installFilterEmulation(context);
+      const draw = (from: PdfPage) => {
+        context.save();
+        context.fillStyle = '#ffffff';
+        context.fillRect(0, 0, canvas.width, canvas.height);
+        context.restore();
+        return renderWatched(from, { canvasContext: context, canvas: canvas as HTMLCanvasElement, viewport });
+      };
+      const failure = await draw(page);
+      if (failure) {
+        if (errorMessage(failure).includes(RENDERER_IMAGE_CAP_MESSAGE)) throw new LimitError(embeddedImageRefusal(p));
+        console.error(`Page ${p} could not be drawn:`, failure);
+        failedPages.push({ page: p, message: undrawnPageMessage(p) });
+        // Drawn again leniently: what follows the damage is drawn too.
+        lenient ??= openPdfJsDocumentOnce(input);
+        const again = await (await lenient).getPage(p);
+        try {
+          await draw(again);
+        } finally {
+          again.cleanup();
+        }
+      }
       const blob = await canvasToBlob(canvas, type, options.imageOutputQuality);
-      files.push({ name: pageImageName(base, p, pageCount, ext), blob });
       page.cleanup();
       canvas.width = 0;
       canvas.height = 0;
+      await sink.add(p - 1, blob);
     }
 
-    if (options.bundleAsZip === false) {
-      return { kind: 'files', files, imageCount: files.length, format };
-    }
-
-    const JSZip = await loadZipLibrary();
-    const zip = new JSZip();
-    for (const file of files) zip.file(file.name, await file.blob.arrayBuffer());
-    const blob = await zip.generateAsync({ type: 'blob' });
-    return { kind: 'zip', blob, imageCount: files.length, format, suggestedName: `${base}_${ext}.zip` };
+    if (!bundle) return { kind: 'files', files, imageCount: files.length, format, failedPages };
+    const blob = await sink.archive!;
+    return { kind: 'zip', blob, imageCount: pageCount, format, suggestedName: `${base}_${ext}.zip`, failedPages };
+  } catch (error) {
+    sink?.abort();
+    throw error;
   } finally {
-    // Frees the document's data in the shared renderer worker.
+    // Frees the documents' data in the shared renderer worker.
     await document.destroy().catch(() => undefined);
+    if (lenient) await (await lenient.catch(() => null))?.destroy().catch(() => undefined);
   }
 }

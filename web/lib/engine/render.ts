@@ -5,7 +5,8 @@
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import type { EngineInput } from './types';
 import { isBlobInput, readInputBytes } from './input';
-import { DecliningFilterFactory } from './workerDomShim';
+import { PixelFilterFactory } from './canvasFilters';
+import { MAX_IMAGE_PIXELS } from './imageLimits';
 
 export type PdfJsModule = typeof import('pdfjs-dist');
 
@@ -53,11 +54,19 @@ function inWorker(): boolean {
   return typeof (globalThis as { importScripts?: unknown }).importScripts === 'function';
 }
 
+export interface OpenDocumentOptions {
+  /**
+   * Report a page that cannot be drawn in full instead of drawing what can be
+   * without a word (the renderer's default); the export uses it to tell such pages.
+   */
+  stopAtErrors?: boolean;
+}
+
 /**
  * Starts loading a renderer document from an input, which stays usable. The
  * caller owns the task and destroys it when done.
  */
-async function startPdfJsDocument(input: EngineInput): Promise<PDFDocumentLoadingTask> {
+async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions = {}): Promise<PDFDocumentLoadingTask> {
   const pdfjs = await loadPdfJs();
   const worker = await getRendererWorker();
   // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a
@@ -77,13 +86,17 @@ async function startPdfJsDocument(input: EngineInput): Promise<PDFDocumentLoadin
     // the document side fetches character maps, fonts and decoders itself.
     disableFontFace: worker_,
     useWorkerFetch: !worker_,
-    ...(worker_ ? { FilterFactory: DecliningFilterFactory } : {}),
+    // Images over the cap are not decoded (a few KB can inflate to gigabytes).
+    maxImageSize: MAX_IMAGE_PIXELS,
+    stopAtErrors: open.stopAtErrors ?? false,
+    // The worker has no SVG filters: soft masks and transfer functions are applied in pixels.
+    ...(worker_ ? { FilterFactory: PixelFilterFactory } : {}),
   });
 }
 
 /** Opens a renderer document for one use; destroy it when done. */
-export async function openPdfJsDocumentOnce(input: EngineInput): Promise<PDFDocumentProxy> {
-  const task = await startPdfJsDocument(input);
+export async function openPdfJsDocumentOnce(input: EngineInput, open: OpenDocumentOptions = {}): Promise<PDFDocumentProxy> {
+  const task = await startPdfJsDocument(input, open);
   try {
     return await task.promise;
   } catch (error) {

@@ -129,7 +129,14 @@ export interface ExportedImage {
   blob: Blob;
 }
 
-export type ImageExportResult =
+/** A page the export could not draw in full; it is exported as far as it could be drawn. */
+export interface FailedPage {
+  page: number;
+  /** "page 2 could not be drawn" */
+  message: string;
+}
+
+export type ImageExportResult = (
   | {
       kind: 'zip';
       blob: Blob;
@@ -142,13 +149,39 @@ export type ImageExportResult =
       files: ExportedImage[];
       imageCount: number;
       format: string;
-    };
+    }
+) & {
+  /** Pages that could not be drawn in full, in page order (the engine always sets it; empty when every page was). */
+  failedPages?: FailedPage[];
+};
+
+/** An input image left out of a PDF that was still made from the others. */
+export interface FailedImage {
+  /** Its position in the inputs, from 0. */
+  index: number;
+  /** Its file name; empty for raw bytes. */
+  name: string;
+  /** Why, in plain words: "this image format cannot be read". */
+  reason: string;
+}
+
+/** What the engine's images to PDF answers: the PDF and the images it had to leave out. */
+export interface ImagesToPdfResult {
+  data: Uint8Array;
+  failedImages: FailedImage[];
+}
+
+/** What the facade answers for images to PDF. */
+export interface ImagesToPdfOutput {
+  blob: Blob;
+  failedImages: FailedImage[];
+}
 
 /** What the engine worker answers per mode, before the facade converts it. */
-export type WorkerResult = Uint8Array | Uint8Array[] | CompressionResult | ImageExportResult | number;
+export type WorkerResult = Uint8Array | Uint8Array[] | CompressionResult | ImageExportResult | ImagesToPdfResult | number;
 
 /** What the facade answers per mode. */
-export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult;
+export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult | ImagesToPdfOutput;
 
 export interface WorkerRequest {
   /** A fresh random UUID. */

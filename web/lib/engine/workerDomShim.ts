@@ -1,7 +1,9 @@
 // The engine worker has no DOM, but the PDF renderer expects one: it names
 // `window` to find its location and takes scratch canvases from
 // `document.createElement("canvas")`. This module installs the smallest
-// substitute that lets pages render there.
+// substitute that lets pages render there. Its canvases carry the colour filter
+// emulation of canvasFilters.ts, which stands in for the renderer's SVG filters.
+import { emulateFiltersOn } from './canvasFilters';
 
 /** Marks the substitute document, so callers can tell it from a real one. */
 export const SUBSTITUTE_DOCUMENT = Symbol.for('orvane.substituteDocument');
@@ -41,7 +43,7 @@ export function createSubstituteDocument(scope: { location?: { href: string } })
     createElement(tag: string) {
       if (String(tag).toLowerCase() === 'canvas') {
         if (typeof OffscreenCanvas === 'undefined') throw new Error(NO_OFFSCREEN_CANVAS);
-        return new OffscreenCanvas(1, 1);
+        return emulateFiltersOn(new OffscreenCanvas(1, 1));
       }
       return inertElement();
     },
@@ -59,34 +61,4 @@ export function installWorkerDomShim(scope: Record<string, unknown> = globalThis
   if (typeof scope.document === 'undefined') {
     scope.document = createSubstituteDocument(scope as { location?: { href: string } });
   }
-}
-
-/**
- * A filter factory for the renderer that declines every filter. The renderer's
- * own factory builds SVG filters in the DOM (transfer functions, luminosity soft
- * masks); without a DOM that path throws and the page fails to render. Declined,
- * the page renders without the colour filter: soft masks apply by coverage.
- */
-export class DecliningFilterFactory {
-  addFilter(): string {
-    return 'none';
-  }
-
-  addHCMFilter(): string {
-    return 'none';
-  }
-
-  addAlphaFilter(): string {
-    return 'none';
-  }
-
-  addLuminosityFilter(): string {
-    return 'none';
-  }
-
-  addHighlightHCMFilter(): string {
-    return 'none';
-  }
-
-  destroy(): void {}
 }

@@ -52,9 +52,11 @@ describe('inputs over the size limit', () => {
     expect(error?.message).toBe(`${prefix}manual.pdf: ${limitText}`);
   });
 
-  test('images to PDF refuses the oversized image by name, without a prefix', async () => {
+  test('images to PDF refuses the oversized image by name, without a prefix; the other images are kept', async () => {
     const first = new File([makePng(2, 2)], 'a.png', { type: 'image/png' });
-    const { error } = await captureConsole('error', () => createPdfFromImages([first, oversized('scan.png')]));
+    const { result } = await captureConsole('error', () => createPdfFromImages([first, oversized('scan.png')]));
+    expect(result?.failedImages).toEqual([{ index: 1, name: 'scan.png', reason: limitText }]);
+    const { error } = await captureConsole('error', () => createPdfFromImages([oversized('scan.png')]));
     expect(error?.message).toBe(`scan.png: ${limitText}`);
   });
 

@@ -67,7 +67,7 @@ describe('createPdfFromImages', () => {
       image: { width: 612, height: 459, x: 0, y: 166.5 },
     },
   ])('$name', async ({ options, page, image }) => {
-    const out = await createPdfFromImages([png(800, 600)], options as OperationOptions);
+    const { data: out } = await createPdfFromImages([png(800, 600)], options as OperationOptions);
     const checked = checkPdf(out);
     expect(checked.pages[0].boxes.MediaBox.slice(2)).toEqual(page);
     const [placement] = imagePlacements(out);
@@ -77,9 +77,9 @@ describe('createPdfFromImages', () => {
   });
 
   test('one page per image in the given order; a square on letter is portrait', async () => {
-    const out = await createPdfFromImages([png(300, 200), png(50, 50), png(120, 400)], { pageSize: 'auto' });
+    const { data: out } = await createPdfFromImages([png(300, 200), png(50, 50), png(120, 400)], { pageSize: 'auto' });
     expect(checkPdf(out).pages.map((p) => [p.width, p.height])).toEqual([[300, 200], [50, 50], [120, 400]]);
-    const letter = checkPdf(await createPdfFromImages([png(50, 50)], { pageSize: 'letter' }));
+    const letter = checkPdf((await createPdfFromImages([png(50, 50)], { pageSize: 'letter' })).data);
     expect([letter.pages[0].width, letter.pages[0].height]).toEqual([612, 792]);
   });
 
@@ -89,13 +89,13 @@ describe('createPdfFromImages', () => {
     { color: '#00ff0', fill: [1, 1, 1] },
     { color: undefined, fill: [1, 1, 1] },
   ])('background $color fills the page with $fill', async ({ color, fill }) => {
-    const out = await createPdfFromImages([png(10, 10)], { backgroundColor: color });
+    const { data: out } = await createPdfFromImages([png(10, 10)], { backgroundColor: color });
     expect(imagePlacements(out)[0].fills[0]).toEqual(fill);
   });
 
-  test('JPEG bytes are stored unchanged, the EXIF orientation not applied', async () => {
+  test('JPEG bytes are stored unchanged; the page is as the EXIF orientation shows the photo', async () => {
     const jpeg = fixture('photo-exif-orientation-6.jpg');
-    const out = await createPdfFromImages([new File([jpeg], 'photo.JPG')], { pageSize: 'auto' });
+    const { data: out } = await createPdfFromImages([new File([jpeg], 'photo.JPG')], { pageSize: 'auto' });
     const dir = mkdtempSync(join(tmpdir(), 'engine-img-'));
     try {
       writeFileSync(join(dir, 'out.pdf'), out);
@@ -106,7 +106,8 @@ describe('createPdfFromImages', () => {
       const list = execFileSync('pdfimages', ['-list', join(dir, 'out.pdf')], { encoding: 'utf8' });
       const [, , , width, height] = list.trim().split('\n')[2].trim().split(/\s+/);
       const page = checkPdf(out).pages[0];
-      expect([page.width, page.height]).toEqual([Number(width), Number(height)]);
+      // Stored 800 × 1200, to be turned a quarter: a 1200 × 800 page.
+      expect([page.width, page.height]).toEqual([Number(height), Number(width)]);
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
@@ -114,31 +115,46 @@ describe('createPdfFromImages', () => {
 
   test.each([
     { name: 'no images', images: () => [], message: 'No images provided' },
-    { name: 'raw bytes outside a browser', images: () => [makePng(2, 2)], message: 'file 1: Image rendering requires a browser environment' },
+    { name: 'nameless bytes of no known format outside a browser', images: () => [new Uint8Array([1, 2, 3, 4])], message: 'file 1: Image rendering requires a browser environment' },
     { name: 'a WebP file outside a browser', images: () => [new File([new Uint8Array(8)], 'a.webp', { type: 'image/webp' })], message: 'a.webp: Image rendering requires a browser environment' },
-    { name: 'a ".png" holding JPEG data', images: () => [new File([makePng(1, 1)], 'ok.png', { type: 'image/png' }), new File([fixture('photo-exif-orientation-6.jpg')], 'x.png')], message: 'x.png: the image is damaged or its format cannot be read' },
-    { name: 'a JPEG without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: 'x.jpg: the image is damaged or its format cannot be read' },
-  ])('$name fails naming the image, with a plain cause and no prefix', async ({ images, message }) => {
-    const { error, lines } = await captureConsole('error', () => createPdfFromImages(images()));
+    { name: 'a PNG whose data is damaged', images: () => [new File([makePng(4, 4).slice(0, 40)], 'x.png')], message: 'x.png: the PNG image is damaged' },
+    { name: 'a JPEG without its frame', images: () => [new File([new Uint8Array([0xff, 0xd8, 0xff, 0xd9])], 'x.jpg')], message: 'x.jpg: the JPEG image is damaged' },
+    { name: 'a ".jpg" without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: 'x.jpg: the JPEG image is damaged' },
+    { name: 'two unreadable images', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'a.jpg'), new File([new Uint8Array(3)], 'b.bmp')], message: 'a.jpg: the JPEG image is damaged; b.bmp: Image rendering requires a browser environment' },
+  ])('$name fails naming each image, with a plain cause and no prefix', async ({ images, message }) => {
+    const inputs = images();
+    const { error, lines } = await captureConsole('error', () => createPdfFromImages(inputs));
     expect(error).toBeInstanceOf(Error);
     expect(error!.message).toBe(message);
-    expect(lines.map((l) => l[0])).toEqual(['Error creating PDF from images:']);
+    // The raw cause of each image goes to the console.
+    expect(lines.map((l) => l[0])).toEqual(inputs.map(() => 'Error creating PDF from images:'));
+  });
+
+  test('a photo named .png is embedded as the JPEG it holds; raw PNG bytes need no browser', async () => {
+    const { data, failedImages } = await createPdfFromImages([
+      new File([fixture('photo-exif-orientation-6.jpg')], 'x.png'),
+      makePng(5, 7),
+    ]);
+    expect(failedImages).toEqual([]);
+    expect(checkPdf(data).pages.map((p) => [p.width, p.height])).toEqual([[1200, 800], [5, 7]]);
   });
 });
 
 describe('image helpers', () => {
-  test('type and name decide PNG or JPEG; the PNG test wins', async () => {
+  test('the bytes decide PNG or JPEG; type and name only when the bytes are unknown, the PNG test first', async () => {
     const bytes = makePng(1, 1);
+    const unknown = new Uint8Array([1, 2, 3, 4]);
     const cases: [File, string][] = [
-      [new File([bytes], 'photo.jpg', { type: 'image/png' }), 'png'],
-      [new File([bytes], 'PHOTO.PNG', { type: 'image/jpeg' }), 'png'],
-      [new File([bytes], 'scan', { type: 'image/jpg' }), 'jpeg'],
-      [new File([bytes], 'scan.JPEG'), 'jpeg'],
+      [new File([bytes], 'photo.jpg', { type: 'image/jpeg' }), 'png'],
+      [new File([bytes], 'scan', { type: 'image/jpg' }), 'png'],
+      [new File([unknown], 'PHOTO.PNG', { type: 'image/jpeg' }), 'png'],
+      [new File([unknown], 'scan', { type: 'image/jpg' }), 'jpeg'],
+      [new File([unknown], 'scan.JPEG'), 'jpeg'],
     ];
     for (const [file, format] of cases) {
       const normalized = await normalizeImageInput(file);
       expect(normalized.format).toBe(format);
-      expect(Buffer.from(normalized.bytes).equals(Buffer.from(bytes))).toBe(true);
+      expect(Buffer.from(normalized.bytes).equals(Buffer.from(await file.arrayBuffer()))).toBe(true);
     }
   });
 

@@ -61,7 +61,7 @@ function harness(engine: Partial<EngineCalls> = {}) {
       split: vi.fn(),
       single: vi.fn(async (mode, file) => blob(`${mode}:${file.name}`)),
       pdfToImages: vi.fn(),
-      imagesToPdf: vi.fn(async () => blob('images')),
+      imagesToPdf: vi.fn(async () => ({ blob: blob('images'), failedImages: [] })),
       countPages: vi.fn(async () => 3),
       toPdfBlob: (bytes) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
       ...engine,
@@ -323,5 +323,28 @@ describe('runs', () => {
     await runOperation(snapshot('imagesToPdf', [png('photo.final.jpeg'), png('b.png')]), h.deps);
     expect(h.downloads.map((d) => d.name)).toEqual(['photo.final_images_to_pdf_Orvane.pdf']);
     expect(h.dialog()?.highlights).toEqual([{ label: 'Latest result', value: 'Created a PDF from 2 images' }]);
+  });
+
+  test('images and pages the engine left out are named in the result', async () => {
+    const imagesToPdf = vi.fn(async () => ({
+      blob: blob('images'),
+      failedImages: [{ index: 1, name: 'scan.heic', reason: 'this image format cannot be read' }],
+    }));
+    const pdfToImages = vi.fn(async () => ({
+      kind: 'files' as const,
+      files: [{ name: 'r_1.png', blob: blob('1') }, { name: 'r_2.png', blob: blob('2') }],
+      imageCount: 2,
+      format: 'png',
+      failedPages: [{ page: 2, message: 'page 2 could not be drawn' }],
+    }));
+    const h = harness({ imagesToPdf, pdfToImages });
+    await runOperation(snapshot('imagesToPdf', [png('a.png'), png('scan.heic'), png('c.png')]), h.deps);
+    expect(h.downloads.map((d) => d.name)).toEqual(['a_images_to_pdf_Orvane.pdf']);
+    expect(h.dialog()?.highlights).toEqual([
+      { label: 'Latest result', value: 'Created a PDF from 2 images' },
+      { label: 'scan.heic: this image format cannot be read' },
+    ]);
+    await runOperation(snapshot('pdfToImages', [pdf('report.pdf')]), h.deps);
+    expect(h.dialog()?.highlights).toContainEqual({ label: 'report.pdf: page 2 could not be drawn' });
   });
 });

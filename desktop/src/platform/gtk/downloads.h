@@ -2,16 +2,33 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orvane::gtk {
 
+struct DownloadSetup {
+    std::string app_origin;  // "scheme://host"
+    std::string invoke_key;  // required on every message of the download page script
+    // The bytes of a file of the application, by its URL; nothing when there is none.
+    std::function<std::optional<std::vector<std::uint8_t>>(const std::string& url)> read_app_file;
+};
+
 // Saves every download of `view` into the user's download folder (the XDG download
-// directory, else the working directory) under the suggested name, numbered while
-// the name is taken, without asking. The page's link downloads arrive through the
-// download page script (shell/download_script.h), which must be injected into the
-// view's pages. A failed download is reported in a dialog over the view's window and with one
-// line on standard error.
-void attach_downloads(WebKitWebView* view, const std::string& app_origin);
+// directory, else the working directory) under the suggested name, cleaned and
+// numbered while the name is taken, without asking. The page's link downloads arrive
+// through the download page script (shell/download_script.h), injected here into the
+// application's top-level pages; the shell writes those files itself. Other
+// downloads are the web view's own. A failed download is reported, with its reason,
+// in a dialog over the view's window and with one line on standard error, and leaves
+// no file behind.
+void attach_downloads(WebKitWebView* view, const DownloadSetup& setup);
+
+// Saves a file of the application (a response the view cannot show) as a download
+// named after the last segment of its URL, or reports why it could not.
+void save_app_file(WebKitWebView* view, const std::string& url);
 
 }  // namespace orvane::gtk

@@ -182,7 +182,7 @@ public:
         if (!v.user_agent.empty()) webkit_settings_set_user_agent(settings, v.user_agent.c_str());
         if (!v.app_origin.empty()) {
             gtk::attach_navigation_policy(webview, v.app_origin);
-            gtk::attach_downloads(webview, v.app_origin);
+            gtk::attach_downloads(webview, {v.app_origin, v.invoke_key, v.read_app_file});
         }
         if (v.on_destroyed) {
             auto* callback = new std::function<void()>(v.on_destroyed);

@@ -1,7 +1,9 @@
 #include "platform/gtk/navigation_policy.h"
 
 #include <cstdio>
+#include <string_view>
 
+#include "platform/gtk/downloads.h"
 #include "shell/navigation.h"
 
 namespace orvane::gtk {
@@ -27,15 +29,24 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
         // decision, which also turns link downloads and attachments into downloads.
         auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
         if (webkit_response_policy_decision_is_mime_type_supported(response)) return FALSE;
+        // A file of the application is taken from the asset table and saved like the
+        // page's own downloads: the web view cannot download from the URL scheme.
+        WebKitURIRequest* request = webkit_response_policy_decision_get_request(response);
+        const char* response_uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+        if (response_uri && std::string_view(response_uri).starts_with(*app_origin + "/")) {
+            webkit_policy_decision_ignore(decision);
+            save_app_file(view, response_uri);
+            return TRUE;
+        }
         webkit_policy_decision_download(decision);
         return TRUE;
     }
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const bool user_initiated =
-        webkit_navigation_action_is_user_gesture(action) ||
-        webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+    // Only what the user started may open another program: a scripted click on a
+    // link is a link click too, but carries no user gesture.
+    const bool user_initiated = webkit_navigation_action_is_user_gesture(action);
     switch (judge_navigation(uri ? uri : "", *app_origin, user_initiated)) {
     case NavigationVerdict::Show:
         return FALSE;  // the web view's own decision: show, or download when the link asks for it
