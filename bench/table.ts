@@ -90,7 +90,7 @@ export function printRows(file: string, readme: boolean): void {
     const to = text.indexOf(END);
     if (from < 0 || to < from) throw new Error('README.md has no bench table markers');
     const load = readFileSync('/proc/loadavg', 'utf8').split(' ')[0];
-    const stamp = `Measured ${new Date().toISOString().slice(0, 10)} on ${cpus().length} cores; load average ${load} at the end of the run.`;
+    const stamp = `Measured ${new Date().toISOString().slice(0, 10)} on ${cpus().length} cores; load average ${load} when this table was written.`;
     writeFileSync(readme, `${text.slice(0, from)}${START}\n${stamp}\n\n${table}\n${text.slice(to)}`);
   }
 }
