@@ -15,7 +15,7 @@ import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import setupHarness from '../web/e2e/support/harness-setup';
-import { CHROMIUM_PATH } from '../web/e2e/support/browser';
+import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../web/e2e/support/browser';
 import { HARNESS_OUT_DIR, HARNESS_PATH } from '../web/e2e/support/engineHarness';
 
 export type RuntimeName = 'WebKitGTK' | 'Chromium';
@@ -300,14 +300,7 @@ async function openChromium(server: BenchServer): Promise<WebView> {
   const child: ChildProcess = spawn(
     CHROMIUM_PATH,
     [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--no-first-run',
+      ...CHROMIUM_ARGS,
       `--user-data-dir=${profile}`,
       `${server.url}${HARNESS_PATH}?bench=chromium`,
     ],
