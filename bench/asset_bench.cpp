@@ -46,7 +46,7 @@ int main() {
     };
     auto stepped_round = [&] {  // the table's own 4096-byte-step decode, without the resolver
         std::size_t bytes = 0;
-        for (const AssetEntry& e : assets.assets.entries) bytes += brotli_decompress({e.data, e.size})->size();
+        for (const AssetEntry& e : assets.assets.entries) bytes += brotli_decompress({e.data, e.size}, e.raw_size)->size();
         return bytes;
     };
     auto time_ms = [](auto&& fn, std::size_t expected) {

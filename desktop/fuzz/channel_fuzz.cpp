@@ -42,13 +42,15 @@ IpcRequest parse_request(std::string_view in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static test_support::WiredChannel* wired = [] {
-        auto* w = new test_support::WiredChannel();
+    // Each input gets a channel of its own, so listeners and images that one input
+    // creates are released with it and memory stays flat over a long run.
+    static const auto checker = build_permission_checker();
+    auto wired = std::make_unique<test_support::WiredChannel>(checker);
+    {
         // Listeners make emitted events write scripts for arbitrary payloads.
         Json listen = {{"event", "e"}, {"handler", 1}};
-        w->send(test_support::WiredChannel::post("plugin:event|listen", listen.dump()));
-        return w;
-    }();
+        wired->send(test_support::WiredChannel::post("plugin:event|listen", listen.dump()));
+    }
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
     std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -75,6 +77,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (++answers > 1) __builtin_trap();  // one answer per request
         });
     }
-    wired->host->scripts.clear();
     return 0;
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <thread>
 #include <deque>
 #include <mutex>
 
 #include "shell/asset_scheme.h"
+#include "shell/runtime.h"
 
 namespace orvane {
 EmbeddedAssets fixture_assets();
@@ -16,10 +20,13 @@ public:
     std::string url() const override { return url_; }
     std::string method() const override { return "GET"; }
     HeaderList headers() const override { return {}; }
-    std::vector<std::uint8_t> body() const override { return {}; }
+    void read_body(std::size_t, std::function<void(platform::BodyRead)> done) override { done({}); }
     std::string webview_label() const override { return label_; }
     bool abandoned() const override { return gone; }
-    void respond(const HttpResponse& r) override { responses.push_back(r); }
+    void respond(HttpResponse r, std::function<void()> delivered) override {
+        responses.push_back(r);
+        if (delivered) delivered();
+    }
 
     bool gone = false;
     std::vector<HttpResponse> responses;
@@ -39,10 +46,15 @@ struct Loop {
     }
 };
 
-std::shared_ptr<AssetScheme> make_scheme(const EmbeddedAssets& assets, Loop& loop) {
+std::shared_ptr<AssetScheme> make_scheme(const EmbeddedAssets& assets, Loop& loop,
+                                         std::size_t max_in_flight = AssetScheme::kDefaultMaxInFlight) {
     return std::make_shared<AssetScheme>(
-        assets, app_origin(), HeaderList{}, [&loop](std::function<void()> t) { loop.posted.push_back(std::move(t)); },
-        [&loop](std::function<void()> t) { loop.spawned.push_back(std::move(t)); });
+        assets, app_origin(), HeaderList{},
+        [&loop](std::function<void()> t) {
+            loop.posted.push_back(std::move(t));
+            return true;
+        },
+        [&loop](std::function<void()> t) { loop.spawned.push_back(std::move(t)); }, max_in_flight);
 }
 
 TEST(AssetScheme, ReturnsAtOnceAndFinishesThroughTheMainThread) {
@@ -87,18 +99,25 @@ TEST(AssetScheme, AnswersOnTheRunTimeConcurrently) {
     std::mutex m;
     std::condition_variable cv;
     std::deque<std::function<void()>> posted;
-    auto scheme = std::make_shared<AssetScheme>(assets, app_origin(), HeaderList{{"X-Extra", "1"}},
-                                                [&](std::function<void()> t) {
-                                                    std::lock_guard lock(m);
-                                                    posted.push_back(std::move(t));
-                                                    cv.notify_all();
-                                                });
+    Runtime runtime(4);
+    auto scheme = std::make_shared<AssetScheme>(
+        assets, app_origin(), HeaderList{{"X-Extra", "1"}},
+        [&](std::function<void()> t) {
+            std::lock_guard lock(m);
+            posted.push_back(std::move(t));
+            cv.notify_all();
+            return true;
+        },
+        [&runtime](std::function<void()> t) { runtime.spawn(std::move(t)); });
     std::vector<std::shared_ptr<FakeRequest>> requests;
     for (int i = 0; i < 64; ++i) {
         requests.push_back(std::make_shared<FakeRequest>(app_origin() + (i % 2 ? "/en" : "/index.txt"), "main"));
         scheme->handle(requests.back());
     }
-    for (int done = 0; done < 64; ++done) {
+    auto answered = [&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return !r->responses.empty(); });
+    };
+    while (!answered()) {
         std::unique_lock lock(m);
         ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return !posted.empty(); }));
         auto t = std::move(posted.front());
@@ -112,6 +131,114 @@ TEST(AssetScheme, AnswersOnTheRunTimeConcurrently) {
         EXPECT_EQ(r.content_type, i % 2 ? "text/html" : "text/plain");
         ASSERT_NE(r.header("X-Extra"), nullptr);
     }
+}
+
+TEST(AssetScheme, AnswersInFlightAreBoundedTheRestWait) {
+    const EmbeddedAssets assets = fixture_assets();
+    Loop loop;
+    auto scheme = make_scheme(assets, loop, 4);
+    std::vector<std::shared_ptr<FakeRequest>> requests;
+    for (int i = 0; i < 1000; ++i) {
+        requests.push_back(std::make_shared<FakeRequest>(app_origin() + "/index.txt?" + std::to_string(i), "main"));
+        scheme->handle(requests.back());
+    }
+    EXPECT_EQ(loop.spawned.size(), 4u);
+    EXPECT_EQ(scheme->in_flight(), 4u);
+    requests[5]->gone = true;  // stopped while waiting: never started
+    std::size_t most_posted = 0, answered = 0;
+    while (!loop.spawned.empty() || !loop.posted.empty()) {
+        while (!loop.spawned.empty()) {
+            auto t = std::move(loop.spawned.front());
+            loop.spawned.pop_front();
+            t();
+        }
+        most_posted = std::max(most_posted, loop.posted.size());
+        EXPECT_LE(scheme->in_flight(), 4u);
+        auto t = std::move(loop.posted.front());
+        loop.posted.pop_front();
+        t();
+    }
+    EXPECT_LE(most_posted, 4u);
+    for (int i = 0; i < 1000; ++i) {
+        if (i == 5) {
+            EXPECT_TRUE(requests[i]->responses.empty());
+            continue;
+        }
+        ASSERT_EQ(requests[i]->responses.size(), 1u) << i;
+        ++answered;
+    }
+    EXPECT_EQ(answered, 999u);
+    EXPECT_EQ(scheme->pending(), 0u);
+    EXPECT_EQ(scheme->in_flight(), 0u);
+}
+
+TEST(AssetScheme, StoppedSchemeTakesNothingAndDropsTheWaiting) {
+    const EmbeddedAssets assets = fixture_assets();
+    Loop loop;
+    auto scheme = make_scheme(assets, loop, 2);
+    std::vector<std::shared_ptr<FakeRequest>> requests;
+    for (int i = 0; i < 5; ++i) {
+        requests.push_back(std::make_shared<FakeRequest>(app_origin() + "/", "main"));
+        scheme->handle(requests.back());
+    }
+    scheme->stop();
+    scheme->handle(std::make_shared<FakeRequest>(app_origin() + "/", "main"));
+    EXPECT_EQ(scheme->pending(), 0u);
+    loop.run_all();
+    EXPECT_EQ(loop.spawned.size(), 0u);
+    for (const auto& r : requests) EXPECT_TRUE(r->responses.empty());
+}
+
+TEST(Runtime, ShutdownDropsWaitingTasksJoinsRunningOnesAndRefusesNewOnes) {
+    Runtime runtime(1);
+    std::mutex m;
+    std::condition_variable cv;
+    bool started = false, release = false;
+    std::atomic<int> ran{0};
+    runtime.spawn([&] {
+        std::unique_lock lock(m);
+        started = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+        ++ran;
+    });
+    for (int i = 0; i < 100; ++i) runtime.spawn([&] { ++ran; });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return started; });
+    }
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard lock(m);
+        release = true;
+        cv.notify_all();
+    });
+    runtime.shutdown();  // returns only once the running task has finished
+    EXPECT_EQ(ran.load(), 1);
+    runtime.spawn([&] { ++ran; });
+    runtime.spawn_blocking([&] { ++ran; });
+    runtime.shutdown();
+    releaser.join();
+    EXPECT_EQ(ran.load(), 1);
+}
+
+TEST(MainThreadPoster, ClosedPosterCallsNothingAndEarlierPostsDoNotRun) {
+    std::deque<std::function<void()>> queue;
+    int platform_calls = 0, ran = 0;
+    MainThreadPoster poster([&](std::function<void()> t) {
+        ++platform_calls;
+        queue.push_back(std::move(t));
+    });
+    EXPECT_TRUE(poster.post([&] { ++ran; }));
+    EXPECT_TRUE(poster.post([&] { ++ran; }));
+    queue.front()();
+    queue.pop_front();
+    poster.close();
+    EXPECT_FALSE(poster.post([&] { ++ran; }));
+    for (auto& t : queue) t();  // posted before the close, run after it
+    EXPECT_EQ(platform_calls, 2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(poster.closed());
 }
 
 }  // namespace

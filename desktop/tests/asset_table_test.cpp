@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -44,7 +48,9 @@ void expect_every_entry_at_its_own_slot(const EmbeddedAssets& a) {
         const AssetEntry& e = a.assets.entries[s];
         EXPECT_EQ(slot_of(a, e.path), s) << e.path;
         EXPECT_EQ(a.assets.find(e.path), &e) << e.path;
-        EXPECT_TRUE(a.get(e.path).has_value()) << e.path;
+        const auto bytes = a.get(e.path);
+        ASSERT_TRUE(bytes.has_value()) << e.path;
+        EXPECT_EQ(bytes->size(), e.raw_size) << e.path;  // the size recorded at build time
     }
 }
 
@@ -91,6 +97,22 @@ TEST(AssetTable, DamagedStreamsAreMissingNotEmpty) {
     EXPECT_EQ(a.get("/empty.txt"), std::vector<std::uint8_t>{});  // an empty file is still found
 }
 
+TEST(AssetTable, RecordedSizeOnlyReservesRoom) {
+    // A size that does not match the stream changes nothing but the first allocation.
+    const auto files = sample_files();
+    const auto big = std::find_if(files.begin(), files.end(), [](const auto& f) { return f.path == "/big.bin"; });
+    ASSERT_NE(big, files.end());
+    const auto stream = packer::brotli_compress(big->bytes, 5);
+    for (std::size_t hint : {std::size_t{0}, std::size_t{1}, big->bytes.size(), big->bytes.size() * 3}) {
+        const auto out = brotli_decompress(stream, hint);
+        ASSERT_TRUE(out.has_value()) << hint;
+        EXPECT_EQ(*out, big->bytes) << hint;
+        if (hint >= big->bytes.size()) {
+            EXPECT_GE(out->capacity(), hint);
+        }
+    }
+}
+
 TEST(AssetTable, SameFileTwiceGivesIdenticalBytes) {
     const auto table = packer::pack(sample_files(), 5);
     const EmbeddedAssets a = table.view();
@@ -117,6 +139,41 @@ TEST(AssetTable, EmptyMapFindsNothing) {
     const EmbeddedAssets a;
     EXPECT_FALSE(a.get("/index.html").has_value());
     EXPECT_FALSE(a.hashes_for_page("/index.html").has_value());
+}
+
+TEST(AssetPacker, LinksArePackedOnlyWhenTheyStayInsideTheExport) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("orvane-pack-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    const fs::path root = base / "out";
+    fs::create_directories(root / "en");
+    fs::create_directories(base / "secrets");
+    auto write = [](const fs::path& p, std::string_view text) { std::ofstream(p) << text; };
+    write(root / "index.html", "<p>home");
+    write(base / "outside-secret.txt", "secret");
+    write(base / "secrets" / "key.txt", "key");
+    fs::create_symlink("../index.html", root / "en" / "index.html");  // inside: packed as that file
+    fs::create_symlink("missing.txt", root / "dangling.txt");          // names nothing: skipped
+
+    const auto files = packer::collect_files(root);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].path, "/en/index.html");
+    EXPECT_EQ(files[1].path, "/index.html");
+    EXPECT_EQ(files[0].bytes, files[1].bytes);
+
+    for (auto [link, target] : {std::pair{"leak.txt", "../outside-secret.txt"}, std::pair{"en/keys", "../../secrets"},
+                                std::pair{"abs.txt", "/etc/hostname"}}) {
+        SCOPED_TRACE(link);
+        fs::create_symlink(target, root / link);
+        try {
+            packer::collect_files(root);
+            ADD_FAILURE() << "packed a link that leaves the export";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("symbolic link leaves the export"), std::string::npos) << e.what();
+        }
+        fs::remove(root / link);
+    }
+    fs::remove_all(base);
 }
 
 TEST(PerfectHash, ThousandsOfKeysGetDistinctSlots) {

@@ -1,5 +1,6 @@
 #include "shell/channel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "channel_test_support.h"
@@ -232,7 +233,13 @@ TEST(ChannelDispatch, Outcomes) {
         auto answer = w.send(request);
         std::string err = ::testing::internal::GetCapturedStderr();
         if (!c.result) {
-            EXPECT_FALSE(answer);
+            // Finished at once with an error status and nothing else, so nothing is kept.
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->status, 403);
+            EXPECT_TRUE(answer->body.empty());
+            EXPECT_EQ(header(*answer, kResultHeader), "<none>");
+            EXPECT_EQ(header(*answer, "Access-Control-Allow-Origin"), "*");
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
             EXPECT_NE(err.find("wrong invoke key"), std::string::npos);
             EXPECT_EQ(err.find(kTestKey), std::string::npos);
             if (!c.key.empty()) {
@@ -247,6 +254,58 @@ TEST(ChannelDispatch, Outcomes) {
         EXPECT_EQ(header(*answer, kResultHeader), *c.result);
         EXPECT_EQ(Json::parse(body_text(*answer)), c.body);
     }
+}
+
+TEST(ChannelScheme, ScreenedBeforeTheBodyIsRead) {
+    WiredChannel w;
+    const Caller caller = w.caller;
+    IpcRequest good = WiredChannel::post("plugin:window|title", "");
+    EXPECT_FALSE(w.channel.screen_scheme_request(good, caller)) << "a good request goes on to its body";
+
+    struct Case {
+        const char* name;
+        IpcRequest request;
+        int status;
+        std::string body;
+    };
+    IpcRequest wrong_key = good;
+    set_header(wrong_key.headers, std::string(kInvokeKeyHeader), "x");
+    IpcRequest declared_too_long = good;
+    set_header(declared_too_long.headers, "Content-Length", std::to_string(kMaxCommandBody + 1));
+    IpcRequest declared_at_limit = good;
+    set_header(declared_at_limit.headers, "Content-Length", std::to_string(kMaxCommandBody));
+    IpcRequest bad_header_and_wrong_key = wrong_key;  // the headers are read before the key is compared
+    set_header(bad_header_and_wrong_key.headers, std::string(kCallbackHeader), "-1");
+    IpcRequest text_type = good;
+    set_header(text_type.headers, "Content-Type", "text/plain");
+    const std::string limit_text = "request body exceeds the limit of 16 MiB";
+    const Case cases[] = {
+        {"wrong key", wrong_key, 403, ""},
+        {"declared length over the limit", declared_too_long, 413, limit_text},
+        {"malformed header before the key", bad_header_and_wrong_key, 500,
+         "Orvane-Callback header value must be a numeric string"},
+        {"type refused before the body", text_type, 500, "content type text/plain is not implemented"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
+        auto early = w.channel.screen_scheme_request(c.request, caller);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(early);
+        EXPECT_EQ(early->status, c.status);
+        EXPECT_EQ(body_text(*early), c.body);
+        EXPECT_EQ(header(*early, "Access-Control-Allow-Origin"), "*");
+    }
+    EXPECT_FALSE(w.channel.screen_scheme_request(declared_at_limit, caller));
+
+    // A body that turns out longer than the limit is refused as well.
+    IpcRequest long_body = WiredChannel::post("plugin:window|title", "");
+    set_header(long_body.headers, "Content-Type", "application/octet-stream");
+    long_body.body.assign(kMaxCommandBody + 1, 0);
+    auto answer = w.send(long_body);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 413);
+    EXPECT_EQ(body_text(*answer), limit_text);
 }
 
 TEST(ChannelDispatch, ChannelFetchTakesQueuedDataOnce) {

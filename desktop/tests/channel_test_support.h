@@ -44,10 +44,13 @@ struct WiredChannel {
     std::shared_ptr<FakeCommandHost> host = std::make_shared<FakeCommandHost>();
     CommandRegistry groups;
     SharedState state;
-    Channel channel{kTestKey, "orvane", "localhost", build_permission_checker(), groups};
+    std::shared_ptr<const PermissionChecker> checker;
+    Channel channel{kTestKey, "orvane", "localhost", checker, groups};
     Caller caller{"main", "main"};
 
-    WiredChannel() {
+    WiredChannel() : WiredChannel(build_permission_checker()) {}
+    // Shares a checker that is expensive to build (the fuzz target makes one channel per input).
+    explicit WiredChannel(std::shared_ptr<const PermissionChecker> shared_checker) : checker(std::move(shared_checker)) {
         register_builtin_command_groups(groups, nlohmann::json::object(), host,
                                         AppInfo{"Orvane PDF", "1.0.3", "dev.orvane.pdf", "1.0.3"});
         state.manage(ChannelDataQueue{});

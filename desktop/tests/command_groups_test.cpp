@@ -194,6 +194,21 @@ TEST(ImageAndResourcesGroups, ManageImageResources) {
     EXPECT_EQ(decoded, "ok");
     EXPECT_EQ(call(w, "plugin:image|from_bytes", {{"bytes", {1}}}).second, "the image could not be decoded");
     EXPECT_EQ(call(w, "plugin:image|from_bytes", {{"bytes", {256}}}).first, "error");
+    EXPECT_EQ(call(w, "plugin:image|from_bytes", {{"bytes", Json::array()}}).second,
+              "invalid argument `bytes` for command from_bytes: the image is empty");
+
+    // Sizes whose byte count wraps in 64 bits, or is merely huge, never pass with a short pixel list.
+    struct Size {
+        std::uint64_t width, height;
+    };
+    for (const Size& size : {Size{1u << 31, 1u << 31}, Size{0xFFFFFFFFu, 0xFFFFFFFFu}, Size{1u << 30, 4},
+                             Size{65536, 65536}, Size{0, 5}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        auto [result, message] =
+            call(w, "plugin:image|new", {{"rgba", Json::array()}, {"width", size.width}, {"height", size.height}});
+        EXPECT_EQ(result, "error");
+        EXPECT_NE(message.get<std::string>().find("larger than the limit"), std::string::npos) << message;
+    }
     // No file-access scope is configured: reading a file is refused.
     EXPECT_EQ(call(w, "plugin:image|from_path", {{"path", "/etc/passwd"}}).second, "forbidden path: /etc/passwd");
 }

@@ -73,11 +73,18 @@ public:
     std::string url() const override { return url_; }
     std::string method() const override { return method_; }
     HeaderList headers() const override { return headers_; }
-    std::vector<std::uint8_t> body() const override { return {}; }
+    void read_body(std::size_t limit, std::function<void(platform::BodyRead)> done) override {
+        ++body_reads;
+        platform::BodyRead read = body;
+        if (read.bytes.size() > limit) read = {platform::BodyRead::Outcome::TooLarge, {}, {}};
+        done(std::move(read));
+    }
     std::string webview_label() const override { return "main"; }
     bool abandoned() const override { return false; }
-    void respond(const HttpResponse& response) override { answer = response; }
+    void respond(HttpResponse response, std::function<void()>) override { answer = std::move(response); }
     std::optional<HttpResponse> answer;
+    platform::BodyRead body;
+    int body_reads = 0;
 
 private:
     std::string method_, url_;
@@ -146,6 +153,25 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     fake->schemes[1].handler(title);
     ASSERT_TRUE(title->answer);
     EXPECT_EQ(std::string(title->answer->body.begin(), title->answer->body.end()), "\"Orvane PDF\"");
+    EXPECT_EQ(title->body_reads, 1);
+    // A wrong key is answered before the body is read; so is a body over the limit.
+    const HeaderList wrong_key{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", "wrong"},
+                               {"Orvane-Callback", "1"}, {"Orvane-Error", "2"}};
+    auto stranger = std::make_shared<FakeSchemeRequest>("POST", "ipc://localhost/plugin%3Aapp%7Cname", wrong_key);
+    ::testing::internal::CaptureStderr();
+    fake->schemes[1].handler(stranger);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(stranger->answer);
+    EXPECT_EQ(stranger->answer->status, 403);
+    EXPECT_EQ(stranger->body_reads, 0);
+    auto flood = std::make_shared<FakeSchemeRequest>(
+        "POST", "ipc://localhost/plugin%3Aapp%7Cname",
+        HeaderList{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", glue_key}, {"Orvane-Callback", "1"},
+                   {"Orvane-Error", "2"}, {"Content-Type", "application/octet-stream"}});
+    flood->body.bytes.assign(kMaxCommandBody + 1, 'x');
+    fake->schemes[1].handler(flood);
+    ASSERT_TRUE(flood->answer);
+    EXPECT_EQ(flood->answer->status, 413);
 
     EXPECT_TRUE(fake->windows.empty()) << "windows wait for Ready";
     EXPECT_EQ(app.run(), 0);

@@ -20,10 +20,21 @@ namespace orvane::packer {
 
 std::vector<SourceFile> collect_files(const fs::path& root) {
     if (!fs::is_directory(root)) throw std::runtime_error("not a directory: " + root.string());
+    const fs::path real_root = fs::canonical(root);
     std::vector<SourceFile> files;
     for (const auto& item : fs::recursive_directory_iterator(root)) {
+        if (item.is_symlink()) {
+            // A link is packed as the file it names only when that file is inside the export.
+            std::error_code ec;
+            const fs::path target = fs::canonical(item.path(), ec);
+            if (ec) continue;  // dangling: nothing to pack
+            const auto [end, _] = std::mismatch(real_root.begin(), real_root.end(), target.begin(), target.end());
+            if (end != real_root.end())
+                throw std::runtime_error("symbolic link leaves the export: " + item.path().string() + " -> " +
+                                         target.string());
+        }
         if (!item.is_regular_file()) continue;
-        std::string rel = fs::relative(item.path(), root).generic_string();
+        std::string rel = item.path().lexically_relative(root).generic_string();  // the link's own name
         std::ifstream in(item.path(), std::ios::binary);
         if (!in) throw std::runtime_error("cannot read " + item.path().string());
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -130,7 +141,7 @@ std::string script_hash(const std::vector<std::uint8_t>& bytes) {
 
 EmbeddedAssets PackedTable::view() const {
     entries_.clear();
-    for (std::size_t s = 0; s < paths.size(); ++s) entries_.push_back({paths[s], data[s].data(), data[s].size()});
+    for (std::size_t s = 0; s < paths.size(); ++s) entries_.push_back({paths[s], data[s].data(), data[s].size(), raw_sizes[s]});
     csp_hashes_.clear();
     for (const auto& h : script_hashes) csp_hashes_.push_back({HashKind::Script, h});
     EmbeddedAssets a;
@@ -169,9 +180,11 @@ PackedTable pack(const std::vector<SourceFile>& files, int quality) {
 
     table.paths.resize(files.size());
     table.data.resize(files.size());
+    table.raw_sizes.resize(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         table.paths[table.hash.slots[i]] = files[i].path;
         table.data[table.hash.slots[i]] = std::move(compressed[i]);
+        table.raw_sizes[table.hash.slots[i]] = files[i].bytes.size();
     }
 
     for (const auto& f : files)
@@ -236,8 +249,8 @@ void write_sources(const PackedTable& table, const fs::path& out_dir, const std:
         << "const orvane::AssetEntry kEntries[] = {\n";
     for (std::size_t s = 0; s < table.paths.size(); ++s)
         cpp << "    {" << cpp_string(table.paths[s]) << ", " << blob_symbol << " + " << offsets[s] << ", "
-            << table.data[s].size() << "},\n";
-    if (table.paths.empty()) cpp << "    {\"\", nullptr, 0},\n";
+            << table.data[s].size() << ", " << table.raw_sizes[s] << "},\n";
+    if (table.paths.empty()) cpp << "    {\"\", nullptr, 0, 0},\n";
     cpp << "};\nconstexpr std::size_t kEntryCount = " << table.paths.size() << ";\n\n"
         << "const orvane::CspHash kScriptHashes[] = {\n";
     for (const auto& h : table.script_hashes) cpp << "    {orvane::HashKind::Script, " << cpp_string(h) << "},\n";

@@ -39,6 +39,7 @@ struct PackedTable {
     PerfectHash hash;
     std::vector<std::string> paths;               // slot order
     std::vector<std::vector<std::uint8_t>> data;  // slot order, compressed
+    std::vector<std::size_t> raw_sizes;           // slot order, decompressed sizes
     std::vector<std::string> script_hashes;       // sorted
 
     // A record over this table's own storage; valid until the table changes or moves.

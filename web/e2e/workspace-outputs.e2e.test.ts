@@ -181,8 +181,9 @@ describe('workspace outputs in the browser', () => {
     const queue = () => page.locator('[data-testid=file-queue] li').evaluateAll((items) => items.map((item) => item.getAttribute('title')));
     await expect.poll(queue, { timeout: 30_000 }).toEqual(['first.jpg', 'second.png', 'third.webp']);
 
-    await page.getByRole('button', { name: 'Fill Page', exact: true }).click();
+    // Fit applies only to a named page size: with "Auto" each page has its image's size.
     await page.selectOption('#page-size', 'a4');
+    await page.getByRole('button', { name: 'Fill Page', exact: true }).click();
     expect(await page.locator('input[name=image-fit][value=cover]').isChecked()).toBe(true);
     expect(await page.locator('[data-testid=run-button]').innerText()).toContain('Create PDF from 3 images');
 

@@ -122,12 +122,14 @@ describe('workspace in the browser', () => {
     await page.waitForSelector('[role=alert]:has-text("Select at least two files to merge")');
 
     await page.setInputFiles('[data-testid=file-input]', [EMPTY]);
+    // The empty file is marked as unreadable in the queue, and the merge names it instead of failing on it.
+    await page.waitForSelector('[data-testid=file-queue] li[data-problem=damaged]');
     await page.click('[data-testid=run-button]');
     await page.waitForSelector('[role=dialog][data-status=error]');
     const text = await dialogText(page);
     expect(text).toContain('Processing failed');
     expect(text).toContain('Retry');
-    expect(text).toMatch(/Failed to merge PDFs/);
+    expect(text).toContain('empty-0-bytes.pdf: Cannot be read: damaged or not a PDF');
     await page.close();
   });
 });

@@ -17,6 +17,14 @@
 
 namespace orvane::platform {
 
+// The body of a scheme request, as read by SchemeRequest::read_body.
+struct BodyRead {
+    enum class Outcome { Complete, TooLarge, Failed };
+    Outcome outcome = Outcome::Complete;
+    std::vector<std::uint8_t> bytes;  // the whole body when Complete
+    std::string error;                // the reason when Failed
+};
+
 // A request on a custom scheme. Created and answered on the main thread only.
 class SchemeRequest {
 public:
@@ -24,13 +32,16 @@ public:
     virtual std::string url() const = 0;
     virtual std::string method() const = 0;
     virtual HeaderList headers() const = 0;
-    virtual std::vector<std::uint8_t> body() const = 0;
+    // Reads the body without blocking the main thread and calls `done` once, on the
+    // main thread. Reading stops as soon as more than `limit` bytes have arrived.
+    virtual void read_body(std::size_t limit, std::function<void(BodyRead)> done) = 0;
     // The label of the web view that made the request.
     virtual std::string webview_label() const = 0;
     // True once the web view that made the request no longer exists.
     virtual bool abandoned() const = 0;
-    // Hands the answer to the web view. Call at most once.
-    virtual void respond(const HttpResponse& response) = 0;
+    // Hands the answer to the web view. Call at most once. `delivered`, when given,
+    // runs (on any thread) once the web view has taken the whole body and let it go.
+    virtual void respond(HttpResponse response, std::function<void()> delivered = {}) = 0;
 };
 
 using SchemeHandler = std::function<void(std::shared_ptr<SchemeRequest>)>;

@@ -65,7 +65,32 @@ Application::Application(AppBuilder builder, AppContext context, std::unique_ptr
     : builder_(std::move(builder)),
       context_(std::move(context)),
       platform_(std::move(platform)),
-      arguments_(std::move(arguments)) {}
+      arguments_(std::move(arguments)) {
+    platform::Platform* raw = platform_.get();
+    // The only pointer to the platform that other threads reach; closed before the platform goes.
+    poster_ = std::make_shared<MainThreadPoster>([raw](std::function<void()> task) { raw->post_to_main(std::move(task)); });
+}
+
+Application::~Application() {
+    shutdown();
+    platform_.reset();
+}
+
+Runtime& Application::runtime() {
+    if (!runtime_) runtime_ = std::make_unique<Runtime>(std::thread::hardware_concurrency());
+    return *runtime_;
+}
+
+void Application::shutdown() {
+    if (shut_down_) return;
+    shut_down_ = true;
+    if (asset_scheme_) asset_scheme_->stop();
+    poster_->close();
+    if (runtime_) runtime_->shutdown();
+    // Release the application's resources, then each window's and web view's.
+    asset_scheme_.reset();
+    windows_.clear();
+}
 
 void Application::setup() {
     std::shared_ptr<CommandHost> host = platform_->command_host();
@@ -82,10 +107,10 @@ void Application::setup() {
     state_.manage(ChannelDataQueue{});
     register_channel_group(commands_, context_.config.plugins, state_);
 
-    auto* platform = platform_.get();
     asset_scheme_ = std::make_shared<AssetScheme>(
         *context_.assets, app_origin(), context_.config.security.extra_headers,
-        [platform](std::function<void()> task) { platform->post_to_main(std::move(task)); });
+        [poster = poster_](std::function<void()> task) { return poster->post(std::move(task)); },
+        [this](std::function<void()> task) { runtime().spawn(std::move(task)); });
     std::weak_ptr<AssetScheme> scheme = asset_scheme_;
     platform_->register_scheme({kAppScheme,
                                 [scheme](std::shared_ptr<platform::SchemeRequest> request) {
@@ -141,9 +166,7 @@ int Application::run() {
             case platform::RunEvent::ExitRequested:
                 break;  // nothing prevents the exit
             case platform::RunEvent::Exit:
-                // Release the application's resources, then each window's and web view's.
-                asset_scheme_.reset();
-                windows_.clear();
+                shutdown();
                 break;
         }
     });

@@ -10,6 +10,7 @@
 #include "shell/app_builder.h"
 #include "shell/asset_scheme.h"
 #include "shell/command_registry.h"
+#include "shell/runtime.h"
 #include "shell/shared_state.h"
 
 namespace orvane {
@@ -27,11 +28,20 @@ class Application {
 public:
     Application(AppBuilder builder, AppContext context, std::unique_ptr<platform::Platform> platform,
                 std::vector<std::string> arguments);
+    // Shuts down in order (see shutdown()), then destroys the platform.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // Registers command groups, shared state and schemes; throws on failure.
     void setup();
     // Enters the event loop; returns its exit code.
     int run();
+    // The one shutdown path, in this order: stop taking asset requests, close the way
+    // back to the main thread, drop the run time's waiting tasks and join its threads,
+    // then release the web views and windows. The platform itself goes last, in the
+    // destructor. Idempotent; main thread.
+    void shutdown();
 
     // Extra per-web-view scripts and script-message handlers (added before run()).
     void add_webview_script(std::string script);
@@ -42,6 +52,10 @@ public:
     CommandRegistry& commands() { return commands_; }
     SharedState& state() { return state_; }
     platform::Platform& platform() { return *platform_; }
+    // Thread-safe way back to the main thread; closed at shutdown.
+    const std::shared_ptr<MainThreadPoster>& main_poster() const { return poster_; }
+    // Main thread: the run time, created on first use.
+    Runtime& runtime();
     std::vector<std::shared_ptr<platform::Window>>& windows() { return windows_; }
 
 private:
@@ -57,6 +71,9 @@ private:
     std::vector<std::string> extra_scripts_;
     std::vector<std::pair<std::string, platform::ScriptMessageHandler>> extra_handlers_;
     std::vector<std::shared_ptr<platform::Window>> windows_;
+    std::shared_ptr<MainThreadPoster> poster_;
+    std::unique_ptr<Runtime> runtime_;
+    bool shut_down_ = false;
 };
 
 // Resolves a window's configured page against the application origin.

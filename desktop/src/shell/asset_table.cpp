@@ -21,14 +21,15 @@ std::optional<std::size_t> perfect_hash_slot(std::uint64_t key, std::span<const 
     return index % entry_count;
 }
 
-std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream) {
+std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream,
+                                                           std::size_t expected_size) {
     constexpr std::size_t kStep = 4096;
     std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> state(
         BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
     if (!state) return std::nullopt;
 
     std::vector<std::uint8_t> out;
-    out.reserve(stream.size());
+    out.reserve(expected_size ? expected_size : stream.size());
     std::uint8_t buffer[kStep];
     std::size_t offset = 0;
     while (true) {
@@ -59,7 +60,7 @@ std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::
 std::optional<std::vector<std::uint8_t>> EmbeddedAssets::get(std::string_view path) const {
     const AssetEntry* entry = assets.find(path);
     if (!entry) return std::nullopt;
-    return brotli_decompress({entry->data, entry->size});
+    return brotli_decompress({entry->data, entry->size}, entry->raw_size);
 }
 
 std::optional<std::span<const std::string_view>> EmbeddedAssets::hashes_for_page(

@@ -20,6 +20,7 @@ struct AssetEntry {
     std::string_view path;  // "/index.html": one leading "/", forward slashes
     const std::uint8_t* data;  // one complete Brotli stream
     std::size_t size;
+    std::size_t raw_size;  // the file's size once decompressed, recorded when the table is built
 };
 
 struct PageHashEntry {
@@ -64,8 +65,10 @@ struct EmbeddedAssets {
     std::optional<std::span<const std::string_view>> hashes_for_page(std::string_view path) const;
 };
 
-// Decodes one complete Brotli stream in 4096-byte steps. An error, or input that runs
-// out before the stream ends, gives nothing.
-std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream);
+// Decodes one complete Brotli stream in 4096-byte steps into a buffer that starts with
+// room for `expected_size` bytes (the stream's own size when 0). An error, or input that
+// runs out before the stream ends, gives nothing.
+std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> stream,
+                                                           std::size_t expected_size = 0);
 
 }  // namespace orvane

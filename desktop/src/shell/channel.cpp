@@ -223,11 +223,14 @@ std::optional<std::pair<std::string, std::string>> split_group_command(std::stri
 
 // --- Scheme transport --------------------------------------------------------
 
-std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& request) {
+namespace {
+
+// Everything of a scheme request but its payload; the content type goes to `content_type`.
+std::variant<PageRequest, std::string> read_scheme_headers(const IpcRequest& request, std::string& content_type) {
     PageRequest page;
     page.cmd = percent_decode_lossy(url_path(request.url));
 
-    std::string content_type = "application/octet-stream";
+    content_type = "application/octet-stream";
     if (auto value = find_header(request.headers, "Content-Type"); value && is_visible_text(*value)) {
         auto essence = media_type_essence(*value);
         if (!essence) return std::string("unknown content type");
@@ -251,7 +254,30 @@ std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& req
     auto error = id_header(request.headers, kErrorHeader);
     if (auto* text = std::get_if<std::string>(&error)) return *text;
     page.error = std::get<std::uint32_t>(error);
+    if (content_type != "application/octet-stream" && content_type != "application/json")
+        return "content type " + content_type + " is not implemented";
+    return page;
+}
 
+// The Content-Length header when it is present and a plain decimal number.
+std::optional<std::uint64_t> content_length(const HeaderList& headers) {
+    const std::string* value = find_header(headers, "Content-Length");
+    if (!value || value->empty() || value->size() > 19) return std::nullopt;
+    std::uint64_t n = 0;
+    for (char c : *value) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& request) {
+    std::string content_type;
+    auto read = read_scheme_headers(request, content_type);
+    if (std::holds_alternative<std::string>(read)) return read;
+    PageRequest page = std::move(std::get<PageRequest>(read));
     if (content_type == "application/octet-stream") {
         page.payload = request.body;
     } else if (content_type == "application/json") {
@@ -263,8 +289,6 @@ std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& req
             if (auto* message = std::get_if<std::string>(&parsed)) return *message;
             page.payload = std::move(std::get<Json>(parsed));
         }
-    } else {
-        return "content type " + content_type + " is not implemented";
     }
     page.headers = request.headers;
     return page;
@@ -297,6 +321,17 @@ HttpResponse scheme_reply(const Reply& reply) {
     }
     set_header(response.headers, "Content-Type", response.content_type);
     set_header(response.headers, std::string(kResultHeader), reply.ok ? "ok" : "error");
+    add_cors(response);
+    return response;
+}
+
+HttpResponse body_too_large() {
+    return scheme_text(413, "request body exceeds the limit of " + std::to_string(kMaxCommandBody >> 20) + " MiB");
+}
+
+HttpResponse wrong_key_answer() {
+    HttpResponse response;
+    response.status = 403;
     add_cors(response);
     return response;
 }
@@ -556,23 +591,34 @@ void Channel::dispatch(PageRequest request, const Caller& caller, Responder resp
     if (!handled) respond(Reply::Error("Command " + command + " not found"));
 }
 
-void Channel::handle_scheme_request(const IpcRequest& request, const std::optional<Caller>& caller,
-                                    std::function<void(HttpResponse)> answer) {
+std::optional<HttpResponse> Channel::screen_scheme_request(const IpcRequest& request,
+                                                           const std::optional<Caller>& caller) const {
     if (request.method == "OPTIONS") {
         HttpResponse response = scheme_text(200, "");
         response.content_type.clear();
         response.headers.clear();
         set_header(response.headers, "Access-Control-Allow-Headers", "*");
         add_cors(response);
-        answer(std::move(response));
-        return;
+        return response;
     }
-    if (request.method != "POST") {
-        answer(scheme_text(405, "only POST and OPTIONS are allowed"));
-        return;
+    if (request.method != "POST") return scheme_text(405, "only POST and OPTIONS are allowed");
+    if (!caller) return scheme_text(500, "failed to acquire webview reference");
+    std::string content_type;
+    auto read = read_scheme_headers(request, content_type);
+    if (auto* failure = std::get_if<std::string>(&read)) return scheme_text(500, *failure);
+    if (!keys_equal(invoke_key_, std::get<PageRequest>(read).invoke_key)) {
+        report_wrong_key();
+        return wrong_key_answer();
     }
-    if (!caller) {
-        answer(scheme_text(500, "failed to acquire webview reference"));
+    if (auto length = content_length(request.headers); length && *length > kMaxCommandBody) return body_too_large();
+    if (request.body.size() > kMaxCommandBody) return body_too_large();
+    return std::nullopt;
+}
+
+void Channel::handle_scheme_request(const IpcRequest& request, const std::optional<Caller>& caller,
+                                    std::function<void(HttpResponse)> answer) {
+    if (auto early = screen_scheme_request(request, caller)) {
+        answer(std::move(*early));
         return;
     }
     auto read = read_scheme_request(request);

@@ -90,6 +90,9 @@ struct IpcRequest {
     Bytes body;
 };
 
+// Largest command body the shell reads; a larger one is refused with 413.
+inline constexpr std::size_t kMaxCommandBody = 16u << 20;
+
 // Reads a POST request into a page request; on failure returns the text that
 // the shell answers with status 500.
 std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& request);
@@ -97,6 +100,10 @@ std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& req
 // The answer for a reply, and for a plain-text failure.
 HttpResponse scheme_reply(const Reply& reply);
 HttpResponse scheme_text(int status, std::string_view text);
+// 413 with a one-line reason, for a body over kMaxCommandBody.
+HttpResponse body_too_large();
+// The answer to a request with a wrong invoke key: an error status and nothing else.
+HttpResponse wrong_key_answer();
 
 // --- Script-message transport ----------------------------------------------
 
@@ -164,8 +171,14 @@ public:
     // Checks and runs one page command. A wrong invoke key is dropped unanswered.
     void dispatch(PageRequest request, const Caller& caller, Responder respond);
 
+    // What can be decided about a request on the "ipc" scheme before its body is read
+    // (method, web view, headers, invoke key, declared length): the answer that ends it,
+    // or nothing when the body should be read and the request handled.
+    std::optional<HttpResponse> screen_scheme_request(const IpcRequest& request,
+                                                      const std::optional<Caller>& caller) const;
+
     // A request on the "ipc" scheme. `caller` is unset when the web view is gone.
-    // `answer` runs at most once, possibly later; never for a wrong key.
+    // `answer` runs exactly once, possibly later; a wrong key gets wrong_key_answer().
     void handle_scheme_request(const IpcRequest& request, const std::optional<Caller>& caller,
                                std::function<void(HttpResponse)> answer);
 

@@ -368,6 +368,9 @@ std::unique_ptr<CommandGroup> app_group(AppInfo app) {
 
 // --- resources and image -------------------------------------------------------
 
+// Largest image the image group holds (RGBA bytes).
+constexpr std::uint64_t kMaxImageBytes = std::uint64_t{1} << 28;
+
 struct Image {
     Bytes rgba;
     std::uint32_t width = 0, height = 0;
@@ -412,13 +415,20 @@ std::unique_ptr<CommandGroup> image_group(std::shared_ptr<CommandHost> host, std
         image->rgba = byte_argument(inv, "rgba");
         image->width = required_u32(inv, "width");
         image->height = required_u32(inv, "height");
+        std::uint64_t bytes = 0;
         if (image->width == 0 || image->height == 0 ||
-            static_cast<std::uint64_t>(image->width) * image->height * 4 != image->rgba.size())
-            throw ArgumentError("rgba must hold width * height * 4 bytes");
+            __builtin_mul_overflow(static_cast<std::uint64_t>(image->width), image->height, &bytes) ||
+            __builtin_mul_overflow(bytes, std::uint64_t{4}, &bytes) || bytes > kMaxImageBytes)
+            throw ArgumentError("an image of " + std::to_string(image->width) + " x " + std::to_string(image->height) +
+                                " pixels is empty or larger than the limit of " + std::to_string(kMaxImageBytes) +
+                                " bytes");
+        if (bytes != image->rgba.size()) throw ArgumentError("rgba must hold width * height * 4 bytes");
         ok(inv, resources->add(image));
     };
     h["from_bytes"] = [host, resources](Invocation& inv) {
-        auto decoded = host->decode_image(byte_argument(inv, "bytes"));
+        const Bytes bytes = byte_argument(inv, "bytes");
+        if (bytes.empty()) throw ArgumentError("invalid argument `bytes` for command from_bytes: the image is empty");
+        auto decoded = host->decode_image(bytes);
         if (!decoded) throw std::runtime_error("the image could not be decoded");
         auto image = std::make_shared<Image>();
         image->rgba = std::move(decoded->rgba);

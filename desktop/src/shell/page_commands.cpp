@@ -20,34 +20,50 @@ std::optional<PostedMessage> read_posted_message(const std::string& json) {
 std::shared_ptr<Channel> install_page_command_channel(Application& app, std::shared_ptr<CommandHost> host) {
     auto channel = std::make_shared<Channel>(app.builder().invoke_key, kAppScheme, kAppHost, app.context().permissions,
                                              app.commands());
-    platform::Platform* platform = &app.platform();
+    std::shared_ptr<MainThreadPoster> poster = app.main_poster();
     const std::thread::id main_thread = std::this_thread::get_id();
 
     // The handlers own the channel: it lives as long as they can be called.
-    platform->register_scheme({std::string(kIpcScheme),
-                               [channel, platform, main_thread](std::shared_ptr<platform::SchemeRequest> request) {
-                                   IpcRequest ipc{request->method(), request->url(), request->headers(), {}};
-                                   // The body is read here, on the main thread.
-                                   if (ipc.method == "POST") ipc.body = request->body();
-                                   std::optional<Caller> caller;
-                                   if (!request->abandoned())
-                                       caller = Caller{request->webview_label(), request->webview_label()};
-                                   channel->handle_scheme_request(
-                                       ipc, caller, [request, platform, main_thread](HttpResponse response) {
-                                           // A group may answer from another thread; the web view is answered on the
-                                           // main one.
-                                           if (std::this_thread::get_id() == main_thread) {
-                                               if (!request->abandoned()) request->respond(response);
-                                               return;
-                                           }
-                                           platform->post_to_main([request, response = std::move(response)] {
-                                               if (!request->abandoned()) request->respond(response);
-                                           });
-                                       });
-                               },
-                               /*secure=*/true, /*cors_enabled=*/true});
+    app.platform().register_scheme(
+        {std::string(kIpcScheme),
+         [channel, poster, main_thread](std::shared_ptr<platform::SchemeRequest> request) {
+             IpcRequest ipc{request->method(), request->url(), request->headers(), {}};
+             std::optional<Caller> caller;
+             if (!request->abandoned()) caller = Caller{request->webview_label(), request->webview_label()};
+             // A group may answer from another thread; the web view is answered on the main one.
+             auto answer = [request, poster, main_thread](HttpResponse response) {
+                 if (std::this_thread::get_id() == main_thread) {
+                     if (!request->abandoned()) request->respond(std::move(response));
+                     return;
+                 }
+                 poster->post([request, response = std::move(response)]() mutable {
+                     if (!request->abandoned()) request->respond(std::move(response));
+                 });
+             };
+             // Method, headers and key are checked before a byte of the body is read.
+             if (auto early = channel->screen_scheme_request(ipc, caller)) {
+                 answer(std::move(*early));
+                 return;
+             }
+             request->read_body(kMaxCommandBody, [channel, ipc = std::move(ipc), caller,
+                                                   answer](platform::BodyRead body) mutable {
+                 switch (body.outcome) {
+                     case platform::BodyRead::Outcome::TooLarge:
+                         answer(body_too_large());
+                         return;
+                     case platform::BodyRead::Outcome::Failed:
+                         answer(scheme_text(500, "the request body could not be read: " + body.error));
+                         return;
+                     case platform::BodyRead::Outcome::Complete:
+                         break;
+                 }
+                 ipc.body = std::move(body.bytes);
+                 channel->handle_scheme_request(ipc, caller, answer);
+             });
+         },
+         /*secure=*/true, /*cors_enabled=*/true});
 
-    app.add_script_message_handler(std::string(kIpcHandlerName), [channel, host, platform, main_thread](
+    app.add_script_message_handler(std::string(kIpcHandlerName), [channel, host, poster, main_thread](
                                                                      const std::string& json,
                                                                      const std::string& /*view_url*/,
                                                                      const std::string& webview_label) {
@@ -56,12 +72,12 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
         std::optional<PostedMessage> posted = read_posted_message(json);
         if (!posted) return;
         channel->handle_script_message(posted->text, posted->frame_url, Caller{webview_label, webview_label},
-                                       [host, platform, main_thread, webview_label](std::string script) {
+                                       [host, poster, main_thread, webview_label](std::string script) {
                                            if (std::this_thread::get_id() == main_thread) {
                                                host->evaluate_script(webview_label, script);
                                                return;
                                            }
-                                           platform->post_to_main([host, webview_label, script = std::move(script)] {
+                                           poster->post([host, webview_label, script = std::move(script)] {
                                                host->evaluate_script(webview_label, script);
                                            });
                                        });

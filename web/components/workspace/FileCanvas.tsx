@@ -1,11 +1,11 @@
 'use client';
 
 import { useEffect, useRef, useState, type DragEvent, type KeyboardEvent, type ReactNode } from 'react';
-import { ChevronDown, ChevronUp, CloudUpload, FileText, Plus, Trash2 } from 'lucide-react';
-import type { OperationMode } from '@/lib/engine/types';
+import { ChevronDown, ChevronUp, CloudUpload, FileText, FileWarning, Lock, Plus, Trash2 } from 'lucide-react';
+import type { OperationMode, PdfProblem } from '@/lib/engine/types';
 import { countPages, getThumbnail } from '@/lib/engine';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { formatQueueSize } from './labels';
+import { formatQueueSize, problemText } from './labels';
 import { fileSignature, isImageFile, isPdfFile, type Direction } from './state';
 
 export interface FileCanvasProps {
@@ -19,6 +19,8 @@ export interface FileCanvasProps {
   onFileSelect?: (index: number) => void;
   acceptImages?: boolean;
   multiple?: boolean;
+  /** Why the engine cannot work on a queued PDF, once known; such rows are marked. */
+  problemFor?: (file: File) => PdfProblem | undefined;
   children?: ReactNode;
 }
 
@@ -61,6 +63,7 @@ export function FileCanvas({
   onFileSelect,
   acceptImages = false,
   multiple = true,
+  problemFor,
   children,
 }: FileCanvasProps) {
   const catalog = useMessageCatalog();
@@ -249,6 +252,7 @@ export function FileCanvas({
                 active={index === currentIndex}
                 preview={previews[fileSignature(file)]}
                 imageUrl={imageUrls.get(file)}
+                problem={problemFor?.(file)}
                 onSelect={onFileSelect}
                 onMove={moveRow}
                 onRemove={removeRow}
@@ -275,6 +279,7 @@ function FileRow({
   active,
   preview,
   imageUrl,
+  problem,
   onSelect,
   onMove,
   onRemove,
@@ -285,12 +290,16 @@ function FileRow({
   active: boolean;
   preview?: FilePreview;
   imageUrl?: string;
+  problem?: PdfProblem;
   onSelect?: (index: number) => void;
   onMove?: (index: number, direction: Direction, control?: string) => void;
   onRemove: (index: number) => void;
 }) {
-  const texts = useMessageCatalog().components.fileList;
-  const picture = imageUrl ?? preview?.thumbnail;
+  const catalog = useMessageCatalog();
+  const texts = catalog.components.fileList;
+  const errors = catalog.components.pdfProcessor.errors;
+  const picture = problem ? undefined : (imageUrl ?? preview?.thumbnail);
+  const ProblemIcon = problem === 'encrypted' ? Lock : FileWarning;
   const iconButton =
     'rounded p-0.5 text-slate-500 hover:bg-slate-100 hover:text-slate-900 disabled:opacity-30 dark:hover:bg-slate-800 dark:hover:text-white';
   return (
@@ -299,6 +308,7 @@ function FileRow({
     <li
       title={file.name}
       data-active={active}
+      data-problem={problem}
       tabIndex={0}
       aria-current={active ? 'true' : undefined}
       aria-keyshortcuts={onMove && count > 1 ? 'Enter Alt+ArrowUp Alt+ArrowDown Delete' : 'Enter Delete'}
@@ -340,7 +350,9 @@ function FileRow({
         </div>
       )}
       <div className="flex h-12 w-10 shrink-0 items-center justify-center overflow-hidden rounded border border-slate-200 bg-slate-50 dark:border-slate-700 dark:bg-slate-800">
-        {picture ? (
+        {problem ? (
+          <ProblemIcon aria-hidden="true" className="h-5 w-5 text-rose-500" />
+        ) : picture ? (
           // eslint-disable-next-line @next/next/no-img-element
           <img src={picture} alt="" className="h-full w-full object-cover" draggable={false} />
         ) : (
@@ -351,8 +363,13 @@ function FileRow({
         <p className="truncate text-sm font-medium">{file.name}</p>
         <p className="text-xs text-slate-500 dark:text-slate-400">
           {formatQueueSize(file.size)}
-          {preview?.pageCount !== undefined && ` • ${preview.pageCount} ${preview.pageCount === 1 ? 'page' : 'pages'}`}
+          {!problem && preview?.pageCount !== undefined && ` • ${preview.pageCount} ${preview.pageCount === 1 ? 'page' : 'pages'}`}
         </p>
+        {problem && (
+          <p className="text-xs font-medium text-rose-600 dark:text-rose-400" data-testid="file-problem">
+            {problemText(errors, problem)}
+          </p>
+        )}
       </div>
       <button
         type="button"

@@ -1,8 +1,9 @@
 'use client';
 
 import type { KeyboardEvent, ReactNode } from 'react';
-import type { OperationMode } from '@/lib/engine/types';
+import type { OperationMode, PdfProblem } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
+import { problemText } from './labels';
 import { PageOrderer } from './PageOrderer';
 import { PageSelector } from './PageSelector';
 import { fileSignature, type PageMap } from './state';
@@ -18,6 +19,8 @@ export interface PagePanelsProps {
   onSelectActive: (index: number) => void;
   onPageSelect: (file: File, page: number, selected: boolean) => void;
   onOrderChange: (file: File, order: number[]) => void;
+  /** Why the engine cannot work on a file, once known: its panel shows that instead of its pages. */
+  problemFor?: (file: File) => PdfProblem | undefined;
   /** Drawn after the last panel (the crop editor). */
   children?: ReactNode;
 }
@@ -40,6 +43,7 @@ export function PagePanels({
   onSelectActive,
   onPageSelect,
   onOrderChange,
+  problemFor,
   children,
 }: PagePanelsProps) {
   const catalog = useMessageCatalog();
@@ -79,8 +83,11 @@ export function PagePanels({
         const signature = fileSignature(file);
         // The same file queued twice gets a panel per entry; each keeps its grid while others come and go.
         const occurrence = files.slice(0, index).filter((other) => fileSignature(other) === signature).length;
+        const problem = problemFor?.(file);
         let status: string;
-        if (mode === 'reorder') {
+        if (problem) {
+          status = problemText(catalog.components.pdfProcessor.errors, problem);
+        } else if (mode === 'reorder') {
           const order = orderFor(file);
           status = order && order.length > 0 ? catalog.components.pageOrderer.summary(order.length) : catalog.components.pageOrderer.loading;
         } else {
@@ -93,6 +100,7 @@ export function PagePanels({
             data-testid="page-panel"
             data-file={file.name}
             data-active={active}
+            data-problem={problem}
             className={`rounded-xl border border-slate-200 bg-white dark:border-slate-700 dark:bg-slate-900 ${active ? 'ring-2 ring-emerald-500' : ''}`}
           >
             <div
@@ -109,25 +117,31 @@ export function PagePanels({
             >
               <div className="min-w-0">
                 <p className="truncate text-sm font-medium">{file.name}</p>
-                <p className="text-xs text-slate-500 dark:text-slate-400" data-testid="panel-status">
+                <p
+                  className={`text-xs ${problem ? 'font-medium text-rose-600 dark:text-rose-400' : 'text-slate-500 dark:text-slate-400'}`}
+                  data-testid="panel-status"
+                >
                   {status}
                 </p>
               </div>
               {active && <span className="text-xs font-semibold text-emerald-700 dark:text-emerald-400">{fileTexts.selected}</span>}
             </div>
-            <div className="p-4">
-              {mode === 'reorder' ? (
-                <PageOrderer key={signature} file={file} initialOrder={orderFor(file)} onOrderChangeAction={(order) => onOrderChange(file, order)} />
-              ) : (
-                <PageSelector
-                  key={signature}
-                  file={file}
-                  selectedPages={selectionFor(file)}
-                  onPageSelectAction={(page, selected) => onPageSelect(file, page, selected)}
-                  selectedPageRotationDegrees={mode === 'rotate' ? rotationDegrees : 0}
-                />
-              )}
-            </div>
+            {/* A file the engine cannot work on offers no pages to pick or order: its status says why. */}
+            {!problem && (
+              <div className="p-4">
+                {mode === 'reorder' ? (
+                  <PageOrderer key={signature} file={file} initialOrder={orderFor(file)} onOrderChangeAction={(order) => onOrderChange(file, order)} />
+                ) : (
+                  <PageSelector
+                    key={signature}
+                    file={file}
+                    selectedPages={selectionFor(file)}
+                    onPageSelectAction={(page, selected) => onPageSelect(file, page, selected)}
+                    selectedPageRotationDegrees={mode === 'rotate' ? rotationDegrees : 0}
+                  />
+                )}
+              </div>
+            )}
           </section>
         );
       })}

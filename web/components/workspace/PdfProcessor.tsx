@@ -8,7 +8,7 @@ import { ModeHeader } from './ModeHeader';
 import { useNotifications } from './notifications';
 import { ProcessingOptions } from './ProcessingOptions';
 import { executeButtonLabel } from './labels';
-import { downloadBlob, useRunner } from './useRunner';
+import { deliverDownloads, useRunner } from './useRunner';
 import { CompressionCards } from './CompressionCards';
 import { compressionPreviewEntries } from './compressionPreview';
 import { CropEditor } from './CropEditor';
@@ -22,6 +22,7 @@ import {
   activeFile,
   cropPreviewPage,
   executeDisabled,
+  fileProblem,
   orderFor,
   pageCountTotal,
   pickedPageCount,
@@ -78,7 +79,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
   const downloadSummary = useCallback(
     (summary: CompressionSummary) => {
       trackProcessorEvent('summary_download', { size_bytes: summary.blob.size });
-      downloadBlob(summary.blob, summary.fileName);
+      deliverDownloads([{ blob: summary.blob, fileName: summary.fileName }]);
     },
     [trackProcessorEvent],
   );
@@ -94,15 +95,17 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
   const picked = pickedPageCount(state);
 
   const dialogActions = useMemo<DialogAction[]>(() => {
-    if (dialog.status === 'success' && dialog.downloads.length > 0) {
-      return [{ label: texts.statusDialog.downloadAgainLabel, onClick: runner.downloadAgain, variant: 'secondary' }];
+    const actions: DialogAction[] = [];
+    if ((dialog.status === 'success' || dialog.status === 'partial') && dialog.downloads.length > 0) {
+      actions.push({ label: texts.statusDialog.downloadAgainLabel, onClick: runner.downloadAgain, variant: 'secondary' });
     }
-    if (dialog.status === 'error') {
-      return [{ label: texts.statusDialog.retryLabel, onClick: runner.retry, variant: 'primary', disabled: isProcessing }];
+    if (dialog.status === 'error' || dialog.status === 'partial') {
+      actions.push({ label: texts.statusDialog.retryLabel, onClick: runner.retry, variant: 'primary', disabled: isProcessing });
     }
-    return [];
+    return actions;
   }, [dialog.status, dialog.downloads.length, texts, runner, isProcessing]);
 
+  const problemFor = (file: File) => fileProblem(state, file);
   const multiFile = mode === 'merge' || mode === 'imagesToPdf';
   const pageMode = mode === 'extract' || mode === 'crop' || mode === 'rotate' || mode === 'reorder';
   const target = activeFile(state);
@@ -121,8 +124,9 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         onSelectActive={selectActiveFile}
         onPageSelect={handlePageSelect}
         onOrderChange={handleOrderChange}
+        problemFor={problemFor}
       >
-        {mode === 'crop' && target && picked > 0 ? (
+        {mode === 'crop' && target && picked > 0 && !problemFor(target) ? (
           <CropEditor
             file={target}
             pageNumber={cropPreviewPage(state)}
@@ -161,6 +165,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
             onFileSelect={selectActiveFile}
             acceptImages={mode === 'imagesToPdf'}
             multiple
+            problemFor={problemFor}
           >
             {panels}
           </FileCanvas>

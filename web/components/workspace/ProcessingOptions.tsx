@@ -312,13 +312,15 @@ export function ProcessingOptions({ mode, options, onOptionsChangeAction }: Proc
       const t = texts.imagesToPdf;
       const fit = options.imageFit ?? 'contain';
       const background = options.backgroundColor ?? '#ffffff';
+      // With the page size of each image, fit, orientation and margins have nothing to act on.
+      const autoSize = (options.pageSize ?? 'auto') === 'auto';
       return (
         <div className="space-y-3">
           <div>
             <Title>{t.title}</Title>
             <Hint>{t.layoutTitle}</Hint>
           </div>
-          <div className="space-y-1">
+          <fieldset disabled={autoSize} className="space-y-1 disabled:opacity-50" data-testid="image-fit-group">
             <p className="text-xs font-medium">{t.fitLabel}</p>
             <div role="radiogroup" aria-label={t.fitLabel} className="grid grid-cols-1 gap-2">
               {(['contain', 'cover'] as const).map((value) => (
@@ -327,7 +329,7 @@ export function ProcessingOptions({ mode, options, onOptionsChangeAction }: Proc
                 </ChoiceCard>
               ))}
             </div>
-          </div>
+          </fieldset>
           <SelectField
             id="page-size"
             label={t.sizeLabel}
@@ -335,29 +337,32 @@ export function ProcessingOptions({ mode, options, onOptionsChangeAction }: Proc
             value={options.pageSize ?? 'auto'}
             onChange={(pageSize) => set({ pageSize })}
           />
-          <SelectField
-            id="page-orientation"
-            label={t.orientationLabel}
-            choices={t.orientationOptions}
-            value={options.pageOrientation ?? 'auto'}
-            onChange={(pageOrientation) => set({ pageOrientation })}
-          />
-          <div className="space-y-1">
-            <label htmlFor="page-margin" className="block text-xs font-medium">
-              {t.marginLabel}
-            </label>
-            <NumberField
-              id="page-margin"
-              value={options.pageMarginPoints ?? 18}
-              min={0}
-              max={144}
-              step={6}
-              normalize={marginFrom}
-              isComplete={isPositiveNumber}
-              onCommit={(pageMarginPoints) => set({ pageMarginPoints })}
+          {autoSize && <p className="text-xs text-amber-700 dark:text-amber-300" data-testid="auto-size-hint">{t.autoSizeHint}</p>}
+          <fieldset disabled={autoSize} className="space-y-3 disabled:opacity-50" data-testid="page-layout-group">
+            <SelectField
+              id="page-orientation"
+              label={t.orientationLabel}
+              choices={t.orientationOptions}
+              value={options.pageOrientation ?? 'auto'}
+              onChange={(pageOrientation) => set({ pageOrientation })}
             />
-            <Hint>{t.marginHint}</Hint>
-          </div>
+            <div className="space-y-1">
+              <label htmlFor="page-margin" className="block text-xs font-medium">
+                {t.marginLabel}
+              </label>
+              <NumberField
+                id="page-margin"
+                value={options.pageMarginPoints ?? 18}
+                min={0}
+                max={144}
+                step={6}
+                normalize={marginFrom}
+                isComplete={isPositiveNumber}
+                onCommit={(pageMarginPoints) => set({ pageMarginPoints })}
+              />
+              <Hint>{t.marginHint}</Hint>
+            </div>
+          </fieldset>
           <div className="space-y-1">
             <p className="text-xs font-medium">{t.backgroundLabel}</p>
             <div className="flex items-center gap-2">

@@ -2,7 +2,7 @@
 
 import { useEffect, useId, useRef } from 'react';
 import { createPortal } from 'react-dom';
-import { CircleCheck, CircleX, LoaderCircle, X } from 'lucide-react';
+import { CircleAlert, CircleCheck, CircleX, LoaderCircle, X } from 'lucide-react';
 import type { OperationMode } from '@/lib/engine/types';
 import type { DialogHighlight, DialogStatus } from './state';
 import { FeedbackPrompt } from './FeedbackPrompt';
@@ -39,12 +39,14 @@ export interface StatusDialogProps {
 const BADGE: Record<DialogStatus, string> = {
   processing: 'bg-blue-50 text-blue-700 ring-blue-200 dark:bg-blue-950 dark:text-blue-200 dark:ring-blue-800',
   success: 'bg-emerald-50 text-emerald-700 ring-emerald-200 dark:bg-emerald-950 dark:text-emerald-200 dark:ring-emerald-800',
+  partial: 'bg-amber-50 text-amber-800 ring-amber-200 dark:bg-amber-950 dark:text-amber-200 dark:ring-amber-800',
   error: 'bg-rose-50 text-rose-700 ring-rose-200 dark:bg-rose-950 dark:text-rose-200 dark:ring-rose-800',
 };
 
 function StatusIcon({ status }: { status: DialogStatus }) {
   if (status === 'success') return <CircleCheck aria-hidden="true" className="h-4 w-4" />;
   if (status === 'error') return <CircleX aria-hidden="true" className="h-4 w-4" />;
+  if (status === 'partial') return <CircleAlert aria-hidden="true" className="h-4 w-4" />;
   return <LoaderCircle aria-hidden="true" className="h-4 w-4 animate-spin" />;
 }
 
@@ -181,9 +183,12 @@ function OpenStatusDialog({
               {highlights.map((highlight, index) => (
                 <li
                   key={index}
-                  className="flex flex-col gap-0.5 rounded-lg bg-slate-50 px-3 py-2 text-sm sm:flex-row sm:items-center sm:justify-between sm:gap-4 dark:bg-slate-800/60"
+                  data-failed={highlight.failed ? 'true' : undefined}
+                  className={`flex flex-col gap-0.5 rounded-lg px-3 py-2 text-sm sm:flex-row sm:items-center sm:justify-between sm:gap-4 ${
+                    highlight.failed ? 'bg-rose-50 text-rose-800 dark:bg-rose-950/50 dark:text-rose-200' : 'bg-slate-50 dark:bg-slate-800/60'
+                  }`}
                 >
-                  <span className="text-slate-600 dark:text-slate-300">{highlight.label}</span>
+                  <span className={highlight.failed ? 'break-all font-medium' : 'text-slate-600 dark:text-slate-300'}>{highlight.label}</span>
                   {highlight.value !== undefined && <span className="font-medium">{highlight.value}</span>}
                 </li>
               ))}

@@ -159,8 +159,10 @@ function QuickControls({ mode, options, onChange, pageCountTotal }: {
     }
     case 'imagesToPdf': {
       const fit = options.imageFit ?? 'contain';
+      // Pages of the image's own size leave nothing to fit (the options panel says why).
+      const autoSize = (options.pageSize ?? 'auto') === 'auto';
       return (
-        <div>
+        <fieldset disabled={autoSize} className="disabled:opacity-50">
           <Heading>Page Fit Mode</Heading>
           <div className="flex gap-2">
             <SegmentButton active={fit === 'contain'} onClick={() => set({ imageFit: 'contain' })}>
@@ -170,7 +172,7 @@ function QuickControls({ mode, options, onChange, pageCountTotal }: {
               Fill Page
             </SegmentButton>
           </div>
-        </div>
+        </fieldset>
       );
     }
     default:

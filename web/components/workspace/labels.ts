@@ -1,5 +1,10 @@
-import type { OperationMode } from '@/lib/engine/types';
-import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
+import type { OperationMode, PdfProblem } from '@/lib/engine/types';
+import type { MessageCatalog, PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
+
+/** The mark of a PDF the engine cannot work on, as the queue, its page panel and the run's result show it. */
+export function problemText(errors: PdfProcessorMessages['errors'], problem: PdfProblem): string {
+  return problem === 'encrypted' ? errors.encryptedFile : errors.damagedFile;
+}
 
 /** The run button's text for a mode, the picked page count and the queue length. */
 export function executeButtonLabel(catalog: MessageCatalog, mode: OperationMode, pickedPages: number, fileCount: number): string {

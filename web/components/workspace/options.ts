@@ -22,7 +22,6 @@ export const defaultOptions: Record<OperationMode, OperationOptions> = {
     imageOutputQuality: 0.9,
     imageRenderDpi: 144,
     bundleAsZip: true,
-    imageBaseName: 'orvane_pages',
   },
   imagesToPdf: {
     imageFit: 'contain',

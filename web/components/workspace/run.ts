@@ -4,8 +4,10 @@ import type {
   ImagesToPdfOutput,
   OperationMode,
   OperationOptions,
+  PdfProblem,
 } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
+import { problemText } from './labels';
 import {
   compressionCacheKey,
   createId,
@@ -88,11 +90,17 @@ export interface RunSnapshot {
   pageSelections: Record<string, PageMap>;
   pageOrders: Record<string, number[]>;
   compressionResults: Record<string, StoredCompression>;
+  fileProblems: Record<string, PdfProblem>;
 }
 
-export function takeSnapshot(state: WorkspaceState, activeFile: File | null): RunSnapshot {
+/**
+ * The run's view of the workspace. With `only`, the run is limited to those
+ * queued files (a retry of the files that failed); files no longer queued are
+ * left out.
+ */
+export function takeSnapshot(state: WorkspaceState, activeFile: File | null, only?: readonly File[]): RunSnapshot {
   return {
-    files: [...state.files],
+    files: only ? state.files.filter((file) => only.includes(file)) : [...state.files],
     mode: state.mode,
     options: state.options,
     activeSignature: activeFile ? fileSignature(activeFile) : null,
@@ -100,6 +108,7 @@ export function takeSnapshot(state: WorkspaceState, activeFile: File | null): Ru
     pageSelections: state.pageSelections,
     pageOrders: state.pageOrders,
     compressionResults: state.compressionResults,
+    fileProblems: state.fileProblems,
   };
 }
 
@@ -120,14 +129,17 @@ export interface RunDeps {
   dispatch: (action: WorkspaceAction) => void;
   track: (action: string, params?: Record<string, unknown>) => void;
   toastError: (message: string) => void;
-  download: (blob: Blob, fileName: string) => void;
-  /** A timer that fires even when the dialog has been closed meanwhile. */
-  schedule: (fn: () => void, ms: number) => void;
+  /** Hands outputs to the user, in order, through the page's paced download queue. */
+  deliver: (entries: DownloadEntry[]) => void;
   wait: (ms: number) => Promise<void>;
   now: () => number;
 }
 
-export const FURTHER_OUTPUT_DELAY_MS = 600;
+/** How a run ended. `failedFiles`: the files "Retry" runs again; absent, it runs the whole queue. */
+export interface RunReport {
+  failedFiles?: File[];
+}
+
 export const PDF_TO_IMAGES_PAUSE_MS = 500;
 
 type PageJob = { file: File; pages: number[] };
@@ -144,12 +156,23 @@ export function pageJobs(snapshot: RunSnapshot): PageJob[] {
   return jobs;
 }
 
-/** A failure the run reports without ending. */
-class FileFailure {
-  constructor(
-    readonly file: File,
-    readonly message: string,
-  ) {}
+/**
+ * The base of exported image names: the typed base filename when there is
+ * one (followed by the PDF's name when several PDFs are exported, so their
+ * images stay apart), else the PDF's name and the catalogue's download word.
+ */
+export function imageBaseName(file: File, options: OperationOptions, word: string, several: boolean): string {
+  const typed = options.imageBaseName?.trim();
+  const own = stripPdfExtension(file.name);
+  if (typed) return several ? `${typed}_${own}` : typed;
+  return `${own}_${word}`;
+}
+
+/** A file that produced nothing: the cause as reported, and as listed under the file's name. */
+interface FileFailure {
+  file: File;
+  message: string;
+  reason: string;
 }
 
 /** A failure's text naming its file once: the engine's messages usually name it already. */
@@ -161,27 +184,44 @@ function errorMessage(error: unknown): string {
   return error instanceof Error ? error.message : typeof error === 'string' ? error : '';
 }
 
+/** A failure's cause without the "name: " of its own file, for a line that names the file itself. */
+export function withoutFileName(file: File, message: string): string {
+  return message.replace(`${file.name}: `, '');
+}
+
 function errorName(error: unknown): string {
   return error instanceof Error ? error.name : typeof error;
 }
 
+/** What a mode reports when its files are done. */
+interface Outcome {
+  /** Files that produced at least one output. */
+  done: number;
+  /** Files the mode set out to process. */
+  total: number;
+  highlights: DialogHighlight[];
+  params: Record<string, unknown>;
+}
+
 /**
  * Runs the current mode on the snapshot: checks, engine calls one at a time,
- * a download per output the moment it exists, and the outcome in the status
- * dialog. Never throws.
+ * every output handed to the download queue the moment it exists, and the
+ * outcome in the status dialog. A file that fails is listed with its reason
+ * and the run goes on with the next one. Never throws.
  */
-export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promise<void> {
+export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promise<RunReport> {
   const { texts, track, dispatch } = deps;
   const { files, mode } = snapshot;
 
   if (files.length === 0) {
     track('operation_blocked', { reason: 'no_files' });
-    return;
+    return {};
   }
 
-  const refuse = (reason: string, message: string, params?: Record<string, unknown>) => {
+  const refuse = (reason: string, message: string, params?: Record<string, unknown>): RunReport => {
     track('operation_blocked', { reason, ...params });
     deps.toastError(message);
+    return {};
   };
   let jobs: PageJob[] = [];
   if (mode === 'merge' && files.length < 2) {
@@ -212,57 +252,108 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
   track('operation_start', { file_count: files.length });
 
   const downloads: DownloadEntry[] = [];
-  const emit = (blob: Blob, fileName: string, delayMs = 0) => {
-    downloads.push({ blob, fileName });
-    if (delayMs > 0) deps.schedule(() => deps.download(blob, fileName), delayMs);
-    else deps.download(blob, fileName);
+  const emit = (blob: Blob, fileName: string) => {
+    const entry = { blob, fileName };
+    downloads.push(entry);
+    deps.deliver([entry]);
   };
   const naming: NamingContext = { options: snapshot.options, downloadNames: texts.downloadNames };
   const dialogTexts = texts.statusDialog;
   const latest = (value: string): DialogHighlight => ({ label: dialogTexts.resultsLabel, value });
   const countLine = (n: number): DialogHighlight => ({ label: dialogTexts.filesProcessedLabel(n) });
-  const failureLines = (failures: FileFailure[]) => failures.map((f) => ({ label: namingFile(f.file, f.message) }));
 
-  const fail = (message: string, reason: string, highlights: DialogHighlight[] = []) => {
-    showError(deps, message, highlights);
-    track('operation_error', { reason });
+  const failures: FileFailure[] = [];
+  /**
+   * Runs one file's work. A file already known to be unusable is skipped and
+   * named; a failure is listed with its reason. True when the file is done.
+   */
+  const attempt = async (file: File, work: () => Promise<boolean>): Promise<boolean> => {
+    const problem = snapshot.fileProblems[fileSignature(file)];
+    if (problem) {
+      const reason = problemText(texts.errors, problem);
+      failures.push({ file, message: reason, reason });
+      track('file_skipped', { mode, file_name: file.name, problem });
+      return false;
+    }
+    try {
+      if (await work()) return true;
+      failures.push({ file, message: texts.errors.noFiles, reason: texts.errors.noFiles });
+      return false;
+    } catch (error) {
+      console.error(mode === 'compress' ? `Error compressing file ${file.name}:` : `Error processing PDF ${file.name}:`, error);
+      const message = errorMessage(error) || texts.errors.unknown;
+      track('file_processing_error', { mode, file_name: file.name, error: message });
+      failures.push({ file, message, reason: withoutFileName(file, message) });
+      return false;
+    }
   };
 
-  // The file being worked on, to name it when the engine fails.
-  const at: { file: File | null } = { file: null };
   try {
     const outcome = await runMode();
-    if (outcome) {
-      showSuccess(deps, outcome.highlights, downloads);
-      track('operation_success', outcome.params);
-    }
+    if (!outcome) return {};
+    return finish(outcome);
   } catch (error) {
+    // Only the one-call modes (merge, images to PDF) get here.
     console.error('Error processing PDF', error);
     track('operation_error', { reason: 'exception', error_name: errorName(error) });
-    const message = errorMessage(error) || texts.errors.unknown;
-    // In a run over several files, say which file failed.
-    showError(deps, at.file && files.length > 1 ? namingFile(at.file, message) : message);
+    showError(deps, errorMessage(error) || texts.errors.unknown);
+    return {};
   } finally {
     dispatch({ type: 'setProcessing', value: false });
   }
 
-  type Outcome = { highlights: DialogHighlight[]; params: Record<string, unknown> } | null;
+  function finish({ done, total, highlights, params }: Outcome): RunReport {
+    const perFile = mode !== 'merge' && mode !== 'imagesToPdf';
+    const report: RunReport = perFile && failures.length > 0 ? { failedFiles: failures.map((f) => f.file) } : {};
+    const failureLines = failures.map(({ file, reason }) => ({ label: file.name, value: reason, failed: true }));
+    if (done === 0) {
+      const only = failures.length === 1 ? failures[0] : null;
+      dispatch({
+        type: 'openDialog',
+        content: {
+          status: 'error',
+          title: dialogTexts.errorTitle,
+          description: only ? namingFile(only.file, only.message) : texts.errors.noFiles,
+          highlights: only ? [] : failureLines,
+          downloads: [],
+        },
+      });
+      track('operation_error', { reason: `${mode}_no_results`, failed_count: failures.length });
+      return report;
+    }
+    if (failures.length > 0) {
+      dispatch({
+        type: 'openDialog',
+        content: {
+          status: 'partial',
+          title: dialogTexts.partialTitle,
+          description: dialogTexts.partialDescription(done, total),
+          highlights: [...highlights, ...failureLines],
+          downloads,
+        },
+      });
+      track('operation_success', { ...params, failed_count: failures.length });
+      return report;
+    }
+    showSuccess(deps, highlights, downloads);
+    track('operation_success', params);
+    return report;
+  }
 
-  async function runMode(): Promise<Outcome> {
+  async function runMode(): Promise<Outcome | null> {
     const { options } = snapshot;
     switch (mode) {
       case 'compress': {
         dispatch({ type: 'compressionSummaries', summaries: [] });
         const known: Record<string, StoredCompression> = { ...snapshot.compressionResults };
         const summaries: CompressionSummary[] = [];
-        const failures: FileFailure[] = [];
         let totalOriginal = 0;
         let totalProcessed = 0;
         let totalSeconds = 0;
         for (const file of files) {
           await deps.wait(0);
-          const started = deps.now();
-          try {
+          await attempt(file, async () => {
+            const started = deps.now();
             const key = compressionCacheKey(file, options);
             let result = known[key]?.result;
             if (!result) {
@@ -288,23 +379,12 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
             totalProcessed += result.processedSize;
             totalSeconds += seconds;
             summaries.push({ id: createId(), fileName, result, blob, elapsedSeconds: seconds, originalFile: file });
-          } catch (error) {
-            console.error(`Error compressing file ${file.name}:`, error);
-            const message = errorMessage(error);
-            track('file_processing_error', { mode: 'compress', file_name: file.name, error: message || 'unknown' });
-            failures.push(new FileFailure(file, message || texts.errors.unknown));
-          }
+            return true;
+          });
         }
-        if (summaries.length === 0) {
-          // Every file failed: keep each file's cause.
-          const lines = failureLines(failures);
-          if (lines.length === 1) fail(lines[0].label, 'compress_no_results');
-          else fail(texts.errors.noFiles, 'compress_no_results', lines);
-          return null;
-        }
+        if (summaries.length > 0) dispatch({ type: 'compressionSummaries', summaries });
         const saved = Math.max(0, totalOriginal - totalProcessed);
         const reduction = totalOriginal > 0 ? ((totalOriginal - totalProcessed) / totalOriginal) * 100 : undefined;
-        dispatch({ type: 'compressionSummaries', summaries });
         const summaryTexts = texts.compressionSummary;
         const savedText = summaryTexts.saved(formatFileSize(saved));
         const highlights: DialogHighlight[] = [
@@ -318,8 +398,9 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         ];
         if (files.length > 1) highlights.push(countLine(summaries.length));
         if (totalSeconds > 0) highlights.push({ label: summaryTexts.duration(totalSeconds.toFixed(1)) });
-        highlights.push(...failureLines(failures));
         return {
+          done: summaries.length,
+          total: files.length,
           highlights,
           params: {
             file_count: files.length,
@@ -331,9 +412,20 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
       }
 
       case 'merge': {
+        // One call on the whole queue: a file known to be unusable would fail it, so name them instead.
+        for (const file of files) {
+          const problem = snapshot.fileProblems[fileSignature(file)];
+          if (problem) {
+            const reason = problemText(texts.errors, problem);
+            failures.push({ file, message: reason, reason });
+          }
+        }
+        if (failures.length > 0) return { done: 0, total: files.length, highlights: [], params: {} };
         const blob = await deps.engine.merge(files, options);
         emit(blob, buildDownloadName('merge', naming));
         return {
+          done: files.length,
+          total: files.length,
           highlights: [latest(texts.statusMessages.merged), countLine(files.length)],
           params: { file_count: files.length },
         };
@@ -343,9 +435,13 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         const { blob, failedImages } = await deps.engine.imagesToPdf(files, options);
         emit(blob, buildDownloadName('imagesToPdf', naming, files[0].name));
         // Images the engine could not read are left out of the PDF and named.
-        const failures = failedImages.map((f) => new FileFailure(files[f.index], f.reason));
+        for (const { index, reason } of failedImages) {
+          failures.push({ file: files[index], message: reason, reason: withoutFileName(files[index], reason) });
+        }
         return {
-          highlights: [latest(texts.statusMessages.imagesToPdf(files.length - failures.length)), ...failureLines(failures)],
+          done: files.length - failedImages.length,
+          total: files.length,
+          highlights: [latest(texts.statusMessages.imagesToPdf(files.length - failedImages.length))],
           params: { file_count: files.length },
         };
       }
@@ -354,131 +450,115 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
         let done = 0;
         let outputs = 0;
         let lastText = '';
-        const failures: FileFailure[] = [];
         for (const file of files) {
-          at.file = file;
-          const parts = await deps.engine.split(file, options);
-          if (parts.length === 0) {
-            failures.push(new FileFailure(file, texts.errors.noFiles));
-            continue;
-          }
-          parts.forEach((part, index) =>
-            emit(part, buildDownloadName('split', naming, file.name, index), index === 0 ? 0 : FURTHER_OUTPUT_DELAY_MS),
-          );
-          done += 1;
-          outputs += parts.length;
-          lastText = `${file.name}: ${texts.statusMessages.split(parts.length)}`;
-        }
-        at.file = null;
-        if (done === 0) {
-          fail(failures.length > 1 ? texts.errors.noFiles : failureLines(failures)[0]?.label ?? texts.errors.noFiles, 'split_no_results');
-          return null;
+          const ok = await attempt(file, async () => {
+            const parts = await deps.engine.split(file, options);
+            if (parts.length === 0) return false;
+            parts.forEach((part, index) => emit(part, buildDownloadName('split', naming, file.name, index)));
+            outputs += parts.length;
+            lastText = `${file.name}: ${texts.statusMessages.split(parts.length)}`;
+            return true;
+          });
+          if (ok) done += 1;
         }
         const highlights = [latest(lastText)];
         if (done > 1) highlights.push(countLine(done));
-        highlights.push(...failureLines(failures));
-        return { highlights, params: { file_count: done, output_count: outputs } };
+        return { done, total: files.length, highlights, params: { file_count: done, output_count: outputs } };
       }
 
       case 'extract':
       case 'crop':
       case 'rotate': {
         const rotation = options.rotationDegrees ?? 90;
+        let done = 0;
         let lastText = '';
         let totalPages = 0;
         for (const job of jobs) {
-          at.file = job.file;
-          const runOptions: OperationOptions =
-            mode === 'extract'
-              ? { ...options, pagesToExtract: job.pages }
-              : mode === 'crop'
-                ? { ...options, pagesToCrop: job.pages }
-                : { ...options, pagesToRotate: job.pages, rotationDegrees: rotation };
-          const blob = await deps.engine.single(mode, job.file, runOptions);
-          emit(blob, buildDownloadName(mode, naming, job.file.name));
-          const n = job.pages.length;
-          totalPages += n;
-          const message =
-            mode === 'extract'
-              ? texts.statusMessages.extracted(n)
-              : mode === 'crop'
-                ? texts.statusMessages.cropped(n)
-                : texts.statusMessages.rotated(n);
-          lastText = `${job.file.name}: ${message}`;
+          const ok = await attempt(job.file, async () => {
+            const runOptions: OperationOptions =
+              mode === 'extract'
+                ? { ...options, pagesToExtract: job.pages }
+                : mode === 'crop'
+                  ? { ...options, pagesToCrop: job.pages }
+                  : { ...options, pagesToRotate: job.pages, rotationDegrees: rotation };
+            const blob = await deps.engine.single(mode, job.file, runOptions);
+            emit(blob, buildDownloadName(mode, naming, job.file.name));
+            const n = job.pages.length;
+            totalPages += n;
+            const message =
+              mode === 'extract'
+                ? texts.statusMessages.extracted(n)
+                : mode === 'crop'
+                  ? texts.statusMessages.cropped(n)
+                  : texts.statusMessages.rotated(n);
+            lastText = `${job.file.name}: ${message}`;
+            return true;
+          });
+          if (ok) done += 1;
         }
-        at.file = null;
         const highlights = [latest(lastText)];
-        if (jobs.length > 1) highlights.push(countLine(jobs.length));
-        const params: Record<string, unknown> = { file_count: jobs.length, total_pages: totalPages };
+        if (done > 1) highlights.push(countLine(done));
+        const params: Record<string, unknown> = { file_count: done, total_pages: totalPages };
         if (mode === 'rotate') params.rotation_degrees = rotation;
-        return { highlights, params };
+        return { done, total: jobs.length, highlights, params };
       }
 
       case 'reorder': {
         let done = 0;
         let lastText = '';
-        const failures: FileFailure[] = [];
         for (const file of files) {
-          at.file = file;
-          let order = snapshot.pageOrders[fileSignature(file)];
-          if (!order || order.length === 0) {
-            const count = await deps.engine.countPages(file);
-            if (!count) {
-              failures.push(new FileFailure(file, texts.errors.invalidFile));
-              continue;
+          const ok = await attempt(file, async () => {
+            let order = snapshot.pageOrders[fileSignature(file)];
+            if (!order || order.length === 0) {
+              const count = await deps.engine.countPages(file);
+              if (!count) throw new Error(texts.errors.damagedFile);
+              order = Array.from({ length: count }, (_, i) => i + 1);
+              dispatch({ type: 'storeOrder', file, order });
             }
-            order = Array.from({ length: count }, (_, i) => i + 1);
-            dispatch({ type: 'storeOrder', file, order });
-          }
-          const blob = await deps.engine.single('reorder', file, { ...options, pageOrder: order });
-          emit(blob, buildDownloadName('reorder', naming, file.name));
-          done += 1;
-          lastText = `${file.name}: ${texts.statusMessages.reordered}`;
-        }
-        at.file = null;
-        if (done === 0) {
-          fail(failures.length > 1 ? texts.errors.noFiles : failureLines(failures)[0]?.label ?? texts.errors.noFiles, 'reorder_no_results');
-          return null;
+            const blob = await deps.engine.single('reorder', file, { ...options, pageOrder: order });
+            emit(blob, buildDownloadName('reorder', naming, file.name));
+            lastText = `${file.name}: ${texts.statusMessages.reordered}`;
+            return true;
+          });
+          if (ok) done += 1;
         }
         const highlights = [latest(lastText)];
         if (done > 1) highlights.push(countLine(done));
-        highlights.push(...failureLines(failures));
-        return { highlights, params: { file_count: done } };
+        return { done, total: files.length, highlights, params: { file_count: done } };
       }
 
       case 'pdfToImages': {
+        let done = 0;
         let images = 0;
         let archives = 0;
-        const failures: FileFailure[] = [];
+        const word = texts.downloadNames.pdfToImages ?? 'orvane_pdfToImages';
         for (const file of files) {
-          at.file = file;
-          const runOptions = {
-            ...options,
-            imageBaseName: `${stripPdfExtension(file.name)}_${texts.downloadNames.pdfToImages ?? 'orvane_pdfToImages'}`,
-          };
-          const result = await deps.engine.pdfToImages(file, runOptions);
-          images += result.imageCount;
-          // Pages that could not be drawn in full are exported as drawn and named.
-          for (const failed of result.failedPages ?? []) failures.push(new FileFailure(file, failed.message));
-          if (result.kind === 'zip') {
-            emit(result.blob, result.suggestedName);
-            archives += 1;
-          } else {
-            result.files.forEach((image, index) =>
-              emit(image.blob, image.name, index === 0 ? 0 : FURTHER_OUTPUT_DELAY_MS),
-            );
-          }
+          const ok = await attempt(file, async () => {
+            const runOptions = { ...options, imageBaseName: imageBaseName(file, options, word, files.length > 1) };
+            const result = await deps.engine.pdfToImages(file, runOptions);
+            if (result.kind === 'zip') {
+              emit(result.blob, result.suggestedName);
+              archives += 1;
+            } else {
+              if (result.files.length === 0) return false;
+              result.files.forEach((image) => emit(image.blob, image.name));
+            }
+            images += result.imageCount;
+            // Pages that could not be drawn in full are exported as drawn and named.
+            for (const failed of result.failedPages ?? []) {
+              failures.push({ file, message: failed.message, reason: withoutFileName(file, failed.message) });
+            }
+            return true;
+          });
+          if (ok) done += 1;
           await deps.wait(PDF_TO_IMAGES_PAUSE_MS);
         }
-        at.file = null;
         const format = options.imageOutputFormat ?? 'png';
         return {
-          highlights: [
-            latest(texts.statusMessages.pdfToImages(images, format, archives > 0)),
-            countLine(files.length),
-            ...failureLines(failures),
-          ],
-          params: { file_count: files.length, image_count: images, zipped: archives },
+          done,
+          total: files.length,
+          highlights: [latest(texts.statusMessages.pdfToImages(images, format, archives > 0)), countLine(done)],
+          params: { file_count: done, image_count: images, zipped: archives },
         };
       }
     }
@@ -499,9 +579,9 @@ export function showSuccess(deps: Pick<RunDeps, 'dispatch' | 'texts'>, highlight
   });
 }
 
-export function showError(deps: Pick<RunDeps, 'dispatch' | 'texts'>, message: string, highlights: DialogHighlight[] = []) {
+export function showError(deps: Pick<RunDeps, 'dispatch' | 'texts'>, message: string) {
   deps.dispatch({
     type: 'openDialog',
-    content: { status: 'error', title: deps.texts.statusDialog.errorTitle, description: message, highlights, downloads: [] },
+    content: { status: 'error', title: deps.texts.statusDialog.errorTitle, description: message, highlights: [], downloads: [] },
   });
 }

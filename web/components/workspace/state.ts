@@ -1,4 +1,4 @@
-import type { CompressionResult, OperationMode, OperationOptions } from '@/lib/engine/types';
+import type { CompressionResult, OperationMode, OperationOptions, PdfProblem } from '@/lib/engine/types';
 import { cloneOptions, defaultOptions, operationModes } from './options';
 
 // ---------------------------------------------------------------------------
@@ -70,11 +70,14 @@ export function pickedPages(map: PageMap): number[] {
 // State
 // ---------------------------------------------------------------------------
 
-export type DialogStatus = 'processing' | 'success' | 'error';
+/** "partial": a run that produced some outputs while other files failed. */
+export type DialogStatus = 'processing' | 'success' | 'partial' | 'error';
 
 export interface DialogHighlight {
   label: string;
   value?: string;
+  /** A file that failed: the label is its name, the value the reason. */
+  failed?: boolean;
 }
 
 export interface DownloadEntry {
@@ -128,6 +131,8 @@ export interface WorkspaceState {
   pageOrders: Record<string, number[]>;
   activeOrder: number[];
   pageCounts: Record<string, number>;
+  /** Queued PDFs the engine cannot work on, by signature, as found when they were counted. */
+  fileProblems: Record<string, PdfProblem>;
   compressionResults: Record<string, StoredCompression>;
   compressionStatus: Record<string, CompressionStatusEntry>;
   compressionSummaries: CompressionSummary[];
@@ -166,6 +171,7 @@ export function createInitialState(initialMode: OperationMode = 'merge'): Worksp
     pageOrders: {},
     activeOrder: EMPTY_ORDER,
     pageCounts: {},
+    fileProblems: {},
     compressionResults: {},
     compressionStatus: {},
     compressionSummaries: [],
@@ -180,6 +186,11 @@ export function createInitialState(initialMode: OperationMode = 'merge'): Worksp
 export function activeFile(state: WorkspaceState): File | null {
   if (usesActiveFile(state.mode)) return state.files[state.activeFileIndex] ?? null;
   return state.files[0] ?? null;
+}
+
+/** Why the engine cannot work on a queued file, once its inspection has answered. */
+export function fileProblem(state: Pick<WorkspaceState, 'fileProblems'>, file: File): PdfProblem | undefined {
+  return state.fileProblems[fileSignature(file)];
 }
 
 export function pageCountTotal(state: WorkspaceState): number {
@@ -242,7 +253,7 @@ export type WorkspaceAction =
   | { type: 'optionsChange'; next: OperationOptions }
   | { type: 'setOptions'; next: OperationOptions }
   | { type: 'selectMode'; mode: OperationMode }
-  | { type: 'pageCount'; signature: string; count: number }
+  | { type: 'pageCount'; signature: string; count: number; problem?: PdfProblem }
   | { type: 'setProcessing'; value: boolean }
   | { type: 'openDialog'; content: DialogContent }
   | { type: 'closeDialog' }
@@ -463,8 +474,19 @@ function reduce(state: WorkspaceState, action: WorkspaceAction, track: Track, to
 
     case 'pageCount': {
       if (typeof action.count !== 'number' || Number.isNaN(action.count)) return state;
-      if (state.pageCounts[action.signature] === action.count) return state;
-      return { ...state, pageCounts: { ...state.pageCounts, [action.signature]: action.count } };
+      const { signature, count, problem } = action;
+      const sameCount = state.pageCounts[signature] === count;
+      const sameProblem = state.fileProblems[signature] === problem;
+      if (sameCount && sameProblem) return state;
+      return {
+        ...state,
+        pageCounts: sameCount ? state.pageCounts : { ...state.pageCounts, [signature]: count },
+        fileProblems: sameProblem
+          ? state.fileProblems
+          : problem
+            ? { ...state.fileProblems, [signature]: problem }
+            : without(state.fileProblems, signature),
+      };
     }
 
     case 'setProcessing':

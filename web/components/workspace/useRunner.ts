@@ -4,8 +4,9 @@ import { useCallback, useMemo, useRef } from 'react';
 import { countPages, processPdf, toPdfBlob } from '@/lib/engine';
 import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
 import type { NotificationsApi } from './notifications';
+import { createDownloadQueue } from './downloadQueue';
 import { runOperation, takeSnapshot, type EngineCalls } from './run';
-import { activeFile } from './state';
+import { activeFile, type DownloadEntry } from './state';
 import type { Workspace } from './useWorkspace';
 
 /** How long a download's object URL stays valid after its click. */
@@ -26,6 +27,17 @@ export function downloadBlob(blob: Blob, fileName: string): void {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_URL_LIFETIME_MS);
+}
+
+/**
+ * The page's one download queue: every output of a run, every "Download
+ * again" and every summary card's download goes through it, one at a time.
+ */
+export const downloadQueue = createDownloadQueue((entry) => downloadBlob(entry.blob, entry.fileName));
+
+/** Hands downloads to the queue, after everything handed to it before. */
+export function deliverDownloads(entries: readonly DownloadEntry[]): void {
+  void downloadQueue.add(entries);
 }
 
 export const engineCalls: EngineCalls = {
@@ -52,39 +64,50 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
   texts.current = catalog.components.pdfProcessor;
   // Guards against a second run started before the first one has been drawn (a double click).
   const running = useRef(false);
+  // The files that failed in the last run: what "Retry" runs again (none recorded: the whole queue).
+  const failedFiles = useRef<File[] | undefined>(undefined);
 
-  const executeOperation = useCallback(() => {
-    const state = current();
-    if (running.current || state.isProcessing) return;
-    running.current = true;
-    void runOperation(takeSnapshot(state, activeFile(state)), {
-      engine: engineCalls,
-      texts: texts.current,
-      dispatch,
-      track: trackProcessorEvent,
-      toastError: notifications.error,
-      download: downloadBlob,
-      schedule: (fn, ms) => void setTimeout(fn, ms),
-      wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
-      now: () => performance.now(),
-    }).finally(() => {
-      running.current = false;
-    });
-  }, [current, dispatch, trackProcessorEvent, notifications]);
+  const run = useCallback(
+    (only?: readonly File[]) => {
+      const state = current();
+      if (running.current || state.isProcessing) return;
+      running.current = true;
+      void runOperation(takeSnapshot(state, activeFile(state), only), {
+        engine: engineCalls,
+        texts: texts.current,
+        dispatch,
+        track: trackProcessorEvent,
+        toastError: notifications.error,
+        deliver: deliverDownloads,
+        wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+        now: () => performance.now(),
+      })
+        .then((report) => {
+          failedFiles.current = report.failedFiles;
+        })
+        .finally(() => {
+          running.current = false;
+        });
+    },
+    [current, dispatch, trackProcessorEvent, notifications],
+  );
+
+  const executeOperation = useCallback(() => run(), [run]);
 
   const closeStatusDialog = useCallback(() => dispatch({ type: 'closeDialog' }), [dispatch]);
 
   const downloadAgain = useCallback(() => {
     const { downloads } = current().dialog;
     trackProcessorEvent('download_again', { download_count: downloads.length });
-    for (const entry of downloads) downloadBlob(entry.blob, entry.fileName);
+    deliverDownloads(downloads);
   }, [current, trackProcessorEvent]);
 
   const retry = useCallback(() => {
-    trackProcessorEvent('operation_retry');
+    const only = failedFiles.current;
+    trackProcessorEvent('operation_retry', only ? { file_count: only.length } : undefined);
     closeStatusDialog();
-    setTimeout(executeOperation, 0);
-  }, [trackProcessorEvent, closeStatusDialog, executeOperation]);
+    setTimeout(() => run(only), 0);
+  }, [trackProcessorEvent, closeStatusDialog, run]);
 
   return useMemo(
     () => ({ executeOperation, closeStatusDialog, downloadAgain, retry }),

@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { OperationMode } from '@/lib/engine/types';
 import { trackEvent } from '@/lib/analytics';
-import { countPages } from '@/lib/engine';
+import { inspectPdf, type PdfInspection } from '@/lib/engine';
 import {
   createInitialState,
   fileSignature,
@@ -70,9 +70,10 @@ export function useWorkspace(initialMode: OperationMode, onToast: (toast: Worksp
 }
 
 /**
- * Asks the engine for the page count of every queued PDF without one. A newer
- * batch supersedes an older one; a count already in flight is shared rather
- * than asked twice.
+ * Asks the engine for the page count of every queued PDF without one, and
+ * whether it can work on the file at all (encrypted, damaged). A newer batch
+ * supersedes an older one; a request already in flight is shared rather than
+ * asked twice.
  */
 function usePageCounts(
   state: WorkspaceState,
@@ -80,7 +81,7 @@ function usePageCounts(
   mounted: React.MutableRefObject<boolean>,
 ) {
   const batch = useRef(0);
-  const inFlight = useRef(new Map<string, Promise<number>>());
+  const inFlight = useRef(new Map<string, Promise<PdfInspection>>());
   const { files, pageCounts } = state;
 
   useEffect(() => {
@@ -92,15 +93,15 @@ function usePageCounts(
       asked.add(signature);
       let request = inFlight.current.get(signature);
       if (!request) {
-        request = countPages(file);
+        request = inspectPdf(file);
         inFlight.current.set(signature, request);
         const settle = () => inFlight.current.delete(signature);
         request.then(settle, settle);
       }
       request.then(
-        (count) => {
-          if (id !== batch.current || !mounted.current || typeof count !== 'number') return;
-          dispatch({ type: 'pageCount', signature, count });
+        ({ pageCount, problem }) => {
+          if (id !== batch.current || !mounted.current || typeof pageCount !== 'number') return;
+          dispatch({ type: 'pageCount', signature, count: pageCount, problem });
         },
         () => undefined,
       );

@@ -74,3 +74,39 @@ export function workspaceSession(viewport = { width: 1280, height: 900 }): Works
   });
   return session;
 }
+
+export interface SavedDownload {
+  name: string;
+  bytes: Buffer;
+  /** Where the browser saved the file, for checks with command-line tools. */
+  path: string;
+}
+
+/**
+ * Every download that `start` sets off: collection ends once the status
+ * dialog shows an outcome and no further download has begun for `quietMs`.
+ * Files are read after they are complete.
+ */
+export async function collectRunDownloads(page: Page, start: () => Promise<void>, quietMs = 8000): Promise<SavedDownload[]> {
+  const seen: Download[] = [];
+  let last = Date.now();
+  const onDownload = (download: Download) => {
+    seen.push(download);
+    last = Date.now();
+  };
+  page.on('download', onDownload);
+  try {
+    await start();
+    await page.waitForSelector('[role=dialog]:not([data-status=processing])', { timeout: 0 });
+    last = Math.max(last, Date.now());
+    while (Date.now() - last < quietMs) await page.waitForTimeout(250);
+  } finally {
+    page.off('download', onDownload);
+  }
+  return Promise.all(
+    seen.map(async (download) => {
+      const path = await download.path();
+      return { name: download.suggestedFilename(), bytes: await readFile(path), path };
+    }),
+  );
+}

@@ -14,6 +14,7 @@ import type {
   OperationMode,
   OperationOptions,
   PageSize,
+  PdfInspection,
   ProcessResult,
 } from './types';
 import { describeFailure } from './failures';
@@ -206,6 +207,15 @@ export async function countPages(file: EngineInput): Promise<number> {
     return await pdfWorkerClient.run<number>('pageCount', [file]);
   } catch {
     return (await mainThreadEngine()).getPageCount(file);
+  }
+}
+
+/** Page count and, when the engine cannot work on the file, why. Never fails. */
+export async function inspectPdf(file: EngineInput): Promise<PdfInspection> {
+  try {
+    return await pdfWorkerClient.run<PdfInspection>('inspect', [file]);
+  } catch {
+    return (await mainThreadEngine()).inspectPdf(file);
   }
 }
 

@@ -3,6 +3,7 @@
 import { compressPdf } from './compress'; // compression lives in compress/
 import { cropPages } from './crop';
 import { createPdfFromImages } from './imagesToPdf';
+import { inspectPdf } from './inspect';
 import {
   extractPages,
   getPageCount,
@@ -28,6 +29,7 @@ export const PdfEngine = {
   createPdfFromImages,
   getPageCount,
   getPageDisplaySize,
+  inspectPdf,
   yieldToEventLoop,
 };
 
@@ -53,6 +55,8 @@ export async function dispatchWorkerRequest(request: WorkerRequest): Promise<Wor
       return reorderPages(first, options.pageOrder as number[], options);
     case 'pageCount':
       return getPageCount(first);
+    case 'inspect':
+      return inspectPdf(first);
     case 'pdfToImages':
       return renderPdfToImages(first, options).catch((error: unknown) => {
         console.error('Error converting PDF to images:', error);

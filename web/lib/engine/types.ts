@@ -25,8 +25,17 @@ export const OPERATION_MODES: readonly OperationMode[] = [
   'imagesToPdf',
 ];
 
-/** What the engine worker accepts: the operations plus page counting. */
-export type WorkerMode = OperationMode | 'pageCount';
+/** What the engine worker accepts: the operations plus page counting and inspection. */
+export type WorkerMode = OperationMode | 'pageCount' | 'inspect';
+
+/** Why the engine cannot work on a PDF: encrypted, or damaged (or no PDF at all). */
+export type PdfProblem = 'encrypted' | 'damaged';
+
+/** A queued PDF as the engine sees it before any run. */
+export interface PdfInspection {
+  pageCount: number;
+  problem?: PdfProblem;
+}
 
 /**
  * One input of an engine function: a browser file object (what the workspace
@@ -178,7 +187,14 @@ export interface ImagesToPdfOutput {
 }
 
 /** What the engine worker answers per mode, before the facade converts it. */
-export type WorkerResult = Uint8Array | Uint8Array[] | CompressionResult | ImageExportResult | ImagesToPdfResult | number;
+export type WorkerResult =
+  | Uint8Array
+  | Uint8Array[]
+  | CompressionResult
+  | ImageExportResult
+  | ImagesToPdfResult
+  | PdfInspection
+  | number;
 
 /** What the facade answers per mode. */
 export type ProcessResult = Blob | Blob[] | CompressionResult | ImageExportResult | ImagesToPdfOutput;

@@ -15,6 +15,7 @@ const engine = vi.hoisted(() => ({
   countPages: vi.fn(async () => 2),
   getThumbnail: vi.fn(async () => 'data:image/png;base64,'),
   processPdf: vi.fn(),
+  inspectPdf: vi.fn(async () => ({ pageCount: 2 })),
   toPdfBlob: (bytes: Uint8Array) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
 }));
 vi.mock('@/lib/engine', () => engine);

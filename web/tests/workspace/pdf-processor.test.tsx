@@ -11,6 +11,7 @@ const engine = vi.hoisted(() => ({
   countPages: vi.fn(async (_file: File) => 4),
   getThumbnail: vi.fn(async () => 'data:image/png;base64,'),
   processPdf: vi.fn(),
+  inspectPdf: vi.fn(async (file: File) => ({ pageCount: await engine.countPages(file) })),
   toPdfBlob: (bytes: Uint8Array) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
 }));
 vi.mock('@/lib/engine', () => engine);
@@ -80,7 +81,8 @@ test('a run opens the dialog; Escape closes it and "Download again" downloads ev
   expect(engine.processPdf).toHaveBeenCalledTimes(1);
   expect(click).toHaveBeenCalledTimes(1);
   fireEvent.click(screen.getByRole('button', { name: 'Download again' }));
-  expect(click).toHaveBeenCalledTimes(2);
+  // Through the paced download queue: one more download, after the spacing.
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(2));
   expect(URL.revokeObjectURL).not.toHaveBeenCalled();
   act(() => {
     document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
@@ -102,4 +104,27 @@ test('an engine failure shows the message with Retry, which runs again', async (
   fireEvent.click(screen.getByRole('button', { name: 'Retry' }));
   await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
   expect(engine.processPdf).toHaveBeenCalledTimes(2);
+});
+
+test('a split with a failing file shows the mixed result; Retry runs only that file', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  engine.processPdf.mockImplementation(async (_mode: string, [file]: File[]) => {
+    if (file.name === 'bad.pdf') throw new Error('Failed to split PDF: broken');
+    return [new Blob([file.name])];
+  });
+  render(<PdfProcessor initialMode="split" />);
+  addFiles([pdf('a.pdf'), pdf('bad.pdf'), pdf('c.pdf')]);
+  fireEvent.click(screen.getByTestId('run-button'));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('partial'));
+  const dialog = screen.getByRole('dialog');
+  expect(dialog.textContent).toContain('Some files could not be processed');
+  expect(dialog.querySelector('li[data-failed=true]')?.textContent).toBe('bad.pdfFailed to split PDF: broken');
+  expect(within(dialog).getByRole('button', { name: 'Download again' })).toBeTruthy();
+  expect(engine.processPdf.mock.calls.map(([, [file]]) => file.name)).toEqual(['a.pdf', 'bad.pdf', 'c.pdf']);
+
+  fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('error'));
+  expect(engine.processPdf.mock.calls.map(([, [file]]) => file.name)).toEqual(['a.pdf', 'bad.pdf', 'c.pdf', 'bad.pdf']);
+  expect(screen.getByRole('dialog').textContent).toContain('bad.pdf: Failed to split PDF: broken');
 });

@@ -4,11 +4,12 @@ import { messageCatalogs } from '@/lib/i18n/catalogs';
 import {
   buildDownloadName,
   runOperation,
+  takeSnapshot,
   type EngineCalls,
   type RunDeps,
   type RunSnapshot,
 } from '@/components/workspace/run';
-import { compressionCacheKey, fileSignature, type WorkspaceAction } from '@/components/workspace/state';
+import { compressionCacheKey, createInitialState, fileSignature, type WorkspaceAction } from '@/components/workspace/state';
 
 const texts = messageCatalogs.en.components.pdfProcessor;
 const naming = (options: OperationOptions = {}) => ({ options, downloadNames: texts.downloadNames });
@@ -51,8 +52,7 @@ function harness(engine: Partial<EngineCalls> = {}) {
   const actions: WorkspaceAction[] = [];
   const events: [string, Record<string, unknown> | undefined][] = [];
   const toasts: string[] = [];
-  const downloads: { name: string; delay: number }[] = [];
-  const scheduled: (() => void)[] = [];
+  const downloads: { name: string }[] = [];
   const waits: number[] = [];
   const deps: RunDeps = {
     engine: {
@@ -70,13 +70,7 @@ function harness(engine: Partial<EngineCalls> = {}) {
     dispatch: (action) => actions.push(action),
     track: (action, params) => events.push([action, params]),
     toastError: (message) => toasts.push(message),
-    download: (_blob, name) => downloads.push({ name, delay: 0 }),
-    schedule: (fn, ms) => {
-      scheduled.push(() => {
-        fn();
-        downloads[downloads.length - 1].delay = ms;
-      });
-    },
+    deliver: (entries) => downloads.push(...entries.map((entry) => ({ name: entry.fileName }))),
     wait: async (ms) => {
       waits.push(ms);
     },
@@ -86,7 +80,7 @@ function harness(engine: Partial<EngineCalls> = {}) {
     const opened = actions.filter((a): a is Extract<WorkspaceAction, { type: 'openDialog' }> => a.type === 'openDialog');
     return opened[opened.length - 1]?.content;
   };
-  return { deps, actions, events, toasts, downloads, scheduled, waits, dialog };
+  return { deps, actions, events, toasts, downloads, waits, dialog };
 }
 
 function snapshot(mode: OperationMode, files: File[], extra: Partial<RunSnapshot> = {}): RunSnapshot {
@@ -99,6 +93,7 @@ function snapshot(mode: OperationMode, files: File[], extra: Partial<RunSnapshot
     pageSelections: {},
     pageOrders: {},
     compressionResults: {},
+    fileProblems: {},
     ...extra,
   };
 }
@@ -131,7 +126,7 @@ describe('runs', () => {
       type: 'openDialog',
       content: { status: 'processing', title: 'Processing locally', description: 'Processing (Merge PDFs)...' },
     });
-    expect(h.downloads).toEqual([{ name: 'Q3.pdf', delay: 0 }]);
+    expect(h.downloads).toEqual([{ name: 'Q3.pdf' }]);
     expect(h.dialog()).toMatchObject({
       status: 'success',
       title: 'Your files are ready',
@@ -143,17 +138,11 @@ describe('runs', () => {
     expect(h.actions[h.actions.length - 1]).toEqual({ type: 'setProcessing', value: false });
   });
 
-  test('split of 7 pages by 3: first part at once, the others 600 ms later', async () => {
+  test('split of 7 pages by 3: every part handed to the download queue in order as it exists', async () => {
     const h = harness({ split: vi.fn(async () => [blob('1'), blob('2'), blob('3')]) });
     await runOperation(snapshot('split', [pdf('book.pdf')], { options: { pagesPerFile: 3 } }), h.deps);
-    expect(h.downloads).toEqual([{ name: 'book_1.pdf', delay: 0 }]);
+    expect(h.downloads.map((d) => d.name)).toEqual(['book_1.pdf', 'book_2.pdf', 'book_3.pdf']);
     expect(h.dialog()?.downloads.map((d) => d.fileName)).toEqual(['book_1.pdf', 'book_2.pdf', 'book_3.pdf']);
-    h.scheduled.forEach((fire) => fire());
-    expect(h.downloads.map((d) => [d.name, d.delay])).toEqual([
-      ['book_1.pdf', 0],
-      ['book_2.pdf', 600],
-      ['book_3.pdf', 600],
-    ]);
     expect(h.dialog()?.highlights).toEqual([
       { label: 'Latest result', value: 'book.pdf: Generated 3 files. Downloading the first one...' },
     ]);
@@ -169,23 +158,29 @@ describe('runs', () => {
     ]);
   });
 
-  test('compress: a failing second file is reported, not counted as done', async () => {
+  test('compress: a failing second file gives a mixed result, not a success', async () => {
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
     const compress = vi
       .fn()
       .mockResolvedValueOnce(compression(1000, 600))
       .mockRejectedValueOnce(new Error('Failed to compress PDF: broken'));
     const h = harness({ compress });
-    await runOperation(snapshot('compress', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
+    const report = await runOperation(snapshot('compress', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
     expect(h.downloads.map((d) => d.name)).toEqual(['a_compressed_Orvane.pdf']);
-    expect(h.dialog()?.status).toBe('success');
+    expect(h.dialog()).toMatchObject({
+      status: 'partial',
+      title: 'Some files could not be processed',
+      description: 'Processed: 1 of 2. Retrying processes only the files that failed.',
+    });
     expect(h.dialog()?.highlights).toEqual([
       { label: 'Latest result', value: '40.0% smaller · 400 B saved' },
       { label: '1 file processed' },
       { label: 'Completed in 0.5s' },
-      { label: 'b.pdf: Failed to compress PDF: broken' },
+      { label: 'b.pdf', value: 'Failed to compress PDF: broken', failed: true },
     ]);
+    expect(report.failedFiles?.map((f) => f.name)).toEqual(['b.pdf']);
     expect(h.events).toContainEqual(['file_processing_error', { mode: 'compress', file_name: 'b.pdf', error: 'Failed to compress PDF: broken' }]);
+    expect(error).toHaveBeenCalledWith('Error compressing file b.pdf:', expect.any(Error));
     const summaries = h.actions.filter((a) => a.type === 'compressionSummaries');
     expect(summaries.map((a) => (a.type === 'compressionSummaries' ? a.summaries.length : -1))).toEqual([0, 1]);
     expect(h.waits).toEqual([0, 0]);
@@ -220,7 +215,7 @@ describe('runs', () => {
       title: 'Processing failed',
       description: 'Failed to compress PDF: a.pdf: the PDF is password-protected',
     });
-    expect(one.events).toContainEqual(['operation_error', { reason: 'compress_no_results' }]);
+    expect(one.events).toContainEqual(['operation_error', { reason: 'compress_no_results', failed_count: 1 }]);
 
     const compress = vi
       .fn()
@@ -231,7 +226,10 @@ describe('runs', () => {
     expect(two.dialog()).toMatchObject({
       status: 'error',
       description: 'No result produced',
-      highlights: [{ label: 'Failed to compress PDF: a.pdf: The PDF is encrypted' }, { label: 'b.pdf: x' }],
+      highlights: [
+        { label: 'a.pdf', value: 'Failed to compress PDF: The PDF is encrypted', failed: true },
+        { label: 'b.pdf', value: 'x', failed: true },
+      ],
     });
   });
 
@@ -272,11 +270,12 @@ describe('runs', () => {
     expect(h.downloads.map((d) => d.name)).toEqual(['a_reordered_Orvane.pdf']);
   });
 
-  test('reorder of an unreadable file alone ends in "No result produced", naming the file', async () => {
+  test('reorder of an unreadable file alone ends in the error dialog, naming the file', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
     const h = harness({ countPages: vi.fn(async () => 0) });
     await runOperation(snapshot('reorder', [pdf('bad.pdf')]), h.deps);
-    expect(h.dialog()).toMatchObject({ status: 'error', description: 'bad.pdf: Choose a valid file' });
-    expect(h.events).toContainEqual(['operation_error', { reason: 'reorder_no_results' }]);
+    expect(h.dialog()).toMatchObject({ status: 'error', description: 'bad.pdf: Cannot be read: damaged or not a PDF', highlights: [] });
+    expect(h.events).toContainEqual(['operation_error', { reason: 'reorder_no_results', failed_count: 1 }]);
   });
 
   test('PDF to images of three PDFs with ZIP bundling: three archives, a pause after each', async () => {
@@ -288,7 +287,7 @@ describe('runs', () => {
       suggestedName: `${options.imageBaseName}_png.zip`,
     }));
     const h = harness({ pdfToImages });
-    await runOperation(snapshot('pdfToImages', [pdf('a.PDF'), pdf('b.pdf'), pdf('c.pdf')], { options: { imageBaseName: 'typed' } }), h.deps);
+    await runOperation(snapshot('pdfToImages', [pdf('a.PDF'), pdf('b.pdf'), pdf('c.pdf')]), h.deps);
     expect(h.downloads.map((d) => d.name)).toEqual(['a_images_Orvane_png.zip', 'b_images_Orvane_png.zip', 'c_images_Orvane_png.zip']);
     expect(h.waits).toEqual([500, 500, 500]);
     expect(h.dialog()?.highlights).toEqual([
@@ -310,11 +309,12 @@ describe('runs', () => {
     error.mockRestore();
   });
 
-  test('an error without a message shows "Unknown error"; in a per-file run the file is named', async () => {
+  test('an error without a message is listed as "Unknown error" under the file name', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const h = harness({ single: vi.fn().mockResolvedValueOnce(blob('ok')).mockRejectedValueOnce(new Error('')) });
     await runOperation(snapshot('reorder', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
-    expect(h.dialog()?.description).toBe('b.pdf: Unknown error');
+    expect(h.dialog()?.status).toBe('partial');
+    expect(h.dialog()?.highlights).toContainEqual({ label: 'b.pdf', value: 'Unknown error', failed: true });
     expect(h.downloads.map((d) => d.name)).toEqual(['a_reordered_Orvane.pdf']);
   });
 
@@ -340,11 +340,138 @@ describe('runs', () => {
     const h = harness({ imagesToPdf, pdfToImages });
     await runOperation(snapshot('imagesToPdf', [png('a.png'), png('scan.heic'), png('c.png')]), h.deps);
     expect(h.downloads.map((d) => d.name)).toEqual(['a_images_to_pdf_Orvane.pdf']);
+    expect(h.dialog()?.status).toBe('partial');
     expect(h.dialog()?.highlights).toEqual([
       { label: 'Latest result', value: 'Created a PDF from 2 images' },
-      { label: 'scan.heic: this image format cannot be read' },
+      { label: 'scan.heic', value: 'this image format cannot be read', failed: true },
     ]);
     await runOperation(snapshot('pdfToImages', [pdf('report.pdf')]), h.deps);
-    expect(h.dialog()?.highlights).toContainEqual({ label: 'report.pdf: page 2 could not be drawn' });
+    expect(h.dialog()?.status).toBe('partial');
+    expect(h.dialog()?.highlights).toContainEqual({ label: 'report.pdf', value: 'page 2 could not be drawn', failed: true });
+  });
+});
+
+describe('one bad file never spoils the batch', () => {
+  const failOn = (bad: string) => async (file: File) => {
+    if (file.name === bad) throw new Error(`${bad} is broken`);
+  };
+  const imagesResult = { kind: 'files' as const, files: [{ name: 'x_1.png', blob: new Blob(['i']) }], imageCount: 1, format: 'png' };
+  const engines: [OperationMode, (bad: string) => Partial<EngineCalls>][] = [
+    ['split', (bad) => ({ split: vi.fn(async (file: File) => (await failOn(bad)(file), [blob(file.name)])) })],
+    ['extract', (bad) => ({ single: vi.fn(async (_mode, file: File) => (await failOn(bad)(file), blob(file.name))) })],
+    ['crop', (bad) => ({ single: vi.fn(async (_mode, file: File) => (await failOn(bad)(file), blob(file.name))) })],
+    ['rotate', (bad) => ({ single: vi.fn(async (_mode, file: File) => (await failOn(bad)(file), blob(file.name))) })],
+    ['reorder', (bad) => ({ single: vi.fn(async (_mode, file: File) => (await failOn(bad)(file), blob(file.name))) })],
+    ['pdfToImages', (bad) => ({ pdfToImages: vi.fn(async (file: File) => (await failOn(bad)(file), imagesResult)) })],
+  ];
+
+  test.each(engines)('%s goes on after a failing file and lists it with its reason', async (mode, engine) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const files = [pdf('a.pdf'), pdf('b.pdf', 20), pdf('c.pdf', 30)];
+    const picks = Object.fromEntries(files.map((file) => [fileSignature(file), { 1: true as const }]));
+    const h = harness(engine('b.pdf'));
+    const report = await runOperation(
+      snapshot(mode, files, { activeSignature: null, pageSelections: picks }),
+      h.deps,
+    );
+    const content = h.dialog()!;
+    expect(content.status).toBe('partial');
+    expect(content.description).toBe('Processed: 2 of 3. Retrying processes only the files that failed.');
+    expect(content.highlights.filter((line) => line.failed)).toEqual([{ label: 'b.pdf', value: 'b.pdf is broken', failed: true }]);
+    expect(content.highlights).toContainEqual({ label: '2 files processed' });
+    // The outputs of a and c are delivered and kept for "Download again"; nothing of b.
+    expect(h.downloads).toHaveLength(2);
+    expect(content.downloads.map((d) => d.fileName)).toEqual(h.downloads.map((d) => d.name));
+    expect(h.downloads.some((d) => d.name.startsWith('b'))).toBe(false);
+    expect(report.failedFiles).toEqual([files[1]]);
+  });
+
+  test('a cause that already names its file is listed under the name once', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const h = harness({
+      split: vi.fn().mockResolvedValueOnce([blob('1')]).mockRejectedValueOnce(new Error('Failed to split PDF: b.pdf: The PDF is encrypted')),
+    });
+    await runOperation(snapshot('split', [pdf('a.pdf'), pdf('b.pdf', 20)]), h.deps);
+    expect(h.dialog()?.highlights).toContainEqual({ label: 'b.pdf', value: 'Failed to split PDF: The PDF is encrypted', failed: true });
+  });
+
+  test('every file failing: the error dialog lists each one, and Retry is given all of them', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const h = harness({ split: vi.fn(async (file: File) => Promise.reject(new Error(`cannot read ${file.name}`))) });
+    const files = [pdf('a.pdf'), pdf('b.pdf', 20)];
+    const report = await runOperation(snapshot('split', files), h.deps);
+    expect(h.dialog()).toEqual({
+      status: 'error',
+      title: 'Processing failed',
+      description: 'No result produced',
+      highlights: [
+        { label: 'a.pdf', value: 'cannot read a.pdf', failed: true },
+        { label: 'b.pdf', value: 'cannot read b.pdf', failed: true },
+      ],
+      downloads: [],
+    });
+    expect(report.failedFiles).toEqual(files);
+  });
+
+  test('a split that yields nothing and PDF to images without images count as failures, not success', async () => {
+    const empty = harness({ split: vi.fn(async () => []) });
+    await runOperation(snapshot('split', [pdf('a.pdf')]), empty.deps);
+    expect(empty.dialog()).toMatchObject({ status: 'error', description: 'a.pdf: No result produced' });
+    const none = harness({ pdfToImages: vi.fn(async () => ({ kind: 'files' as const, files: [], imageCount: 0, format: 'png' })) });
+    await runOperation(snapshot('pdfToImages', [pdf('a.pdf')]), none.deps);
+    expect(none.dialog()).toMatchObject({ status: 'error', description: 'a.pdf: No result produced' });
+  });
+
+  test('files known to be encrypted or damaged are skipped and named, without an engine call', async () => {
+    const [good, locked, broken] = [pdf('good.pdf'), pdf('locked.pdf', 20), pdf('broken.pdf', 30)];
+    const problems = { [fileSignature(locked)]: 'encrypted' as const, [fileSignature(broken)]: 'damaged' as const };
+    const h = harness({ split: vi.fn(async () => [blob('1')]) });
+    const report = await runOperation(snapshot('split', [good, locked, broken], { fileProblems: problems }), h.deps);
+    expect(vi.mocked(h.deps.engine.split).mock.calls.map(([file]) => file.name)).toEqual(['good.pdf']);
+    expect(h.dialog()?.status).toBe('partial');
+    expect(h.dialog()?.highlights.filter((line) => line.failed)).toEqual([
+      { label: 'locked.pdf', value: 'Password-protected: cannot be processed', failed: true },
+      { label: 'broken.pdf', value: 'Cannot be read: damaged or not a PDF', failed: true },
+    ]);
+    expect(report.failedFiles).toEqual([locked, broken]);
+  });
+
+  test('merge with a file known to be encrypted names it and merges nothing', async () => {
+    const [a, locked] = [pdf('a.pdf'), pdf('locked.pdf', 20)];
+    const h = harness();
+    const report = await runOperation(snapshot('merge', [a, locked], { fileProblems: { [fileSignature(locked)]: 'encrypted' } }), h.deps);
+    expect(h.deps.engine.merge).not.toHaveBeenCalled();
+    expect(h.dialog()).toMatchObject({ status: 'error', description: 'locked.pdf: Password-protected: cannot be processed' });
+    // A merge is one call on the whole queue: Retry runs the whole queue again.
+    expect(report.failedFiles).toBeUndefined();
+  });
+
+  test('a retry snapshot holds only the failed files still queued, in queue order', () => {
+    const [a, b, c] = [pdf('a.pdf'), pdf('b.pdf', 20), pdf('c.pdf', 30)];
+    const state = { ...createInitialState('split'), files: [a, b, c] };
+    expect(takeSnapshot(state, null, [c, a]).files).toEqual([a, c]);
+    expect(takeSnapshot({ ...state, files: [b] }, null, [c, a]).files).toEqual([]);
+    expect(takeSnapshot(state, null).files).toEqual([a, b, c]);
+  });
+});
+
+describe('PDF to images names', () => {
+  test.each<[string, string | undefined, number, string]>([
+    ['no base filename: the PDF name and the download word', undefined, 1, 'Report_images_Orvane'],
+    ['a blank base filename counts as none', '   ', 1, 'Report_images_Orvane'],
+    ['a typed base filename is the prefix', ' holiday ', 1, 'holiday'],
+    ['with several PDFs the typed prefix is followed by the PDF name', 'holiday', 2, 'holiday_Report'],
+  ])('%s', async (_name, typed, count, base) => {
+    const pdfToImages = vi.fn(async (_file: File, options: OperationOptions) => ({
+      kind: 'zip' as const,
+      blob: new Blob(['z']),
+      imageCount: 1,
+      format: 'png',
+      suggestedName: `${options.imageBaseName}.zip`,
+    }));
+    const h = harness({ pdfToImages });
+    const files = Array.from({ length: count }, (_, i) => pdf('Report.PDF', 10 + i));
+    await runOperation(snapshot('pdfToImages', files, { options: { imageBaseName: typed } }), h.deps);
+    expect(pdfToImages.mock.calls[0][1].imageBaseName).toBe(base);
   });
 });

@@ -2,6 +2,7 @@ import { describe, expect, test, vi } from 'vitest';
 import type { OperationMode } from '@/lib/engine/types';
 import { defaultOptions } from '@/components/workspace/options';
 import {
+  fileProblem,
   activeFile,
   compressionCacheKey,
   createId,
@@ -313,6 +314,26 @@ describe('queue actions', () => {
     const again = run(cleared, { type: 'filesSelected', files: [f0] }).state;
     expect(pageCountTotal(again)).toBe(4);
     expect(run(cleared, { type: 'clearFiles' }).events).toEqual([]);
+  });
+});
+
+describe('file problems', () => {
+  test('an inspection answer stores the problem with the count; a later clean answer drops it', () => {
+    const [a, b] = [pdf('a.pdf'), pdf('b.pdf', 200)];
+    let state = withFiles('split', [a, b]);
+    state = run(
+      state,
+      { type: 'pageCount', signature: fileSignature(a), count: 12, problem: 'encrypted' },
+      { type: 'pageCount', signature: fileSignature(b), count: 0, problem: 'damaged' },
+    ).state;
+    expect(fileProblem(state, a)).toBe('encrypted');
+    expect(fileProblem(state, b)).toBe('damaged');
+    expect(state.pageCounts).toEqual({ [fileSignature(a)]: 12, [fileSignature(b)]: 0 });
+    const same = run(state, { type: 'pageCount', signature: fileSignature(a), count: 12, problem: 'encrypted' }).state;
+    expect(same).toBe(state);
+    state = run(state, { type: 'pageCount', signature: fileSignature(a), count: 12 }).state;
+    expect(fileProblem(state, a)).toBeUndefined();
+    expect(fileProblem(state, b)).toBe('damaged');
   });
 });
 

@@ -262,6 +262,7 @@ public:
     }
 
     std::optional<DecodedImage> decode_image(const std::vector<std::uint8_t>& encoded) override {
+        if (encoded.empty()) return std::nullopt;  // the loader refuses empty input with a critical
         GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
         bool ok = gdk_pixbuf_loader_write(loader, encoded.data(), encoded.size(), nullptr);
         ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;

@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -18,6 +19,64 @@ namespace {
 
 constexpr const char* kLabelKey = kWebviewLabelKey;
 constexpr const char* kWindowKey = "orvane-window";
+
+// Streams a request body with asynchronous reads, so the main loop keeps running
+// while it arrives; deletes itself once it has called `done`.
+class BodyReader {
+public:
+    BodyReader(GInputStream* stream, std::size_t limit, std::function<void(BodyRead)> done)
+        : stream_(stream), limit_(limit), done_(std::move(done)) {}
+
+    void next() {
+        g_input_stream_read_bytes_async(stream_, kChunk, G_PRIORITY_DEFAULT, nullptr, &BodyReader::on_read, this);
+    }
+
+private:
+    static constexpr gsize kChunk = 256 * 1024;
+
+    static void on_read(GObject* source, GAsyncResult* result, gpointer data) {
+        auto* self = static_cast<BodyReader*>(data);
+        GError* error = nullptr;
+        GBytes* chunk = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, &error);
+        BodyRead out;
+        if (!chunk) {
+            out.outcome = BodyRead::Outcome::Failed;
+            out.error = error ? error->message : "the request body could not be read";
+            g_clear_error(&error);
+            self->finish(std::move(out));
+            return;
+        }
+        gsize size = 0;
+        const auto* bytes = static_cast<const std::uint8_t*>(g_bytes_get_data(chunk, &size));
+        if (size == 0) {
+            g_bytes_unref(chunk);
+            out.bytes = std::move(self->bytes_);
+            self->finish(std::move(out));
+            return;
+        }
+        if (size > self->limit_ - std::min(self->limit_, self->bytes_.size())) {
+            g_bytes_unref(chunk);
+            out.outcome = BodyRead::Outcome::TooLarge;
+            self->finish(std::move(out));
+            return;
+        }
+        self->bytes_.insert(self->bytes_.end(), bytes, bytes + size);
+        g_bytes_unref(chunk);
+        self->next();
+    }
+
+    void finish(BodyRead out) {
+        g_object_unref(stream_);
+        auto done = std::move(done_);
+        delete this;
+        done(std::move(out));
+    }
+
+    GInputStream* stream_;
+    std::size_t limit_;
+    std::function<void(BodyRead)> done_;
+    std::vector<std::uint8_t> bytes_;
+};
 
 class GtkSchemeRequest : public SchemeRequest {
 public:
@@ -49,24 +108,27 @@ public:
         while (soup_message_headers_iter_next(&iter, &name, &value)) out.emplace_back(name, value);
         return out;
     }
-    std::vector<std::uint8_t> body() const override {
-        std::vector<std::uint8_t> out;
+    void read_body(std::size_t limit, std::function<void(BodyRead)> done) override {
         GInputStream* stream = webkit_uri_scheme_request_get_http_body(request_);
-        if (!stream) return out;
-        std::uint8_t buffer[4096];
-        gssize n;
-        while ((n = g_input_stream_read(stream, buffer, sizeof buffer, nullptr, nullptr)) > 0)
-            out.insert(out.end(), buffer, buffer + n);
-        g_object_unref(stream);
-        return out;
+        if (!stream) {
+            done(BodyRead{});
+            return;
+        }
+        (new BodyReader(stream, limit, std::move(done)))->next();
     }
     std::string webview_label() const override { return label_; }
     bool abandoned() const override { return webview_ == nullptr; }
 
-    void respond(const HttpResponse& response) override {
-        auto* body = new std::vector<std::uint8_t>(response.body);
-        GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                                   [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, body);
+    void respond(HttpResponse response, std::function<void()> delivered) override {
+        struct Body {
+            std::vector<std::uint8_t> bytes;
+            std::function<void()> delivered;
+        };
+        auto* body = new Body{std::move(response.body), std::move(delivered)};
+        GBytes* bytes = g_bytes_new_with_free_func(body->bytes.data(), body->bytes.size(), [](gpointer p) {
+            std::unique_ptr<Body> body(static_cast<Body*>(p));
+            if (body->delivered) body->delivered();
+        }, body);
         GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
         WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
         webkit_uri_scheme_response_set_status(r, static_cast<guint>(response.status), nullptr);
@@ -99,6 +161,71 @@ struct MessageTarget {
     ScriptMessageHandler handler;
     std::string label;
     WebKitWebView* webview;
+};
+
+// What a window does when its web process dies (a crash, or out of memory): a message
+// above the page and one line on standard error. The first time the start page is
+// loaded again; a second death soon after leaves the choice to the user (Reload).
+class WebProcessRecovery {
+public:
+    static constexpr gint64 kRepeatWindow = 30 * G_USEC_PER_SEC;
+
+    static GtkWidget* attach(WebKitWebView* webview, std::string label, std::string start_url) {
+        auto* self = new WebProcessRecovery(webview, std::move(label), std::move(start_url));
+        g_signal_connect_data(webview, "web-process-terminated", G_CALLBACK(&WebProcessRecovery::on_terminated), self,
+                              [](gpointer data, GClosure*) { delete static_cast<WebProcessRecovery*>(data); },
+                              GConnectFlags(0));
+        return self->bar_;
+    }
+
+private:
+    WebProcessRecovery(WebKitWebView* webview, std::string label, std::string start_url)
+        : webview_(webview), label_(std::move(label)), start_url_(std::move(start_url)) {
+        bar_ = gtk_info_bar_new();
+        gtk_info_bar_set_message_type(GTK_INFO_BAR(bar_), GTK_MESSAGE_WARNING);
+        gtk_info_bar_set_show_close_button(GTK_INFO_BAR(bar_), TRUE);
+        text_ = gtk_label_new(nullptr);
+        gtk_label_set_xalign(GTK_LABEL(text_), 0);
+        gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(GTK_INFO_BAR(bar_))), text_);
+        reload_ = gtk_info_bar_add_button(GTK_INFO_BAR(bar_), "_Reload", GTK_RESPONSE_ACCEPT);
+        g_signal_connect(bar_, "response", G_CALLBACK(&WebProcessRecovery::on_response), this);
+        gtk_widget_set_no_show_all(bar_, TRUE);
+        gtk_widget_show(text_);
+    }
+
+    static void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
+        auto* self = static_cast<WebProcessRecovery*>(data);
+        if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // the shell never asks for it
+        const gint64 now = g_get_monotonic_time();
+        const bool again = self->last_death_ != 0 && now - self->last_death_ < kRepeatWindow;
+        self->last_death_ = now;
+        const char* cause = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "crashed";
+        std::fprintf(stderr, "orvane: the web process of window \"%s\" %s; %s\n", self->label_.c_str(), cause,
+                     again ? "it ended again within 30 s, so the window waits for Reload"
+                           : "the start page is loaded again");
+        std::fflush(stderr);
+        gtk_label_set_text(GTK_LABEL(self->text_), again ? "The page stopped working again."
+                                                         : "The page stopped working and was loaded again.");
+        gtk_widget_set_visible(self->reload_, again);
+        gtk_widget_show(self->bar_);
+        if (!again) self->load_start_page();
+    }
+
+    static void on_response(GtkInfoBar*, gint response, gpointer data) {
+        auto* self = static_cast<WebProcessRecovery*>(data);
+        gtk_widget_hide(self->bar_);
+        if (response == GTK_RESPONSE_ACCEPT) self->load_start_page();
+    }
+
+    void load_start_page() { webkit_web_view_load_uri(webview_, start_url_.c_str()); }
+
+    WebKitWebView* webview_;  // owns this object through its signal
+    std::string label_;
+    std::string start_url_;
+    GtkWidget* bar_ = nullptr;
+    GtkWidget* text_ = nullptr;
+    GtkWidget* reload_ = nullptr;
+    gint64 last_death_ = 0;
 };
 
 class GtkWindowImpl : public Window {
@@ -228,15 +355,14 @@ public:
 
         g_object_set_data(G_OBJECT(window), kWindowKey, GINT_TO_POINTER(1));
         g_object_set_data(G_OBJECT(window), kWindowWebviewKey, webview);
-        if (menus_.empty()) {
-            gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webview));
-        } else {
-            GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+        GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+        if (!menus_.empty()) {
             GtkWidget* bar = gtk::build_menu_bar(gw, webview, menus_, about_, [this] { close_all_windows(); });
             gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
-            gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(webview), TRUE, TRUE, 0);
-            gtk_container_add(GTK_CONTAINER(window), box);
         }
+        gtk_box_pack_start(GTK_BOX(box), WebProcessRecovery::attach(webview, v.label, v.url), FALSE, FALSE, 0);
+        gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(webview), TRUE, TRUE, 0);
+        gtk_container_add(GTK_CONTAINER(window), box);
         ++open_windows_;
         g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
             static_cast<GtkPlatform*>(data)->window_destroyed();

@@ -433,6 +433,8 @@ export const de = buildCatalog('de', {
         invalidFile: 'Wählen Sie eine gültige Datei',
         unknown: 'Unbekannter Fehler',
         modeNotSupported: 'Nicht unterstützter Modus',
+        encryptedFile: 'Passwortgeschützt: kann nicht verarbeitet werden',
+        damagedFile: 'Nicht lesbar: beschädigt oder kein PDF',
       },
       labels: {
         pagesToExtract: 'Wählen Sie die zu extrahierenden Seiten:',
@@ -476,6 +478,8 @@ export const de = buildCatalog('de', {
         downloadAgainLabel: 'Erneut herunterladen',
         errorTitle: 'Verarbeitung fehlgeschlagen',
         errorDescription: 'Wir konnten diesen Vorgang nicht abschließen. Prüfen Sie die Dateien und versuchen Sie es erneut.',
+        partialTitle: 'Einige Dateien konnten nicht verarbeitet werden',
+        partialDescription: (done, total) => `Verarbeitet: ${done} von ${total}. Ein neuer Versuch verarbeitet nur die fehlgeschlagenen Dateien.`,
         retryLabel: 'Erneut versuchen',
         closeLabel: 'Schließen',
         sharePrompt: {
@@ -634,6 +638,7 @@ export const de = buildCatalog('de', {
         marginHint: 'Fügt weißen Rand um das Bild hinzu. 72 pt ≈ 1 Zoll.',
         backgroundLabel: 'Hintergrundfarbe',
         backgroundHint: 'Wird hinter den Bildern und überall dort angewendet, wo die Seite frei bleibt.',
+        autoSizeHint: 'Bei der Seitengröße „Automatisch“ übernimmt jede Seite die Größe ihres Bildes; Ränder, Ausrichtung und Bildanpassung gelten dann nicht.',
       },
     },
     cookieBanner: {

@@ -373,6 +373,8 @@ export const en = buildCatalog('en', {
         invalidFile: 'Choose a valid file',
         unknown: 'Unknown error',
         modeNotSupported: 'Unsupported mode',
+        encryptedFile: 'Password-protected: cannot be processed',
+        damagedFile: 'Cannot be read: damaged or not a PDF',
       },
       labels: {
         pagesToExtract: 'Select the pages to extract:',
@@ -416,6 +418,8 @@ export const en = buildCatalog('en', {
         downloadAgainLabel: 'Download again',
         errorTitle: 'Processing failed',
         errorDescription: "We couldn't finish this operation. Check the files and try again.",
+        partialTitle: 'Some files could not be processed',
+        partialDescription: (done, total) => `Processed: ${done} of ${total}. Retrying processes only the files that failed.`,
         retryLabel: 'Retry',
         closeLabel: 'Close',
         sharePrompt: {
@@ -556,6 +560,7 @@ export const en = buildCatalog('en', {
         marginHint: 'Adds white space around the image. 72 pts ≈ 1 inch.',
         backgroundLabel: 'Background colour',
         backgroundHint: 'Applied behind images and anywhere the page remains uncovered.',
+        autoSizeHint: 'With page size Auto each page takes the size of its image, so margins, orientation and fit do not apply.',
       },
     },
     cookieBanner: {

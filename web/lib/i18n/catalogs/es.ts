@@ -433,6 +433,8 @@ export const es = buildCatalog('es', {
         invalidFile: 'Elige un archivo válido',
         unknown: 'Error desconocido',
         modeNotSupported: 'Modo no compatible',
+        encryptedFile: 'Protegido con contraseña: no se puede procesar',
+        damagedFile: 'No se puede leer: dañado o no es un PDF',
       },
       labels: {
         pagesToExtract: 'Selecciona las páginas que quieres extraer:',
@@ -476,6 +478,8 @@ export const es = buildCatalog('es', {
         downloadAgainLabel: 'Descargar de nuevo',
         errorTitle: 'Error al procesar',
         errorDescription: 'No pudimos completar esta operación. Revisa los archivos e inténtalo de nuevo.',
+        partialTitle: 'Algunos archivos no se pudieron procesar',
+        partialDescription: (done, total) => `Procesados: ${done} de ${total}. Al reintentar solo se procesan los archivos que fallaron.`,
         retryLabel: 'Reintentar',
         closeLabel: 'Cerrar',
         sharePrompt: {
@@ -634,6 +638,7 @@ export const es = buildCatalog('es', {
         marginHint: 'Añade espacio en blanco alrededor de la imagen. 72 pt ≈ 1 pulgada.',
         backgroundLabel: 'Color de fondo',
         backgroundHint: 'Se aplica detrás de las imágenes y en cualquier zona de la página que quede sin cubrir.',
+        autoSizeHint: 'Con el tamaño de página «Automático» cada página toma el tamaño de su imagen, así que los márgenes, la orientación y el ajuste no se aplican.',
       },
     },
     cookieBanner: {

@@ -433,6 +433,8 @@ export const fr = buildCatalog('fr', {
         invalidFile: 'Choisissez un fichier valide',
         unknown: 'Erreur inconnue',
         modeNotSupported: 'Mode non pris en charge',
+        encryptedFile: 'Protégé par mot de passe : traitement impossible',
+        damagedFile: 'Illisible : fichier endommagé ou qui n’est pas un PDF',
       },
       labels: {
         pagesToExtract: 'Sélectionnez les pages à extraire :',
@@ -476,6 +478,8 @@ export const fr = buildCatalog('fr', {
         downloadAgainLabel: 'Télécharger à nouveau',
         errorTitle: 'Échec du traitement',
         errorDescription: 'Nous n’avons pas pu terminer cette opération. Vérifiez les fichiers et réessayez.',
+        partialTitle: 'Certains fichiers n’ont pas pu être traités',
+        partialDescription: (done, total) => `Traités : ${done} sur ${total}. Un nouvel essai ne traite que les fichiers en échec.`,
         retryLabel: 'Réessayer',
         closeLabel: 'Fermer',
         sharePrompt: {
@@ -634,6 +638,7 @@ export const fr = buildCatalog('fr', {
         marginHint: 'Ajoute un espace blanc autour de l’image. 72 pt ≈ 1 pouce.',
         backgroundLabel: 'Couleur de fond',
         backgroundHint: 'Appliquée derrière les images et partout où la page reste à découvert.',
+        autoSizeHint: 'Avec la taille de page « Automatique », chaque page prend la taille de son image : marges, orientation et ajustement ne s’appliquent pas.',
       },
     },
     cookieBanner: {

@@ -426,6 +426,8 @@ export const hu = buildCatalog('hu', {
         invalidFile: 'Válassz érvényes fájlt',
         unknown: 'Ismeretlen hiba',
         modeNotSupported: 'Nem támogatott mód',
+        encryptedFile: 'Jelszóval védett: nem dolgozható fel',
+        damagedFile: 'Nem olvasható: sérült, vagy nem PDF',
       },
       labels: {
         pagesToExtract: 'Válaszd ki a kinyerendő oldalakat:',
@@ -469,6 +471,8 @@ export const hu = buildCatalog('hu', {
         downloadAgainLabel: 'Letöltés újra',
         errorTitle: 'A feldolgozás nem sikerült',
         errorDescription: 'Nem sikerült befejezni a műveletet. Ellenőrizd a fájlokat, és próbáld újra.',
+        partialTitle: 'Néhány fájlt nem sikerült feldolgozni',
+        partialDescription: (done, total) => `Feldolgozva: ${done} / ${total}. Újrapróbáláskor csak a sikertelen fájlok kerülnek feldolgozásra.`,
         retryLabel: 'Újra',
         closeLabel: 'Bezárás',
         sharePrompt: {
@@ -627,6 +631,7 @@ export const hu = buildCatalog('hu', {
         marginHint: 'Fehér keretet ad a kép köré. 72 pt ≈ 1 hüvelyk.',
         backgroundLabel: 'Háttérszín',
         backgroundHint: 'A képek mögött és mindenhol, ahol az oldal fedetlen marad.',
+        autoSizeHint: '„Automatikus” oldalméretnél minden oldal a képe méretét kapja, ezért a margók, a tájolás és a kép illesztése nem érvényesül.',
       },
     },
     cookieBanner: {

@@ -432,6 +432,8 @@ export const it = buildCatalog('it', {
         invalidFile: 'Scegli un file valido',
         unknown: 'Errore sconosciuto',
         modeNotSupported: 'Modalità non supportata',
+        encryptedFile: 'Protetto da password: impossibile elaborarlo',
+        damagedFile: 'Impossibile leggerlo: danneggiato o non è un PDF',
       },
       labels: {
         pagesToExtract: 'Seleziona le pagine da estrarre:',
@@ -475,6 +477,8 @@ export const it = buildCatalog('it', {
         downloadAgainLabel: 'Scarica di nuovo',
         errorTitle: 'Elaborazione non riuscita',
         errorDescription: 'Non siamo riusciti a completare l’operazione. Controlla i file e riprova.',
+        partialTitle: 'Alcuni file non sono stati elaborati',
+        partialDescription: (done, total) => `Elaborati: ${done} su ${total}. Riprovando si elaborano solo i file non riusciti.`,
         retryLabel: 'Riprova',
         closeLabel: 'Chiudi',
         sharePrompt: {
@@ -633,6 +637,7 @@ export const it = buildCatalog('it', {
         marginHint: 'Aggiunge spazio bianco intorno all’immagine. 72 pt ≈ 1 pollice.',
         backgroundLabel: 'Colore di sfondo',
         backgroundHint: 'Applicato dietro le immagini e ovunque la pagina resti scoperta.',
+        autoSizeHint: 'Con il formato pagina «Automatico» ogni pagina prende le dimensioni della sua immagine, quindi margini, orientamento e adattamento non si applicano.',
       },
     },
     cookieBanner: {

@@ -432,6 +432,8 @@ export const pt = buildCatalog('pt', {
         invalidFile: 'Escolha um arquivo válido',
         unknown: 'Erro desconhecido',
         modeNotSupported: 'Modo não suportado',
+        encryptedFile: 'Protegido por senha: não pode ser processado',
+        damagedFile: 'Não foi possível ler: danificado ou não é um PDF',
       },
       labels: {
         pagesToExtract: 'Selecione as páginas para extrair:',
@@ -475,6 +477,8 @@ export const pt = buildCatalog('pt', {
         downloadAgainLabel: 'Baixar novamente',
         errorTitle: 'Falha no processamento',
         errorDescription: 'Não conseguimos concluir esta operação. Verifique os arquivos e tente novamente.',
+        partialTitle: 'Alguns arquivos não puderam ser processados',
+        partialDescription: (done, total) => `Processados: ${done} de ${total}. Ao tentar de novo, só os arquivos que falharam são processados.`,
         retryLabel: 'Tentar novamente',
         closeLabel: 'Fechar',
         sharePrompt: {
@@ -633,6 +637,7 @@ export const pt = buildCatalog('pt', {
         marginHint: 'Adiciona espaço em branco ao redor da imagem. 72 pt ≈ 1 polegada.',
         backgroundLabel: 'Cor de fundo',
         backgroundHint: 'Aplicada atrás das imagens e em qualquer área da página que ficar descoberta.',
+        autoSizeHint: 'Com o tamanho de página "Automático" cada página assume o tamanho da sua imagem, por isso margens, orientação e ajuste não se aplicam.',
       },
     },
     cookieBanner: {

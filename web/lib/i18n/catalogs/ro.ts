@@ -434,6 +434,8 @@ export const ro = buildCatalog('ro', {
         invalidFile: 'Alege un fișier valid',
         unknown: 'Eroare necunoscută',
         modeNotSupported: 'Mod neacceptat',
+        encryptedFile: 'Protejat cu parolă: nu poate fi procesat',
+        damagedFile: 'Nu poate fi citit: deteriorat sau nu este PDF',
       },
       labels: {
         pagesToExtract: 'Selectează paginile de extras:',
@@ -477,6 +479,8 @@ export const ro = buildCatalog('ro', {
         downloadAgainLabel: 'Descarcă din nou',
         errorTitle: 'Procesarea a eșuat',
         errorDescription: 'Nu am putut finaliza această operațiune. Verifică fișierele și încearcă din nou.',
+        partialTitle: 'Unele fișiere nu au putut fi procesate',
+        partialDescription: (done, total) => `Procesate: ${done} din ${total}. La reîncercare se procesează doar fișierele care au eșuat.`,
         retryLabel: 'Reîncearcă',
         closeLabel: 'Închide',
         sharePrompt: {
@@ -635,6 +639,7 @@ export const ro = buildCatalog('ro', {
         marginHint: 'Adaugă spațiu alb în jurul imaginii. 72 pt ≈ 1 inch.',
         backgroundLabel: 'Culoarea fundalului',
         backgroundHint: 'Se aplică în spatele imaginilor și oriunde pagina rămâne neacoperită.',
+        autoSizeHint: 'Cu dimensiunea de pagină „Automat”, fiecare pagină ia dimensiunea imaginii sale, așa că marginile, orientarea și încadrarea nu se aplică.',
       },
     },
     cookieBanner: {

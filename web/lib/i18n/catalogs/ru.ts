@@ -433,6 +433,8 @@ export const ru = buildCatalog('ru', {
         invalidFile: 'Выберите корректный файл',
         unknown: 'Неизвестная ошибка',
         modeNotSupported: 'Режим не поддерживается',
+        encryptedFile: 'Защищён паролем: обработка невозможна',
+        damagedFile: 'Не удаётся прочитать: файл повреждён или это не PDF',
       },
       labels: {
         pagesToExtract: 'Выберите страницы для извлечения:',
@@ -476,6 +478,8 @@ export const ru = buildCatalog('ru', {
         downloadAgainLabel: 'Скачать снова',
         errorTitle: 'Ошибка обработки',
         errorDescription: 'Не удалось выполнить операцию. Проверьте файлы и попробуйте снова.',
+        partialTitle: 'Некоторые файлы не удалось обработать',
+        partialDescription: (done, total) => `Обработано: ${done} из ${total}. Повторная попытка обработает только файлы с ошибками.`,
         retryLabel: 'Повторить',
         closeLabel: 'Закрыть',
         sharePrompt: {
@@ -634,6 +638,7 @@ export const ru = buildCatalog('ru', {
         marginHint: 'Добавляет белое поле вокруг изображения. 72 пт ≈ 1 дюйм.',
         backgroundLabel: 'Цвет фона',
         backgroundHint: 'Применяется за изображениями и там, где страница остаётся пустой.',
+        autoSizeHint: 'При размере страницы «Авто» каждая страница получает размер своего изображения, поэтому поля, ориентация и вписывание не применяются.',
       },
     },
     cookieBanner: {

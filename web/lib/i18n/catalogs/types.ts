@@ -94,6 +94,9 @@ export interface PdfProcessorMessages {
     invalidFile: string;
     unknown: string;
     modeNotSupported: string;
+    /** Marks of a queued PDF the engine cannot work on, in the queue, its page panel and the run's result. */
+    encryptedFile: string;
+    damagedFile: string;
   };
   labels: {
     pagesToExtract: string;
@@ -139,6 +142,9 @@ export interface PdfProcessorMessages {
     downloadAgainLabel: string;
     errorTitle: string;
     errorDescription: string;
+    /** A run that produced some outputs while other files failed. */
+    partialTitle: string;
+    partialDescription: (done: number, total: number) => string;
     retryLabel: string;
     closeLabel: string;
     sharePrompt: {
@@ -234,6 +240,8 @@ export interface ProcessingOptionsMessages {
     marginHint: string;
     backgroundLabel: string;
     backgroundHint: string;
+    /** Shown while the page size is "auto", under the controls it disables. */
+    autoSizeHint: string;
   };
 }
 
