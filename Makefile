@@ -40,8 +40,9 @@ sanitizer-runs:
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS) --target orvane-pdf-driver orvane-close-window
 	bash desktop/tests/e2e/lifecycle_e2e.sh close-under-load $(ASAN_BUILD_DIR) 20
 
+# Benchmarks are not tests: never part of `make test`. BENCH_README=1 writes the table into README.md.
 bench: build
-	@bash bench/run-all.sh
+	@BUILD_DIR=$(BUILD_DIR) bash bench/run-all.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) web/.next web/out web/out-harness

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "shell/asset_resolver.h"
@@ -63,6 +65,21 @@ int main() {
         resolver.push_back(time_ms(resolver_round, total_raw));
         raw.push_back(time_ms(raw_round, total_raw));
         stepped.push_back(time_ms(stepped_round, total_raw));
+    }
+    if (const char* rows = std::getenv("BENCH_ROWS")) {  // one row of make bench's table
+        if (std::FILE* f = std::fopen(rows, "a")) {
+            auto list = [](const std::vector<double>& v) {
+                std::string s;
+                for (double x : v) s += (s.empty() ? "" : ",") + std::to_string(x);
+                return "[" + s + "]";
+            };
+            std::fprintf(f,
+                         "{\"benchmark\":\"answer every asset through the URL scheme resolver\",\"input\":\"%zu assets, %.1f MB "
+                         "decompressed\",\"runtime\":\"native\",\"peer\":\"raw one-shot Brotli decode\",\"ours\":%s,"
+                         "\"theirs\":%s,\"checked\":\"byte counts equal\"}\n",
+                         urls.size(), total_raw / 1e6, list(resolver).c_str(), list(raw).c_str());
+            std::fclose(f);
+        }
     }
     std::sort(stepped.begin(), stepped.end());
     std::sort(resolver.begin(), resolver.end());

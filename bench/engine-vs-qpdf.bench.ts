@@ -12,29 +12,25 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { extractPages, mergePdfs, rotatePages, splitPdf } from '../web/lib/engine/pageOperations';
-import { makeTextPdf, median, printTable } from './fixtures';
-import { groffManual, pageCount, spread } from './realInputs';
+import { makeTextPdf } from './fixtures';
+import { groffManual, pageCount } from './realInputs';
+import { interleave, report } from './table';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const dir = mkdtempSync(join(tmpdir(), 'engine-bench-'));
 
-/** Medians of both sides, timed in alternation (after one warm-up each) so load drift hits both alike; every pair's ratio. */
-async function timePair(
-  ours: () => unknown | Promise<unknown>,
-  theirs: () => unknown | Promise<unknown>,
-): Promise<{ ours: number; theirs: number; ratios: number[] }> {
-  const samples: [number[], number[]] = [[], []];
-  await ours();
-  await theirs();
-  for (let i = 0; i < RUNS; i++) {
-    for (const [k, run] of [ours, theirs].entries()) {
-      const start = performance.now();
-      await run();
-      samples[k].push(performance.now() - start);
-    }
-  }
-  return { ours: median(samples[0]), theirs: median(samples[1]), ratios: samples[0].map((ms, i) => ms / samples[1][i]) };
+/** Wall time of one run, in ms. */
+function timed(run: () => unknown | Promise<unknown>): () => Promise<number> {
+  return async () => {
+    const start = performance.now();
+    await run();
+    return performance.now() - start;
+  };
 }
+
+/** Both sides in alternation after a warm-up pair (so load drift hits both alike). */
+const timePair = (ours: () => unknown | Promise<unknown>, theirs: () => unknown | Promise<unknown>) =>
+  interleave(RUNS, timed(ours), timed(theirs));
 
 /** Each part has one page; every 50th part passes qpdf --check. */
 function checkSinglePageParts(parts: string[]): void {
@@ -62,14 +58,18 @@ async function main() {
 
   const rows = [
     {
-      name: 'merge 10 x 100 pages',
+      name: 'merge',
+      input: 'pdf-lib text, 10 × 100 pages',
+      peer: 'qpdf --empty --pages',
       ...(await timePair(
         async () => writeFileSync(out('m.pdf'), await mergePdfs(tenPaths.map((p) => readFileSync(p)))),
         () => qpdf('--empty', '--pages', ...tenPaths, '--', out('qm.pdf')),
       )),
     },
     {
-      name: 'split 500 pages by 1',
+      name: 'split by 1',
+      input: 'pdf-lib text, 500 pages',
+      peer: 'qpdf --split-pages',
       ...(await timePair(
         async () => {
           const parts = await splitPdf(readFileSync(big), { pagesPerFile: 1 });
@@ -79,21 +79,27 @@ async function main() {
       )),
     },
     {
-      name: 'rotate 500 pages by 90',
+      name: 'rotate all by 90',
+      input: 'pdf-lib text, 500 pages',
+      peer: 'qpdf --rotate=+90',
       ...(await timePair(
         async () => writeFileSync(out('r.pdf'), await rotatePages(readFileSync(big), all, 90)),
         () => qpdf(big, '--rotate=+90', out('qr.pdf')),
       )),
     },
     {
-      name: 'extract 250 of 500 pages',
+      name: 'extract odd pages',
+      input: 'pdf-lib text, 500 pages',
+      peer: 'qpdf --pages 1-z:odd',
       ...(await timePair(
         async () => writeFileSync(out('e.pdf'), await extractPages(readFileSync(big), odd)),
         () => qpdf('--empty', '--pages', big, '1-z:odd', '--', out('qe.pdf')),
       )),
     },
     {
-      name: `split ${manualPages}-page groff manual by 1`,
+      name: 'split by 1',
+      input: `groff manual, ${manualPages} pages`,
+      peer: 'qpdf --split-pages',
       ...(await timePair(
         async () => {
           const parts = await splitPdf(readFileSync(manual), { pagesPerFile: 1 });
@@ -104,9 +110,10 @@ async function main() {
     },
   ];
   checkSinglePageParts(Array.from({ length: manualPages }, (_, i) => out(`g-${i + 1}.pdf`)));
-  printTable(`Engine (Node ${process.version}) vs qpdf, median of ${RUNS} interleaved runs`, 'engine', 'qpdf', rows);
-  console.log('\nratio per interleaved pair, min / median / max');
-  for (const row of rows) console.log(`${row.name.padEnd(36)}${spread(row.ratios)}`);
+  for (const { name, peer, input, ...samples } of rows) {
+    const checked = name.startsWith('split') && input.startsWith('groff') ? `${manualPages} parts of one page each, every 50th passes qpdf --check` : 'none';
+    report({ benchmark: name, input, runtime: `Node ${process.version}`, peer, ...samples, checked });
+  }
 }
 
 main()

@@ -19,18 +19,3 @@ export function median(values: number[]): number {
   const mid = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
-
-export function printTable(
-  title: string,
-  ours: string,
-  peer: string,
-  rows: { name: string; ours: number; theirs: number }[],
-): void {
-  console.log(`\n${title}`);
-  console.log(`${'operation'.padEnd(36)}${`${ours} ms`.padStart(12)}${`${peer} ms`.padStart(16)}${'ratio'.padStart(10)}`);
-  for (const row of rows) {
-    console.log(
-      `${row.name.padEnd(36)}${row.ours.toFixed(1).padStart(12)}${row.theirs.toFixed(1).padStart(16)}${(row.ours / row.theirs).toFixed(2).padStart(9)}x`,
-    );
-  }
-}

@@ -6,7 +6,6 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { median } from './fixtures';
 
 const run = (command: string, args: string[], options: { input?: Buffer | string; cwd?: string } = {}) =>
   execFileSync(command, args, { stdio: ['pipe', 'pipe', 'ignore'], maxBuffer: 1 << 30, ...options });
@@ -173,7 +172,8 @@ export function renderPages(file: string, dpi: number, dir: string, prefix: stri
     .map((f) => readPpm(readFileSync(join(dir, f))));
 }
 
-function readPpm(buffer: Buffer): Raster {
+/** A binary PPM (P6, 8 bits) as a raster. */
+export function readPpm(buffer: Buffer): Raster {
   // P6 <width> <height> 255\n, each separated by one whitespace.
   let at = 0;
   const fields: string[] = [];
@@ -205,10 +205,4 @@ export function meanAbsoluteDifference(a: Raster[], b: Raster[]): number {
     count += width * height * 3;
   }
   return sum / count;
-}
-
-/** min / median / max of a list, as text with two decimals and a "×". */
-export function spread(values: number[]): string {
-  const f = (v: number) => `${v.toFixed(2)}×`;
-  return `${f(Math.min(...values))} / ${f(median(values))} / ${f(Math.max(...values))}`;
 }

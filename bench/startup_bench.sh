@@ -43,3 +43,8 @@ echo "start-up to page-loaded signal, $runs runs each (median):"
 echo "  shell (embedded Brotli table):         ${s_med} ms  [${s_times[*]}]"
 echo "  bare WebKitGTK program (files on disk): ${b_med} ms  [${b_times[*]}]"
 awk -v s="$s_med" -v b="$b_med" 'BEGIN { printf "  ratio shell / bare: %.2fx (target <= 1.15x)\n", s / b }'
+if [ -n "${BENCH_ROWS:-}" ]; then  # one row of make bench's table
+  join() { local IFS=,; echo "$*"; }
+  printf '{"benchmark":"start to the page-loaded signal","input":"the export","runtime":"native","peer":"bare WebKitGTK program, export from disk","ours":[%s],"theirs":[%s],"checked":"both pages reported ready"}\n' \
+    "$(join "${s_times[@]}")" "$(join "${b_times[@]}")" >> "$BENCH_ROWS"
+fi

@@ -78,6 +78,8 @@ TEST(DownloadNames, InvisibleAndBlankNamesAreCleaned) {
         {"surrogate\xed\xa0\x80.pdf", "surrogate.pdf"},
         {std::string(300, '\x80'), "download"},
         {std::string(300, '\xff'), "download"},
+        // Blank for as far as the name may run once shortened.
+        {std::string(300, ' ') + "x", "download"},
         {"caf\xc3\xa9 \xe2\x82\xac.pdf", "caf\xc3\xa9 \xe2\x82\xac.pdf"},
         {"\xf0\x9f\x93\x84.pdf", "\xf0\x9f\x93\x84.pdf"},
     };

@@ -131,7 +131,9 @@ std::string safe_download_name(std::string_view suggested) {
     if (name.empty() || name == "." || name == ".." || all_blank(name)) return "download";
     if (name.size() <= kMaxNameBytes) return name;
     const NameParts parts = split_at_first_dot(name);
-    return fit_name(parts.stem, "", parts.extension);
+    // Shortening can leave only the blanks a long name started with.
+    std::string fitted = fit_name(parts.stem, "", parts.extension);
+    return all_blank(fitted) ? "download" : fitted;
 }
 
 NameParts split_at_first_dot(std::string_view name) {

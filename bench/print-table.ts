@@ -1,0 +1,6 @@
+// Prints the rows file of a `make bench` run as one Markdown table; with --readme also
+// writes it into README.md's performance section. Usage: print-table.ts <rows> [--readme]
+import { printRows } from './table';
+
+const args = process.argv.slice(2).filter((a) => a !== '--');
+printRows(args[0], args.includes('--readme'));
