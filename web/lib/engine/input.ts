@@ -26,21 +26,6 @@ export async function readInputBytes(input: EngineInput): Promise<Uint8Array> {
     const view = input as ArrayBufferView;
     return new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
   }
-  if (isBlobInput(input)) return new Uint8Array(await readBlob(input));
+  if (isBlobInput(input)) return new Uint8Array(await input.arrayBuffer());
   throw new PlainError('Unsupported input: expected a file or bytes');
-}
-
-/**
- * A blob's bytes. Where the platform has FileReader (page and workers), it
- * reads them: WebKitGTK's blob.arrayBuffer() measured about three times
- * slower on large files (850 ms against 300 ms for 163 MB), Chromium's twice.
- */
-function readBlob(blob: Blob): Promise<ArrayBuffer> {
-  if (typeof FileReader !== 'function' || typeof Blob !== 'function' || !(blob instanceof Blob)) return blob.arrayBuffer();
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(reader.result as ArrayBuffer);
-    reader.onerror = () => reject(reader.error ?? new Error('The file could not be read'));
-    reader.readAsArrayBuffer(blob);
-  });
 }
