@@ -61,6 +61,32 @@ describe('mergePdfs', () => {
     expect(widthsOf(checked)).toEqual([595]);
   });
 
+  describe('inputs are read ahead of their turn, failures still name the input in order', () => {
+    /** A file whose reading fails, as a file removed after it was chosen. */
+    const unreadable = (name: string) => {
+      const file = asFile(new Uint8Array(16), name);
+      Object.defineProperty(file, 'arrayBuffer', { value: () => Promise.reject(new Error('the file could not be read')) });
+      return file;
+    };
+    const damaged = (name: string) => asFile(new Uint8Array(Buffer.from('not a PDF at all')), name);
+
+    test.each([
+      { inputs: () => [makePdf([100]), damaged('b.pdf'), unreadable('c.pdf')], named: 'b.pdf' },
+      { inputs: () => [unreadable('a.pdf'), damaged('b.pdf')], named: 'a.pdf' },
+      { inputs: () => [makePdf([100]), makePdf([200]), makePdf([300]), makePdf([400]), unreadable('e.pdf')], named: 'e.pdf' },
+    ])('the failure names $named', async ({ inputs, named }) => {
+      const files = await Promise.all(inputs());
+      const { error } = await captureConsole('error', () => mergePdfs(files));
+      expect(error?.message).toMatch(new RegExp(`^Failed to merge PDFs: ${named.replace('.', '\\.')}: `));
+    });
+
+    test('more inputs than are read ahead merge in order', async () => {
+      const widths = [101, 102, 103, 104, 105, 106, 107, 108, 109];
+      const out = await mergePdfs(await Promise.all(widths.map(async (w) => asFile(await makePdf([w])))));
+      expect(widthsOf(checkPdf(out))).toEqual(widths);
+    });
+  });
+
   test('a document with object streams merges with one from another producer', async () => {
     const out = await mergePdfs([fixture('variant-objstm-manpages.pdf'), fixture('geometry-mixed-sizes-rotate.pdf')]);
     expect(checkPdf(out).pages).toHaveLength(79);
