@@ -160,35 +160,40 @@ export interface ImagePlacement {
  * composes the cm operators in front of every image Do.
  */
 export function imagePlacements(bytes: Uint8Array): ImagePlacement[] {
+  const text = qdfText(bytes);
+  const pages = text.split(/%% Page \d+\n/).slice(1);
+  return pages.map((page) => {
+    const contents = page.split(/%% Contents for page \d+\n/).slice(1).join('\n');
+    const images: ImagePlacement['images'] = [];
+    const fills: number[][] = [];
+    const stack: number[][] = [];
+    let m = [1, 0, 0, 1, 0, 0];
+    const tokens = contents.split(/\s+/);
+    for (let i = 0; i < tokens.length; i++) {
+      const t = tokens[i];
+      if (t === 'q') stack.push(m);
+      else if (t === 'Q') m = stack.pop() ?? [1, 0, 0, 1, 0, 0];
+      else if (t === 'cm') {
+        const [a, b, c, d, e, f] = tokens.slice(i - 6, i).map(Number);
+        m = [
+          a * m[0] + b * m[2], a * m[1] + b * m[3],
+          c * m[0] + d * m[2], c * m[1] + d * m[3],
+          e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5],
+        ];
+      } else if (t === 'rg') fills.push(tokens.slice(i - 3, i).map(Number));
+      else if (t === 'Do') images.push({ width: m[0], height: m[3], x: m[4], y: m[5] });
+    }
+    return { images, fills };
+  });
+}
+
+/** The document as qpdf writes it out in its plain form: uncompressed, no object streams. */
+export function qdfText(bytes: Uint8Array): string {
   const dir = mkdtempSync(join(tmpdir(), 'engine-qdf-'));
   try {
     writeFileSync(join(dir, 'in.pdf'), bytes);
     execFileSync('qpdf', ['--qdf', '--object-streams=disable', join(dir, 'in.pdf'), join(dir, 'out.pdf')]);
-    const text = readFileSync(join(dir, 'out.pdf'), 'latin1');
-    const pages = text.split(/%% Page \d+\n/).slice(1);
-    return pages.map((page) => {
-      const contents = page.split(/%% Contents for page \d+\n/).slice(1).join('\n');
-      const images: ImagePlacement['images'] = [];
-      const fills: number[][] = [];
-      const stack: number[][] = [];
-      let m = [1, 0, 0, 1, 0, 0];
-      const tokens = contents.split(/\s+/);
-      for (let i = 0; i < tokens.length; i++) {
-        const t = tokens[i];
-        if (t === 'q') stack.push(m);
-        else if (t === 'Q') m = stack.pop() ?? [1, 0, 0, 1, 0, 0];
-        else if (t === 'cm') {
-          const [a, b, c, d, e, f] = tokens.slice(i - 6, i).map(Number);
-          m = [
-            a * m[0] + b * m[2], a * m[1] + b * m[3],
-            c * m[0] + d * m[2], c * m[1] + d * m[3],
-            e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5],
-          ];
-        } else if (t === 'rg') fills.push(tokens.slice(i - 3, i).map(Number));
-        else if (t === 'Do') images.push({ width: m[0], height: m[3], x: m[4], y: m[5] });
-      }
-      return { images, fills };
-    });
+    return readFileSync(join(dir, 'out.pdf'), 'latin1');
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }

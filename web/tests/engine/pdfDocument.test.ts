@@ -2,27 +2,10 @@
 // other producers write them keep their meaning, stream data is written byte for
 // byte wherever it is copied to, and large outputs stay readable. Outputs are read
 // back with qpdf, never with the library that wrote them.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { mergePdfs, rotatePages, splitPdf } from '@/lib/engine/pageOperations';
-import { checkPdf } from './helpers';
+import { checkPdf, qdfText } from './helpers';
 import { streamObject, writePdf } from './support/handMadePdf';
-
-/** The document as qpdf writes it out uncompressed, without object streams. */
-function qdfText(bytes: Uint8Array): string {
-  const dir = mkdtempSync(join(tmpdir(), 'engine-qdf-'));
-  try {
-    writeFileSync(join(dir, 'in.pdf'), bytes);
-    return execFileSync('qpdf', ['--qdf', '--object-streams=disable', join(dir, 'in.pdf'), '-'], {
-      maxBuffer: 1 << 28,
-    }).toString('latin1');
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 /** The value of the page's /Probe entry as qpdf reads it, white space collapsed. */
 function probeOf(bytes: Uint8Array): string {
