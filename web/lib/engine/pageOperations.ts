@@ -62,9 +62,10 @@ const MERGE_READ_AHEAD = 4;
 
 /**
  * Reads inputs a few at a time ahead of their turn: files are read outside this
- * thread, and reading several at once took about 0.6 of the time of reading
- * them one after another in WebKitGTK. Answers the reader of the input at a
- * 0-based index, asked in order; a failed read fails only its own input's turn.
+ * thread, and with reads overlapping, merging ten files of 164 MB in all took
+ * 0.65 of the time in WebKitGTK (0.94 in Chromium). Answers the reader of the
+ * input at a 0-based index, asked in order; a failed read fails only its own
+ * input's turn.
  */
 function readingAhead(inputs: readonly EngineInput[]): (index: number) => Promise<Uint8Array> {
   const reads = new Map<number, Promise<Uint8Array>>();
