@@ -1,4 +1,4 @@
-#include "shell/channel.h"
+#include "shell/channel/channel.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

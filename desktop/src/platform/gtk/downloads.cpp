@@ -11,10 +11,10 @@
 #include <string>
 #include <system_error>
 
-#include "shell/download_file.h"
-#include "shell/download_names.h"
-#include "shell/download_script.h"
-#include "shell/url_path.h"
+#include "shell/downloads/download_file.h"
+#include "shell/downloads/download_names.h"
+#include "shell/downloads/download_script.h"
+#include "shell/assets/url_path.h"
 
 namespace orvane::gtk {
 namespace {
