@@ -14,5 +14,5 @@ add_custom_command(
 set(ORVANE_CHANNEL_SOURCES
   "${ORVANE_DESKTOP_DIR}/src/context/permissions.cpp"
   "${ORVANE_DESKTOP_DIR}/src/shell/channel/channel.cpp"
-  "${ORVANE_DESKTOP_DIR}/src/shell/channel/command_groups.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/groups/command_groups.cpp"
   "${ORVANE_PERMISSION_DATA_CPP}")

@@ -10,7 +10,7 @@
 #include "context/permissions.h"
 #include "fake_command_host.h"
 #include "shell/channel/channel.h"
-#include "shell/channel/command_groups.h"
+#include "shell/channel/groups/command_groups.h"
 
 namespace orvane::test_support {
 

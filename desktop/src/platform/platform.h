@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/channel/command_host.h"
+#include "shell/channel/groups/command_host.h"
 #include "shell/assets/http.h"
 #include "shell/app/menu.h"
 

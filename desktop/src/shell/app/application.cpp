@@ -2,7 +2,7 @@
 
 #include "shell/downloads/download_file.h"
 
-#include "shell/channel/command_groups.h"
+#include "shell/channel/groups/command_groups.h"
 #include "shell/app/fatal.h"
 #include "shell/channel/glue_script.h"
 #include "shell/app/menu.h"

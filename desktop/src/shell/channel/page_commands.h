@@ -7,7 +7,7 @@
 
 #include "shell/app/application.h"
 #include "shell/channel/channel.h"
-#include "shell/channel/command_host.h"
+#include "shell/channel/groups/command_host.h"
 
 namespace orvane {
 

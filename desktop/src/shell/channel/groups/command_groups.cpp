@@ -1,4 +1,4 @@
-#include "shell/channel/command_groups.h"
+#include "shell/channel/groups/command_groups.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shell/channel/channel.h"
-#include "shell/channel/command_host.h"
+#include "shell/channel/groups/command_host.h"
 #include "shell/channel/command_registry.h"
 #include "shell/app/shared_state.h"
 
