@@ -12,8 +12,8 @@
 #include "shell/app/app_builder.h"
 #include "shell/app/application.h"
 #include "shell/app/context_thread.h"
-#include "shell/assets/embedded_assets.h"
 #include "shell/app/fatal.h"
+#include "shell/assets/embedded_assets.h"
 #ifdef ORVANE_PAGE_PROBE
 #include "probe/page_probe.h"
 #endif

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "shell/assets/asset_scheme.h"
 #include "shell/app/fatal.h"
-#include "shell/channel/glue_script.h"
 #include "shell/app/z85.h"
+#include "shell/assets/asset_scheme.h"
+#include "shell/channel/glue_script.h"
 
 namespace orvane {
 

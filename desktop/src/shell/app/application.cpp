@@ -2,10 +2,10 @@
 
 #include "shell/downloads/download_file.h"
 
-#include "shell/channel/groups/command_groups.h"
 #include "shell/app/fatal.h"
-#include "shell/channel/glue_script.h"
 #include "shell/app/menu.h"
+#include "shell/channel/glue_script.h"
+#include "shell/channel/groups/command_groups.h"
 #include "shell/channel/page_commands.h"
 
 namespace orvane {

@@ -8,10 +8,10 @@
 #include "context/context.h"
 #include "platform/platform.h"
 #include "shell/app/app_builder.h"
-#include "shell/assets/asset_scheme.h"
-#include "shell/channel/command_registry.h"
 #include "shell/app/runtime.h"
 #include "shell/app/shared_state.h"
+#include "shell/assets/asset_scheme.h"
+#include "shell/channel/command_registry.h"
 
 namespace orvane {
 

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "context/permissions.h"
+#include "shell/assets/http.h"
 #include "shell/channel/command_registry.h"
 #include "shell/channel/glue_script.h"
-#include "shell/assets/http.h"
 
 namespace orvane {
 

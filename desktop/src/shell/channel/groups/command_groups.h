@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/channel/channel.h"
-#include "shell/channel/groups/command_host.h"
-#include "shell/channel/command_registry.h"
 #include "shell/app/shared_state.h"
+#include "shell/channel/channel.h"
+#include "shell/channel/command_registry.h"
+#include "shell/channel/groups/command_host.h"
 
 namespace orvane {
 
