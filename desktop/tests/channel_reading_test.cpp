@@ -2,7 +2,6 @@
 // payloads and the scheme's answers.
 #include "shell/channel/channel.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "channel_test_support.h"
@@ -10,10 +9,7 @@
 namespace orvane {
 namespace {
 
-using test_support::body_text;
-using test_support::header;
-using test_support::kTestKey;
-using test_support::WiredChannel;
+using namespace test_support;
 
 TEST(ChannelIds, ParseUnsignedThirtyTwoBitDecimals) {
     const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
