@@ -3,21 +3,21 @@
 import { useCallback, useMemo } from 'react';
 import type { OperationMode, OperationOptions } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { FileCanvas } from './FileCanvas';
+import { FileCanvas } from './intake/FileCanvas';
 import { ModeHeader } from './ModeHeader';
-import { useNotifications } from './notifications';
-import { ProcessingOptions } from './ProcessingOptions';
+import { useNotifications } from './status/notifications';
+import { ProcessingOptions } from './options/ProcessingOptions';
 import { executeButtonLabel } from './labels';
-import { deliverDownloads, useRunner } from './useRunner';
-import { CompressionCards } from './CompressionCards';
-import { compressionPreviewEntries } from './compressionPreview';
-import { CropEditor } from './CropEditor';
-import { NO_MARGINS } from './cropGeometry';
-import { PagePanels } from './PagePanels';
-import { useCompressionPreviews } from './useCompressionPreviews';
-import { StatusDialog, type DialogAction } from './StatusDialog';
+import { deliverDownloads, useRunner } from './run/useRunner';
+import { CompressionCards } from './compression/CompressionCards';
+import { compressionPreviewEntries } from './compression/compressionPreview';
+import { CropEditor } from './pages/CropEditor';
+import { NO_MARGINS } from './pages/cropGeometry';
+import { PagePanels } from './pages/PagePanels';
+import { useCompressionPreviews } from './compression/useCompressionPreviews';
+import { StatusDialog, type DialogAction } from './status/StatusDialog';
 import { StatusFooter } from './StatusFooter';
-import { ToolInspector } from './ToolInspector';
+import { ToolInspector } from './options/ToolInspector';
 import {
   activeFile,
   cropPreviewPage,

@@ -1,5 +1,5 @@
 import type { CompressionResult, EngineProgress, OperationMode, OperationOptions, PdfProblem } from '@/lib/engine/types';
-import { cloneOptions, defaultOptions, operationModes } from './options';
+import { cloneOptions, defaultOptions, operationModes } from './options/defaults';
 
 // ---------------------------------------------------------------------------
 // Identities and small helpers

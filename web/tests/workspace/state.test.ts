@@ -1,6 +1,6 @@
 import { describe, expect, test, vi } from 'vitest';
 import type { OperationMode } from '@/lib/engine/types';
-import { defaultOptions } from '@/components/workspace/options';
+import { defaultOptions } from '@/components/workspace/options/defaults';
 import {
   COMPRESSION_RESULTS_BYTE_LIMIT,
   fileProblem,

@@ -5,7 +5,7 @@ import { ArrowRight, LoaderCircle, SlidersVertical } from 'lucide-react';
 import type { OperationMode, OperationOptions } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { NumberField, OptionCheckbox, SegmentButton, isWholeAtLeastOne, pagesPerFileFrom } from './controls';
-import { formatQueueSize } from './labels';
+import { formatQueueSize } from '../labels';
 
 export interface ToolInspectorProps {
   mode: OperationMode;

@@ -4,7 +4,7 @@ import { useEffect, useId, useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { CircleAlert, CircleCheck, CircleX, LoaderCircle, X } from 'lucide-react';
 import type { OperationMode } from '@/lib/engine/types';
-import type { DialogHighlight, DialogStatus, RunProgress } from './state';
+import type { DialogHighlight, DialogStatus, RunProgress } from '../state';
 import { RunProgressView, type ProgressTexts } from './RunProgressView';
 import { FeedbackPrompt } from './FeedbackPrompt';
 import { ShareButton } from './ShareButton';

@@ -4,11 +4,11 @@ import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, test } from 'vitest';
 import type { OperationMode, OperationOptions } from '@/lib/engine/types';
 import { messageCatalogs } from '@/lib/i18n/catalogs';
-import { defaultOptions, cloneOptions } from '@/components/workspace/options';
-import { ProcessingOptions, editMetadata } from '@/components/workspace/ProcessingOptions';
-import { ToolInspector } from '@/components/workspace/ToolInspector';
+import { defaultOptions, cloneOptions } from '@/components/workspace/options/defaults';
+import { ProcessingOptions, editMetadata } from '@/components/workspace/options/ProcessingOptions';
+import { ToolInspector } from '@/components/workspace/options/ToolInspector';
 import { executeButtonLabel, formatQueueSize } from '@/components/workspace/labels';
-import { marginFrom, pagesPerFileFrom } from '@/components/workspace/controls';
+import { marginFrom, pagesPerFileFrom } from '@/components/workspace/options/controls';
 
 let latest: OperationOptions = {};
 

@@ -5,8 +5,8 @@ import { ChevronDown, ChevronUp, CloudUpload, FileText, FileWarning, Lock, Plus,
 import type { OperationMode, PdfProblem } from '@/lib/engine/types';
 import { countPages, getThumbnail } from '@/lib/engine';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { formatQueueSize, problemText } from './labels';
-import { fileSignature, isImageFile, isPdfFile, type Direction } from './state';
+import { formatQueueSize, problemText } from '../labels';
+import { fileSignature, isImageFile, isPdfFile, type Direction } from '../state';
 
 export interface FileCanvasProps {
   mode: OperationMode;

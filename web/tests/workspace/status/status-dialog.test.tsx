@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { StatusDialog, type StatusDialogProps } from '@/components/workspace/StatusDialog';
-import { languageSegment, shareAddress } from '@/components/workspace/ShareButton';
-import { feedbackMailto } from '@/components/workspace/FeedbackPrompt';
+import { StatusDialog, type StatusDialogProps } from '@/components/workspace/status/StatusDialog';
+import { languageSegment, shareAddress } from '@/components/workspace/status/ShareButton';
+import { feedbackMailto } from '@/components/workspace/status/FeedbackPrompt';
 import { siteOrigin, supportEmail } from '@/lib/build-settings';
 import { messageCatalogs } from '@/lib/i18n/catalogs';
 

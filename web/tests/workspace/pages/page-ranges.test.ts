@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { loadingShare, parsePageRanges, rangeEditReports } from '@/components/workspace/pageRanges';
+import { loadingShare, parsePageRanges, rangeEditReports } from '@/components/workspace/pages/pageRanges';
 
 describe('range text', () => {
   test.each([

@@ -5,7 +5,7 @@ import {
   shouldMoveOnDragOver,
   startingOrder,
   swapNeighbour,
-} from '@/components/workspace/pageOrder';
+} from '@/components/workspace/pages/pageOrder';
 
 describe('page order', () => {
   test.each([

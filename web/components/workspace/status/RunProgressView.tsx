@@ -2,7 +2,7 @@
 
 import { useEffect, useState } from 'react';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
-import type { RunProgress } from './state';
+import type { RunProgress } from '../state';
 
 export type ProgressTexts = PdfProcessorMessages['statusDialog']['progress'];
 

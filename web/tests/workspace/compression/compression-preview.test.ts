@@ -8,7 +8,7 @@ import {
   sizeChangeText,
   savedBytes,
   secondsText,
-} from '@/components/workspace/compressionPreview';
+} from '@/components/workspace/compression/compressionPreview';
 import { compressionCacheKey, createInitialState, transition, type WorkspaceState } from '@/components/workspace/state';
 
 const pdf = (name: string, size = 100) => new File([new Uint8Array(size)], name, { type: 'application/pdf', lastModified: 1 });

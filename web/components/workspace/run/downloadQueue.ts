@@ -1,4 +1,4 @@
-import type { DownloadEntry } from './state';
+import type { DownloadEntry } from '../state';
 
 /**
  * Time between two downloads handed to the web view. Chromium drops

@@ -8,7 +8,7 @@ import {
   type EngineCalls,
   type RunDeps,
   type RunSnapshot,
-} from '@/components/workspace/run';
+} from '@/components/workspace/run/runOperation';
 import { compressionCacheKey, createInitialState, fileSignature, type RunProgress, type WorkspaceAction } from '@/components/workspace/state';
 
 const texts = messageCatalogs.en.components.pdfProcessor;

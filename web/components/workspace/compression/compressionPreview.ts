@@ -5,7 +5,7 @@ import {
   compressionCacheKey,
   type CompressionStatusKind,
   type WorkspaceState,
-} from './state';
+} from '../state';
 
 /** How many previews compress at the same time; the rest wait for a free slot. */
 export const PREVIEW_CONCURRENCY = 2;

@@ -4,7 +4,7 @@ import type { ReactNode } from 'react';
 import type { CompressionLevel, DocumentMetadata, OperationMode, OperationOptions } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { ChoiceCard, NumberField, OptionCheckbox, isPositiveNumber, isWholeAtLeastOne, marginFrom, pagesPerFileFrom } from './controls';
-import { compressionPresets } from './options';
+import { compressionPresets } from './defaults';
 import { withKeys } from './ToolInspector';
 
 export interface ProcessingOptionsProps {

@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { StatusDialog, type StatusDialogProps } from '@/components/workspace/StatusDialog';
-import { PROGRESS_DELAY_MS, progressFraction, progressLines } from '@/components/workspace/RunProgressView';
-import { PROGRESS_INTERVAL_MS, progressReporter } from '@/components/workspace/useRunner';
+import { StatusDialog, type StatusDialogProps } from '@/components/workspace/status/StatusDialog';
+import { PROGRESS_DELAY_MS, progressFraction, progressLines } from '@/components/workspace/status/RunProgressView';
+import { PROGRESS_INTERVAL_MS, progressReporter } from '@/components/workspace/run/useRunner';
 import type { RunProgress, WorkspaceAction } from '@/components/workspace/state';
 import { messageCatalogs } from '@/lib/i18n/catalogs';
 import { supportedLocales } from '@/lib/i18n/config';

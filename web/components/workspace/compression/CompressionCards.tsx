@@ -4,7 +4,7 @@ import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { CompressionPreviewCard } from './CompressionPreviewCard';
 import { CompressionSummaryCard } from './CompressionSummaryCard';
 import { compressionTotals, type CompressionPreviewEntry } from './compressionPreview';
-import { formatFileSize, type CompressionSummary } from './state';
+import { formatFileSize, type CompressionSummary } from '../state';
 
 export interface CompressionCardsProps {
   texts: PdfProcessorMessages;

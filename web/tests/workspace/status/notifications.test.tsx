@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, expect, test, vi } from 'vitest';
-import { createToastId, NotificationToast, useNotifications, type NotificationsApi } from '@/components/workspace/notifications';
+import { createToastId, NotificationToast, useNotifications, type NotificationsApi } from '@/components/workspace/status/notifications';
 
 let api: NotificationsApi;
 let renders = 0;

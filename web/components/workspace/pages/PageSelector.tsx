@@ -5,7 +5,7 @@ import { Check } from 'lucide-react';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { LoadingView } from './LoadingView';
 import { SELECTOR_THUMBNAIL_LIMIT, rangeEditReports } from './pageRanges';
-import { pickedPages, type PageMap } from './state';
+import { pickedPages, type PageMap } from '../state';
 import { useThumbnails } from './useThumbnails';
 
 export interface PageSelectorProps {

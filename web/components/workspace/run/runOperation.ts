@@ -8,7 +8,7 @@ import type {
   ProgressCallback,
 } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
-import { problemText } from './labels';
+import { problemText } from '../labels';
 import {
   compressionCacheKey,
   createId,
@@ -26,7 +26,7 @@ import {
   type StoredCompression,
   type WorkspaceAction,
   type WorkspaceState,
-} from './state';
+} from '../state';
 
 // ---------------------------------------------------------------------------
 // Output names

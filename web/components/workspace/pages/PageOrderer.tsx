@@ -15,7 +15,7 @@ import {
   swapNeighbour,
   type DragMove,
 } from './pageOrder';
-import { samePageOrder } from './state';
+import { samePageOrder } from '../state';
 import { useThumbnails } from './useThumbnails';
 
 export interface PageOrdererProps {

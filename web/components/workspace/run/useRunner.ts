@@ -3,11 +3,11 @@
 import { useCallback, useMemo, useRef } from 'react';
 import { countPages, processPdf, toPdfBlob } from '@/lib/engine';
 import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
-import type { NotificationsApi } from './notifications';
+import type { NotificationsApi } from '../status/notifications';
 import { createDownloadQueue } from './downloadQueue';
-import { runOperation, takeSnapshot, type EngineCalls } from './run';
-import { activeFile, type DownloadEntry, type RunProgress, type WorkspaceAction } from './state';
-import type { Workspace } from './useWorkspace';
+import { runOperation, takeSnapshot, type EngineCalls } from './runOperation';
+import { activeFile, type DownloadEntry, type RunProgress, type WorkspaceAction } from '../state';
+import type { Workspace } from '../useWorkspace';
 
 /** How long a download's object URL stays valid after its click. */
 export const DOWNLOAD_URL_LIFETIME_MS = 60_000;

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { DOWNLOAD_SPACING_MS, createDownloadQueue } from '@/components/workspace/downloadQueue';
+import { DOWNLOAD_SPACING_MS, createDownloadQueue } from '@/components/workspace/run/downloadQueue';
 
 const entry = (fileName: string) => ({ blob: new Blob([fileName]), fileName });
 

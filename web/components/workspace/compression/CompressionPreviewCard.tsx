@@ -3,7 +3,7 @@
 import { Hourglass, Loader2, Zap } from 'lucide-react';
 import type { CompressionResult } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
-import type { CompressionStatusKind } from './state';
+import type { CompressionStatusKind } from '../state';
 import { savedBytes, secondsText, sizeChangeText } from './compressionPreview';
 import { SizeFigure } from './CompressionSummaryCard';
 

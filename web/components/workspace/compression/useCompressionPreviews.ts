@@ -3,15 +3,15 @@
 import { useCallback, useEffect, useMemo, useRef } from 'react';
 import { processPdf } from '@/lib/engine';
 import type { CompressionResult, OperationOptions } from '@/lib/engine/types';
-import { cloneOptions } from './options';
+import { cloneOptions } from '../options/defaults';
 import { PREVIEW_CONCURRENCY, createLimiter, type CompressionPreviewEntry } from './compressionPreview';
 import {
   compressionCacheKey,
   fileSignature,
   optionsSignature,
   type StoredCompression,
-} from './state';
-import type { Workspace } from './useWorkspace';
+} from '../state';
+import type { Workspace } from '../useWorkspace';
 
 const isPending = (status: string | undefined) => status === 'running' || status === 'waiting';
 

@@ -9,7 +9,7 @@ import {
   readCropUnit,
   spanBox,
   storeCropUnit,
-} from '@/components/workspace/cropGeometry';
+} from '@/components/workspace/pages/cropGeometry';
 
 const letter = { width: 612, height: 792 };
 

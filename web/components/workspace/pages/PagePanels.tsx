@@ -3,10 +3,10 @@
 import type { KeyboardEvent, ReactNode } from 'react';
 import type { OperationMode, PdfProblem } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { problemText } from './labels';
+import { problemText } from '../labels';
 import { PageOrderer } from './PageOrderer';
 import { PageSelector } from './PageSelector';
-import { fileSignature, type PageMap } from './state';
+import { fileSignature, type PageMap } from '../state';
 
 export interface PagePanelsProps {
   mode: OperationMode;
