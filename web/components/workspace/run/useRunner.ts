@@ -5,7 +5,8 @@ import { countPages, processPdf, toPdfBlob } from '@/lib/engine';
 import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
 import type { NotificationsApi } from '../status/notifications';
 import { createDownloadQueue } from './downloadQueue';
-import { runOperation, takeSnapshot, type EngineCalls } from './runOperation';
+import { runOperation } from './runOperation';
+import { takeSnapshot, type EngineCalls } from './snapshot';
 import { activeFile, type DownloadEntry, type RunProgress, type WorkspaceAction } from '../state';
 import type { Workspace } from '../useWorkspace';
 

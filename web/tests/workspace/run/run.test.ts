@@ -1,14 +1,9 @@
 import { describe, expect, test, vi } from 'vitest';
 import type { CompressionResult, EngineProgress, OperationMode, OperationOptions } from '@/lib/engine/types';
 import { messageCatalogs } from '@/lib/i18n/catalogs';
-import {
-  buildDownloadName,
-  runOperation,
-  takeSnapshot,
-  type EngineCalls,
-  type RunDeps,
-  type RunSnapshot,
-} from '@/components/workspace/run/runOperation';
+import { buildDownloadName } from '@/components/workspace/run/names';
+import { runOperation } from '@/components/workspace/run/runOperation';
+import { takeSnapshot, type EngineCalls, type RunDeps, type RunSnapshot } from '@/components/workspace/run/snapshot';
 import { compressionCacheKey, createInitialState, fileSignature, type RunProgress, type WorkspaceAction } from '@/components/workspace/state';
 
 const texts = messageCatalogs.en.components.pdfProcessor;
