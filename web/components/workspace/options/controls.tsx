@@ -2,6 +2,67 @@
 
 import { useState, type ReactNode } from 'react';
 
+/** The look of every text, number and list field of the options. */
+export const fieldClass =
+  'w-full rounded-lg border border-slate-300 bg-white px-3 py-1.5 text-sm focus:border-emerald-500 focus:outline-none focus:ring-1 focus:ring-emerald-500 dark:border-slate-600 dark:bg-slate-800';
+
+export function Title({ children }: { children: ReactNode }) {
+  return <h3 className="text-sm font-semibold">{children}</h3>;
+}
+
+export function Hint({ children }: { children: ReactNode }) {
+  return <p className="text-xs text-slate-500 dark:text-slate-400">{children}</p>;
+}
+
+/** A labelled list box with one entry per key of `choices`, in their order. */
+export function SelectField({ id, label, choices, value, onChange }: {
+  id: string;
+  label: string;
+  choices: Record<string, string>;
+  value: string;
+  onChange: (value: string) => void;
+}) {
+  return (
+    <div className="space-y-1">
+      <label htmlFor={id} className="block text-xs font-medium">
+        {label}
+      </label>
+      <select id={id} className={fieldClass} value={value} onChange={(event) => onChange(event.target.value)}>
+        {Object.entries(choices).map(([key, caption]) => (
+          <option key={key} value={key}>
+            {caption}
+          </option>
+        ))}
+      </select>
+    </div>
+  );
+}
+
+/** A label and a one-line text box under it. */
+export function TextField({ id, label, value, placeholder, onChange }: {
+  id: string;
+  label: string;
+  value: string;
+  placeholder?: string;
+  onChange: (value: string) => void;
+}) {
+  return (
+    <>
+      <label htmlFor={id} className="block text-xs font-medium">
+        {label}
+      </label>
+      <input
+        id={id}
+        type="text"
+        className={fieldClass}
+        placeholder={placeholder}
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+      />
+    </>
+  );
+}
+
 export interface OptionCheckboxProps {
   label: ReactNode;
   description?: ReactNode;
@@ -83,10 +144,7 @@ export function NumberField({ id, value, min, max, step, normalize, isComplete, 
         setDraft(null);
         if (next !== value) onCommit(next);
       }}
-      className={
-        className ??
-        'w-full rounded-lg border border-slate-300 bg-white px-3 py-1.5 text-sm focus:border-emerald-500 focus:outline-none focus:ring-1 focus:ring-emerald-500 dark:border-slate-600 dark:bg-slate-800'
-      }
+      className={className ?? fieldClass}
       aria-label={rest['aria-label']}
     />
   );

@@ -49,3 +49,17 @@ export function cloneOptions(options: OperationOptions): OperationOptions {
   if (options.cropMargins) copy.cropMargins = { ...options.cropMargins };
   return copy;
 }
+
+/** A copy of the options with the given keys replaced; a key set to undefined is removed. */
+export function withKeys(options: OperationOptions, changes: Partial<OperationOptions>): OperationOptions {
+  const next: Record<string, unknown> = { ...options, ...changes };
+  for (const [key, value] of Object.entries(changes)) if (value === undefined) delete next[key];
+  return next as OperationOptions;
+}
+
+/** What a section of the options panel gets: the mode, its options, and a way to change some keys. */
+export interface OptionSectionProps {
+  mode: OperationMode;
+  options: OperationOptions;
+  set: (changes: Partial<OperationOptions>) => void;
+}
