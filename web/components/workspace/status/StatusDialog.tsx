@@ -1,6 +1,6 @@
 'use client';
 
-import { useEffect, useId, useRef } from 'react';
+import { useId, useRef } from 'react';
 import { createPortal } from 'react-dom';
 import { CircleAlert, CircleCheck, CircleX, LoaderCircle, X } from 'lucide-react';
 import type { OperationMode } from '@/lib/engine/types';
@@ -8,6 +8,7 @@ import type { DialogHighlight, DialogStatus, RunProgress } from '../state';
 import { RunProgressView, type ProgressTexts } from './RunProgressView';
 import { FeedbackPrompt } from './FeedbackPrompt';
 import { ShareButton } from './ShareButton';
+import { useModalFocus } from './useModalFocus';
 import { useMounted } from './useMounted';
 
 export interface DialogAction {
@@ -54,42 +55,76 @@ function StatusIcon({ status }: { status: DialogStatus }) {
   return <LoaderCircle aria-hidden="true" className="h-4 w-4 animate-spin" />;
 }
 
-const FOCUSABLE = 'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
-
-/** The elements of `root` that Tab can reach, in document order. */
-function focusables(root: HTMLElement): HTMLElement[] {
-  return Array.from(root.querySelectorAll<HTMLElement>(FOCUSABLE)).filter((el) => el.getClientRects().length > 0);
-}
-
-/**
- * Tab, also when the platform reports Shift+Tab under another key name (GTK's
- * ISO_Left_Tab reaches pages as "Unidentified"): the physical key decides.
- */
-function isTabKey(event: KeyboardEvent): boolean {
-  return event.key === 'Tab' || event.code === 'Tab' || event.keyCode === 9;
-}
-
-/** Tab and Shift+Tab wrap around inside `root` instead of walking into the page behind it. */
-function keepTabInside(root: HTMLElement, event: KeyboardEvent) {
-  const items = focusables(root);
-  if (items.length === 0) {
-    event.preventDefault();
-    return;
-  }
-  const first = items[0];
-  const last = items[items.length - 1];
-  const current = document.activeElement;
-  const inside = current instanceof Node && root.contains(current);
-  if (event.shiftKey ? !inside || current === first : !inside || current === last) {
-    event.preventDefault();
-    (event.shiftKey ? last : first).focus();
-  }
-}
-
 export function StatusDialog(props: StatusDialogProps) {
   const mounted = useMounted();
   if (!mounted || !props.open) return null;
   return createPortal(<OpenStatusDialog {...props} />, document.body);
+}
+
+/** The outcome's lines; a failed file's line is marked. */
+function Highlights({ highlights }: { highlights: DialogHighlight[] }) {
+  return (
+    <ul className="space-y-2" data-testid="status-dialog-highlights">
+      {highlights.map((highlight, index) => (
+        <li
+          key={index}
+          data-failed={highlight.failed ? 'true' : undefined}
+          className={`flex flex-col gap-0.5 rounded-lg px-3 py-2 text-sm sm:flex-row sm:items-center sm:justify-between sm:gap-4 ${
+            highlight.failed ? 'bg-rose-50 text-rose-800 dark:bg-rose-950/50 dark:text-rose-200' : 'bg-slate-50 dark:bg-slate-800/60'
+          }`}
+        >
+          <span className={highlight.failed ? 'break-all font-medium' : 'text-slate-600 dark:text-slate-300'}>{highlight.label}</span>
+          {highlight.value !== undefined && <span className="font-medium">{highlight.value}</span>}
+        </li>
+      ))}
+    </ul>
+  );
+}
+
+/** After a success: the invitation to share the site, and the feedback question. */
+function SuccessExtras({ sharePrompt, mode }: { sharePrompt?: SharePrompt; mode?: OperationMode }) {
+  return (
+    <div className="space-y-4 border-t border-slate-100 pt-4 dark:border-slate-800">
+      {sharePrompt && (
+        <div className="flex flex-col gap-3 rounded-xl bg-emerald-50/60 p-3 sm:flex-row sm:items-center sm:justify-between dark:bg-emerald-950/40">
+          <p className="text-sm text-slate-700 dark:text-slate-200">{sharePrompt.dialogMessage}</p>
+          <ShareButton shareText={sharePrompt.shareText} actionLabel={sharePrompt.actionLabel} copiedLabel={sharePrompt.copiedLabel} />
+        </div>
+      )}
+      <FeedbackPrompt operation={mode} />
+    </div>
+  );
+}
+
+/** The dialog's own buttons, then the close button. */
+function ActionBar({ actions, closeLabel, onClose }: { actions: DialogAction[]; closeLabel: string; onClose: () => void }) {
+  return (
+    <div className="flex shrink-0 flex-wrap items-center justify-end gap-2 border-t border-slate-100 px-5 py-3 dark:border-slate-800">
+      {actions.map((action) => (
+        <button
+          key={action.label}
+          type="button"
+          onClick={action.onClick}
+          disabled={action.disabled}
+          className={
+            (action.variant === 'primary'
+              ? 'btn-primary px-4 py-2'
+              : 'rounded-lg border border-slate-300 bg-white px-4 py-2 font-medium text-slate-800 hover:bg-slate-50 disabled:cursor-not-allowed disabled:opacity-50 dark:border-slate-600 dark:bg-slate-800 dark:text-slate-100 dark:hover:bg-slate-700') +
+            ' text-sm focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500'
+          }
+        >
+          {action.label}
+        </button>
+      ))}
+      <button
+        type="button"
+        onClick={onClose}
+        className="rounded-lg px-3 py-2 text-sm font-medium text-slate-600 transition hover:text-slate-900 focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 dark:text-slate-300 dark:hover:text-white"
+      >
+        {closeLabel}
+      </button>
+    </div>
+  );
 }
 
 /** The dialog while it is shown: it holds the focus, the key listener and the page's scroll lock. */
@@ -111,40 +146,7 @@ function OpenStatusDialog({
   const box = useRef<HTMLDivElement>(null);
   const onCloseRef = useRef(onClose);
   onCloseRef.current = onClose;
-
-  useEffect(() => {
-    const previousFocus = document.activeElement as HTMLElement | null;
-    const previousOverflow = document.body.style.overflow;
-    document.body.style.overflow = 'hidden';
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') {
-        event.preventDefault();
-        onCloseRef.current();
-      } else if (isTabKey(event) && box.current) {
-        keepTabInside(box.current, event);
-      }
-    };
-    // Focus that lands behind the modal (a click on the page, a script) comes back into it.
-    const onFocusIn = (event: FocusEvent) => {
-      const target = event.target as Node | null;
-      if (!box.current || !target || box.current.contains(target)) return;
-      const items = focusables(box.current);
-      // Leaving from the first element means the user was going backwards.
-      (event.relatedTarget === items[0] ? items[items.length - 1] : items[0])?.focus();
-    };
-    document.addEventListener('focusin', onFocusIn);
-    document.addEventListener('keydown', onKeyDown);
-    const focusTimer = setTimeout(() => closeButton.current?.focus(), 0);
-    return () => {
-      clearTimeout(focusTimer);
-      document.removeEventListener('keydown', onKeyDown);
-      document.removeEventListener('focusin', onFocusIn);
-      document.body.style.overflow = previousOverflow;
-      if (previousFocus && previousFocus.isConnected && typeof previousFocus.focus === 'function') {
-        previousFocus.focus();
-      }
-    };
-  }, []);
+  useModalFocus(box, closeButton, onCloseRef);
 
   return (
     <div
@@ -185,64 +187,11 @@ function OpenStatusDialog({
         <div className="min-h-0 flex-1 space-y-4 overflow-y-auto overscroll-contain px-5 py-4" data-testid="status-dialog-body">
           {description && <p className="text-sm text-slate-600 dark:text-slate-300">{description}</p>}
           {status === 'processing' && progressTexts && <RunProgressView progress={progress} texts={progressTexts} />}
-          {highlights.length > 0 && (
-            <ul className="space-y-2" data-testid="status-dialog-highlights">
-              {highlights.map((highlight, index) => (
-                <li
-                  key={index}
-                  data-failed={highlight.failed ? 'true' : undefined}
-                  className={`flex flex-col gap-0.5 rounded-lg px-3 py-2 text-sm sm:flex-row sm:items-center sm:justify-between sm:gap-4 ${
-                    highlight.failed ? 'bg-rose-50 text-rose-800 dark:bg-rose-950/50 dark:text-rose-200' : 'bg-slate-50 dark:bg-slate-800/60'
-                  }`}
-                >
-                  <span className={highlight.failed ? 'break-all font-medium' : 'text-slate-600 dark:text-slate-300'}>{highlight.label}</span>
-                  {highlight.value !== undefined && <span className="font-medium">{highlight.value}</span>}
-                </li>
-              ))}
-            </ul>
-          )}
-          {status === 'success' && (
-            <div className="space-y-4 border-t border-slate-100 pt-4 dark:border-slate-800">
-              {sharePrompt && (
-                <div className="flex flex-col gap-3 rounded-xl bg-emerald-50/60 p-3 sm:flex-row sm:items-center sm:justify-between dark:bg-emerald-950/40">
-                  <p className="text-sm text-slate-700 dark:text-slate-200">{sharePrompt.dialogMessage}</p>
-                  <ShareButton
-                    shareText={sharePrompt.shareText}
-                    actionLabel={sharePrompt.actionLabel}
-                    copiedLabel={sharePrompt.copiedLabel}
-                  />
-                </div>
-              )}
-              <FeedbackPrompt operation={analyticsContext?.mode} />
-            </div>
-          )}
+          {highlights.length > 0 && <Highlights highlights={highlights} />}
+          {status === 'success' && <SuccessExtras sharePrompt={sharePrompt} mode={analyticsContext?.mode} />}
         </div>
 
-        <div className="flex shrink-0 flex-wrap items-center justify-end gap-2 border-t border-slate-100 px-5 py-3 dark:border-slate-800">
-          {actions.map((action) => (
-            <button
-              key={action.label}
-              type="button"
-              onClick={action.onClick}
-              disabled={action.disabled}
-              className={
-                (action.variant === 'primary'
-                  ? 'btn-primary px-4 py-2'
-                  : 'rounded-lg border border-slate-300 bg-white px-4 py-2 font-medium text-slate-800 hover:bg-slate-50 disabled:cursor-not-allowed disabled:opacity-50 dark:border-slate-600 dark:bg-slate-800 dark:text-slate-100 dark:hover:bg-slate-700') +
-                ' text-sm focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500'
-              }
-            >
-              {action.label}
-            </button>
-          ))}
-          <button
-            type="button"
-            onClick={() => onCloseRef.current()}
-            className="rounded-lg px-3 py-2 text-sm font-medium text-slate-600 transition hover:text-slate-900 focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 dark:text-slate-300 dark:hover:text-white"
-          >
-            {closeLabel}
-          </button>
-        </div>
+        <ActionBar actions={actions} closeLabel={closeLabel} onClose={() => onCloseRef.current()} />
       </div>
     </div>
   );
