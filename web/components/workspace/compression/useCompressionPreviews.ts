@@ -20,18 +20,15 @@ export interface CompressionPreviews {
   retry: (entry: CompressionPreviewEntry) => void;
 }
 
+type Compress = (file: File, options: OperationOptions) => Promise<CompressionResult>;
+
 /**
- * Compresses every queued file in the background under the current options,
- * a few at a time, storing each result under its key so the run and a return
- * to earlier options reuse it.
+ * Starts the preview of one file under one options record, a few at a time:
+ * its status goes from waiting to running to ready (or error), and the result
+ * is stored under its key. A key is never compressed twice at once.
  */
-export function useCompressionPreviews(
-  workspace: Workspace,
-  unknownError: string,
-  compress: (file: File, options: OperationOptions) => Promise<CompressionResult> = (file, options) =>
-    processPdf('compress', [file], options),
-): CompressionPreviews {
-  const { state, current, dispatch, trackProcessorEvent, alive } = workspace;
+function usePreviewRunner(workspace: Workspace, unknownError: string, compress: Compress) {
+  const { current, dispatch, alive } = workspace;
   const limiter = useMemo(() => createLimiter(PREVIEW_CONCURRENCY), []);
   // Keys handed to the engine and not yet answered: never compressed twice at once,
   // even when their status was pruned meanwhile by a change of options.
@@ -42,6 +39,26 @@ export function useCompressionPreviews(
   errorText.current = unknownError;
   const compressRef = useRef(compress);
   compressRef.current = compress;
+
+  /** The limited job: null when the workspace went away, else the (possibly stored) result. */
+  const compressInTurn = useCallback(
+    async (file: File, key: string, own: OperationOptions): Promise<CompressionResult | null> => {
+      if (!alive()) return null;
+      const done = current().compressionResults[key];
+      if (done) return done.result;
+      started.current.add(key);
+      dispatch({ type: 'compressionStatus', key, status: { status: 'running' } });
+      const result = await compressRef.current(file, own);
+      if (!alive()) return null;
+      dispatch({
+        type: 'compressionResult',
+        key,
+        entry: { result, fileSignature: fileSignature(file), optionsSignature: optionsSignature(own), generatedAt: Date.now() },
+      });
+      return result;
+    },
+    [current, dispatch, alive],
+  );
 
   const runCompressionPreview = useCallback(
     (file: File, key: string, stored: StoredCompression | undefined, options: OperationOptions) => {
@@ -60,21 +77,7 @@ export function useCompressionPreviews(
       inFlight.current.add(key);
       // The key names these exact options; later changes of the options do not reach this preview.
       const own = cloneOptions(options);
-      void limiter(async () => {
-        if (!alive()) return null;
-        const done = current().compressionResults[key];
-        if (done) return done.result;
-        started.current.add(key);
-        dispatch({ type: 'compressionStatus', key, status: { status: 'running' } });
-        const result = await compressRef.current(file, own);
-        if (!alive()) return null;
-        dispatch({
-          type: 'compressionResult',
-          key,
-          entry: { result, fileSignature: fileSignature(file), optionsSignature: optionsSignature(own), generatedAt: Date.now() },
-        });
-        return result;
-      })
+      void limiter(() => compressInTurn(file, key, own))
         .then(
           (result) => {
             if (result && alive()) dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
@@ -90,8 +93,24 @@ export function useCompressionPreviews(
           started.current.delete(key);
         });
     },
-    [current, dispatch, alive, limiter],
+    [current, dispatch, alive, limiter, compressInTurn],
   );
+
+  return { runCompressionPreview, inFlight };
+}
+
+/**
+ * Compresses every queued file in the background under the current options,
+ * a few at a time, storing each result under its key so the run and a return
+ * to earlier options reuse it.
+ */
+export function useCompressionPreviews(
+  workspace: Workspace,
+  unknownError: string,
+  compress: Compress = (file, options) => processPdf('compress', [file], options),
+): CompressionPreviews {
+  const { state, current, dispatch, trackProcessorEvent } = workspace;
+  const { runCompressionPreview, inFlight } = usePreviewRunner(workspace, unknownError, compress);
 
   const ensureCompressionPreview = useCallback(
     (file: File) => {
@@ -103,7 +122,7 @@ export function useCompressionPreviews(
       if (status === 'ready' && stored) return;
       runCompressionPreview(file, key, stored, latest.options);
     },
-    [current, runCompressionPreview],
+    [current, runCompressionPreview, inFlight],
   );
 
   const { mode, files, options, isProcessing } = state;
