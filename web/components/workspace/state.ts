@@ -27,17 +27,7 @@ export {
   usesActiveFile,
   usesPageSelection,
 } from './reducer/basics';
-export {
-  activeFile,
-  cropPreviewPage,
-  executeDisabled,
-  fileProblem,
-  orderFor,
-  pageCountTotal,
-  pickedPageCount,
-  selectionFor,
-  totalSizeBytes,
-} from './reducer/derived';
+export * from './reducer/derived';
 export { COMPRESSION_RESULTS_BYTE_LIMIT, boundCompressionResults, storedCompressionBytes } from './reducer/compression';
 export { changedKeys } from './reducer/modeOptions';
 

@@ -1,7 +1,7 @@
 'use client';
 
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { ChoiceCard, Hint, NumberField, OptionCheckbox, SelectField, TextField, Title, fieldClass, isPositiveNumber, marginFrom } from './controls';
+import { ChoiceCard, Hint, LabelledNumberField, OptionCheckbox, SelectField, TextField, Title, fieldClass, isPositiveNumber, marginFrom } from './controls';
 import type { OptionSectionProps } from './defaults';
 
 type SectionParts = Pick<OptionSectionProps, 'options' | 'set'>;
@@ -156,11 +156,9 @@ function PageLayoutFields({ options, set, disabled }: SectionParts & { disabled:
         onChange={(pageOrientation) => set({ pageOrientation })}
       />
       <div className="space-y-1">
-        <label htmlFor="page-margin" className="block text-xs font-medium">
-          {t.marginLabel}
-        </label>
-        <NumberField
+        <LabelledNumberField
           id="page-margin"
+          label={t.marginLabel}
           value={options.pageMarginPoints ?? 18}
           min={0}
           max={144}

@@ -4,7 +4,7 @@ import type { ComponentType } from 'react';
 import type { DocumentMetadata, OperationMode, OperationOptions } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { CompressOptions } from './CompressOptions';
-import { Hint, NumberField, OptionCheckbox, TextField, Title, isWholeAtLeastOne, pagesPerFileFrom } from './controls';
+import { Hint, LabelledNumberField, OptionCheckbox, TextField, Title, isWholeAtLeastOne, pagesPerFileFrom } from './controls';
 import { withKeys, type OptionSectionProps } from './defaults';
 import { ImagesToPdfOptions, PdfToImagesOptions } from './ImageOptions';
 
@@ -56,11 +56,9 @@ function SplitOptions({ options, set }: OptionSectionProps) {
   return (
     <div className="space-y-2">
       <Title>{t.title}</Title>
-      <label htmlFor="split-pages-per-file" className="block text-xs font-medium">
-        {t.pagesPerFile}
-      </label>
-      <NumberField
+      <LabelledNumberField
         id="split-pages-per-file"
+        label={t.pagesPerFile}
         value={options.pagesPerFile ?? 1}
         min={1}
         normalize={pagesPerFileFrom}

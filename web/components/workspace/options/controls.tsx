@@ -150,6 +150,18 @@ export function NumberField({ id, value, min, max, step, normalize, isComplete, 
   );
 }
 
+/** A label over a number field, the two joined by the field's id. */
+export function LabelledNumberField({ label, ...field }: NumberFieldProps & { id: string; label: string }) {
+  return (
+    <>
+      <label htmlFor={field.id} className="block text-xs font-medium">
+        {label}
+      </label>
+      <NumberField {...field} />
+    </>
+  );
+}
+
 export interface ChoiceCardProps {
   name: string;
   value: string;
