@@ -599,7 +599,7 @@ describe('sample helpers', { timeout: 90000 }, () => {
       ...nodeJpegCodec(),
       async decodeJpeg(bytes) {
         const info = readJpegInfo(bytes)!;
-        return { kind: 'rgba', width: info.height, height: info.width, data: new Uint8ClampedArray(info.width * info.height * 4) };
+        return { width: info.height, height: info.width, async readRows() {} };
       },
     };
     const photo = fixture('photo-exif-orientation-6.jpg');
