@@ -111,7 +111,8 @@ async function scaledJpeg(bytes: Uint8Array, codec: JpegCodec, width: number, he
   if (!decoded) return null;
   try {
     if (decoded.width !== info.width || decoded.height !== info.height) return null;
-    const scaler = new AreaScaler(info.width, info.height, width, height);
+    // One-component data decode to equal red, green and blue: one channel is read.
+    const scaler = new AreaScaler(info.width, info.height, width, height, info.components === 1);
     await decoded.readRows((rgba, rows) => scaler.push(rgba, 4, rows));
     return { width, height, data: scaler.result() };
   } finally {
@@ -124,7 +125,7 @@ function scaledSamples(samples: Uint8Array, layout: RawImageLayout, width: numbe
   const space = layout.colorSpace as SampleColorSpace;
   const channels = SAMPLE_CHANNELS[space];
   if (!channels) return null;
-  const scaler = new AreaScaler(layout.width, layout.height, width, height);
+  const scaler = new AreaScaler(layout.width, layout.height, width, height, space === 'DeviceGray');
   if (space === 'DeviceCMYK') {
     // Converted before averaging: the conversion is not linear.
     const rgba = rgbaFromSamples(samples, layout)!;

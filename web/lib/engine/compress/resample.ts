@@ -36,15 +36,19 @@ function areaTaps(from: number, to: number): Taps {
 
 /**
  * Scales a picture of `width` × `height` down to `outWidth` × `outHeight`
- * (never up) into RGBA pixels with alpha 255. Feed the source rows in order
- * with `push`; `result` answers the pixels once every row has arrived.
+ * (never up) into RGBA pixels with alpha 255. `gray`: only the first channel
+ * of each source pixel is read and it is shown in all three. Feed the source
+ * rows in order with `push`; `result` answers the pixels once every row has
+ * arrived.
  */
 export class AreaScaler {
   private readonly columns: Taps;
   private readonly rowScale: number;
-  /** The current source row, averaged across: outWidth × 3 values. */
+  /** Channels kept per pixel: 1 (gray) or 3. */
+  private readonly channels: number;
+  /** The current source row, averaged across: outWidth × channels values. */
   private readonly row: Float32Array;
-  /** Weighted sums of the output rows being built: two rows of outWidth × 3. */
+  /** Weighted sums of the two output rows being built (by row parity). */
   private readonly sums: Float32Array;
   private readonly out: Uint8ClampedArray<ArrayBuffer>;
   private sourceRow = 0;
@@ -54,25 +58,30 @@ export class AreaScaler {
     readonly height: number,
     readonly outWidth: number,
     readonly outHeight: number,
+    gray = false,
   ) {
     if (outWidth > width || outHeight > height || outWidth < 1 || outHeight < 1) {
       throw new RangeError(`cannot scale ${width}×${height} to ${outWidth}×${outHeight}`);
     }
     this.columns = areaTaps(width, outWidth);
     this.rowScale = height / outHeight;
-    this.row = new Float32Array(outWidth * 3);
-    this.sums = new Float32Array(outWidth * 3 * 2);
+    this.channels = gray ? 1 : 3;
+    this.row = new Float32Array(outWidth * this.channels);
+    this.sums = new Float32Array(outWidth * this.channels * 2);
     this.out = new Uint8ClampedArray(outWidth * outHeight * 4);
   }
 
   /**
-   * Adds `rows` source rows of `channels` bytes per pixel: 1 (gray), 3 (RGB)
-   * or 4 (RGBA, alpha ignored). Rows past the picture's height are ignored.
+   * Adds `rows` source rows of `stride` bytes per pixel: 1 (gray), 3 (RGB) or
+   * 4 (RGBA, alpha ignored). Rows past the picture's height are ignored.
    */
-  push(data: ArrayLike<number>, channels: 1 | 3 | 4, rows: number, offset = 0): void {
-    const stride = this.width * channels;
+  push(data: Uint8Array | Uint8ClampedArray, stride: 1 | 3 | 4, rows: number): void {
+    if (stride === 1 && this.channels === 3) throw new RangeError('one sample per pixel scales only as gray');
+    const bytes = data instanceof Uint8Array ? data : new Uint8Array(data.buffer, data.byteOffset, data.byteLength);
+    const rowBytes = this.width * stride;
     for (let r = 0; r < rows && this.sourceRow < this.height; r++) {
-      this.averageAcross(data, offset + r * stride, channels);
+      if (this.channels === 1) this.averageGray(bytes, r * rowBytes, stride);
+      else this.averageColour(bytes, r * rowBytes, stride);
       this.addRow();
     }
   }
@@ -83,33 +92,38 @@ export class AreaScaler {
     return this.out;
   }
 
-  private averageAcross(data: ArrayLike<number>, at: number, channels: number): void {
+  private averageGray(data: Uint8Array, at: number, stride: number): void {
     const { start, count, weights, maxTaps } = this.columns;
     const row = this.row;
     for (let o = 0; o < this.outWidth; o++) {
       const w0 = o * maxTaps;
       const taps = count[o];
-      let p = at + start[o] * channels;
-      if (channels === 1) {
-        let v = 0;
-        for (let t = 0; t < taps; t++, p++) v += data[p] * weights[w0 + t];
-        row[o * 3] = v;
-        row[o * 3 + 1] = v;
-        row[o * 3 + 2] = v;
-      } else {
-        let r = 0;
-        let g = 0;
-        let b = 0;
-        for (let t = 0; t < taps; t++, p += channels) {
-          const w = weights[w0 + t];
-          r += data[p] * w;
-          g += data[p + 1] * w;
-          b += data[p + 2] * w;
-        }
-        row[o * 3] = r;
-        row[o * 3 + 1] = g;
-        row[o * 3 + 2] = b;
+      let p = at + start[o] * stride;
+      let v = 0;
+      for (let t = 0; t < taps; t++, p += stride) v += data[p] * weights[w0 + t];
+      row[o] = v;
+    }
+  }
+
+  private averageColour(data: Uint8Array, at: number, stride: number): void {
+    const { start, count, weights, maxTaps } = this.columns;
+    const row = this.row;
+    for (let o = 0; o < this.outWidth; o++) {
+      const w0 = o * maxTaps;
+      const taps = count[o];
+      let p = at + start[o] * stride;
+      let r = 0;
+      let g = 0;
+      let b = 0;
+      for (let t = 0; t < taps; t++, p += stride) {
+        const w = weights[w0 + t];
+        r += data[p] * w;
+        g += data[p + 1] * w;
+        b += data[p + 2] * w;
       }
+      row[o * 3] = r;
+      row[o * 3 + 1] = g;
+      row[o * 3 + 2] = b;
     }
   }
 
@@ -117,14 +131,16 @@ export class AreaScaler {
   private addRow(): void {
     const j = this.sourceRow++;
     const scale = this.rowScale;
-    const n = this.outWidth * 3;
+    const n = this.outWidth * this.channels;
+    const row = this.row;
+    const sums = this.sums;
     for (let y = Math.floor(j / scale); y < this.outHeight && y * scale < j + 1; y++) {
       const a = Math.max(j, y * scale);
       const b = Math.min(j + 1, (y + 1) * scale);
       if (b <= a) continue;
       const w = (b - a) / scale;
       const slot = (y & 1) * n;
-      for (let i = 0; i < n; i++) this.sums[slot + i] += this.row[i] * w;
+      for (let i = 0; i < n; i++) sums[slot + i] += row[i] * w;
       // The output row is complete once the source has passed its end.
       if ((y + 1) * scale <= j + 1 || j + 1 === this.height) this.emit(y, slot);
     }
@@ -133,16 +149,21 @@ export class AreaScaler {
   private emit(y: number, slot: number): void {
     const out = this.out;
     const sums = this.sums;
+    const end = slot + this.outWidth * this.channels;
     let p = y * this.outWidth * 4;
-    const end = slot + this.outWidth * 3;
+    // A clamped array rounds to the nearest value.
+    if (this.channels === 1) {
+      for (let i = slot; i < end; i++, p += 4) {
+        out[p] = out[p + 1] = out[p + 2] = sums[i];
+        sums[i] = 0;
+      }
+      return;
+    }
     for (let i = slot; i < end; i += 3, p += 4) {
-      // A clamped array rounds to the nearest value.
       out[p] = sums[i];
       out[p + 1] = sums[i + 1];
       out[p + 2] = sums[i + 2];
-      sums[i] = 0;
-      sums[i + 1] = 0;
-      sums[i + 2] = 0;
+      sums[i] = sums[i + 1] = sums[i + 2] = 0;
     }
   }
 }

@@ -45,7 +45,7 @@ export async function inflateZlib(bytes: Uint8Array, options: InflateOptions = {
     // A failure of the data shows on the reading side as well.
     void (async () => {
       for (let at = 0; at < bytes.length; at += INFLATE_WRITE_BYTES) {
-        await writer.write(bytes.subarray(at, at + INFLATE_WRITE_BYTES));
+        await writer.write(bytes.subarray(at, at + INFLATE_WRITE_BYTES) as Uint8Array<ArrayBuffer>);
       }
       await writer.close();
     })().catch(() => {});
