@@ -80,8 +80,7 @@ export class AreaScaler {
     const bytes = data instanceof Uint8Array ? data : new Uint8Array(data.buffer, data.byteOffset, data.byteLength);
     const rowBytes = this.width * stride;
     for (let r = 0; r < rows && this.sourceRow < this.height; r++) {
-      if (this.channels === 1) this.averageGray(bytes, r * rowBytes, stride);
-      else this.averageColour(bytes, r * rowBytes, stride);
+      this.averageAcross(bytes, r * rowBytes, stride);
       this.addRow();
     }
   }
@@ -92,26 +91,21 @@ export class AreaScaler {
     return this.out;
   }
 
-  private averageGray(data: Uint8Array, at: number, stride: number): void {
+  /** Averages one source row across into `row`; the channel test is per output pixel, not per tap. */
+  private averageAcross(data: Uint8Array, at: number, stride: number): void {
     const { start, count, weights, maxTaps } = this.columns;
     const row = this.row;
+    const gray = this.channels === 1;
     for (let o = 0; o < this.outWidth; o++) {
       const w0 = o * maxTaps;
       const taps = count[o];
       let p = at + start[o] * stride;
-      let v = 0;
-      for (let t = 0; t < taps; t++, p += stride) v += data[p] * weights[w0 + t];
-      row[o] = v;
-    }
-  }
-
-  private averageColour(data: Uint8Array, at: number, stride: number): void {
-    const { start, count, weights, maxTaps } = this.columns;
-    const row = this.row;
-    for (let o = 0; o < this.outWidth; o++) {
-      const w0 = o * maxTaps;
-      const taps = count[o];
-      let p = at + start[o] * stride;
+      if (gray) {
+        let v = 0;
+        for (let t = 0; t < taps; t++, p += stride) v += data[p] * weights[w0 + t];
+        row[o] = v;
+        continue;
+      }
       let r = 0;
       let g = 0;
       let b = 0;
