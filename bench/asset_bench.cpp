@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/asset_resolver.h"
-#include "shell/asset_scheme.h"
-#include "shell/embedded_assets.h"
+#include "shell/assets/asset_resolver.h"
+#include "shell/assets/asset_scheme.h"
+#include "shell/assets/embedded_assets.h"
 
 using namespace orvane;
 using Clock = std::chrono::steady_clock;

@@ -13,6 +13,15 @@ add_custom_command(
 
 set(ORVANE_CHANNEL_SOURCES
   "${ORVANE_DESKTOP_DIR}/src/context/permissions.cpp"
-  "${ORVANE_DESKTOP_DIR}/src/shell/channel.cpp"
-  "${ORVANE_DESKTOP_DIR}/src/shell/command_groups.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/channel.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/header_rules.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/json_reading.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/request_reading.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/replies.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/groups/command_groups.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/groups/group_support.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/groups/path_group.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/groups/event_group.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/groups/window_groups.cpp"
+  "${ORVANE_DESKTOP_DIR}/src/shell/channel/groups/resource_groups.cpp"
   "${ORVANE_PERMISSION_DATA_CPP}")

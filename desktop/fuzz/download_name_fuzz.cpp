@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/download_names.h"
+#include "shell/downloads/download_names.h"
 
 using namespace orvane;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/mime.h"
+#include "shell/assets/mime.h"
 
 using namespace orvane;
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/asset_resolver.h"
-#include "shell/url_path.h"
+#include "shell/assets/asset_resolver.h"
+#include "shell/assets/url_path.h"
 #include "tools/packer_core.h"
 
 using namespace orvane;

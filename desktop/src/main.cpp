@@ -9,11 +9,11 @@
 
 #include "context/context.h"
 #include "platform/platform.h"
-#include "shell/app_builder.h"
-#include "shell/application.h"
-#include "shell/context_thread.h"
-#include "shell/embedded_assets.h"
-#include "shell/fatal.h"
+#include "shell/app/app_builder.h"
+#include "shell/app/application.h"
+#include "shell/app/context_thread.h"
+#include "shell/app/fatal.h"
+#include "shell/assets/embedded_assets.h"
 #ifdef ORVANE_PAGE_PROBE
 #include "probe/page_probe.h"
 #endif

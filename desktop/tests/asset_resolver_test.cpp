@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "shell/asset_resolver.h"
-#include "shell/asset_scheme.h"
-#include "shell/mime.h"
+#include "shell/assets/asset_resolver.h"
+#include "shell/assets/asset_scheme.h"
+#include "shell/assets/mime.h"
 #include "tools/packer_core.h"
 
 namespace orvane {

@@ -7,8 +7,8 @@
 #include <deque>
 #include <mutex>
 
-#include "shell/asset_scheme.h"
-#include "shell/runtime.h"
+#include "shell/app/runtime.h"
+#include "shell/assets/asset_scheme.h"
 
 namespace orvane {
 EmbeddedAssets fixture_assets();

@@ -8,7 +8,7 @@
 #include <random>
 #include <set>
 
-#include "shell/embedded_assets.h"
+#include "shell/assets/embedded_assets.h"
 #include "tools/packer_core.h"
 
 namespace orvane {

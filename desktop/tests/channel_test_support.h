@@ -9,8 +9,8 @@
 
 #include "context/permissions.h"
 #include "fake_command_host.h"
-#include "shell/channel.h"
-#include "shell/command_groups.h"
+#include "shell/channel/channel.h"
+#include "shell/channel/groups/command_groups.h"
 
 namespace orvane::test_support {
 

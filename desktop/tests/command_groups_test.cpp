@@ -1,4 +1,4 @@
-#include "shell/command_groups.h"
+#include "shell/channel/groups/command_groups.h"
 
 #include <gtest/gtest.h>
 

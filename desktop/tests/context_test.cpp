@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "context/context.h"
-#include "shell/fatal.h"
+#include "shell/app/fatal.h"
 
 namespace orvane {
 namespace {

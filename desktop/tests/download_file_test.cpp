@@ -1,4 +1,4 @@
-#include "shell/download_file.h"
+#include "shell/downloads/download_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/asset_scheme.h"
+#include "shell/assets/asset_scheme.h"
 
 namespace fs = std::filesystem;
 

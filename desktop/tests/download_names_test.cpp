@@ -1,4 +1,4 @@
-#include "shell/download_names.h"
+#include "shell/downloads/download_names.h"
 
 #include <gtest/gtest.h>
 

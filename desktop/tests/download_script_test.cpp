@@ -1,4 +1,4 @@
-#include "shell/download_script.h"
+#include "shell/downloads/download_script.h"
 
 #include <gtest/gtest.h>
 

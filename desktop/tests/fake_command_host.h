@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_groups.h"
+#include "shell/channel/groups/command_groups.h"
 
 namespace orvane::test_support {
 

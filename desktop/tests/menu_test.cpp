@@ -1,4 +1,4 @@
-#include "shell/menu.h"
+#include "shell/app/menu.h"
 
 #include <gtest/gtest.h>
 

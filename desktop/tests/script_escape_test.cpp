@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <jsc/jsc.h>
 
-#include "shell/app_builder.h"
-#include "shell/channel.h"
+#include "shell/app/app_builder.h"
+#include "shell/channel/channel.h"
 
 namespace orvane {
 namespace {

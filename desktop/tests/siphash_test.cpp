@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/siphash.h"
+#include "shell/assets/siphash.h"
 
 namespace orvane {
 namespace {

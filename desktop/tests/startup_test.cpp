@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
-#include "shell/app_builder.h"
-#include "shell/application.h"
-#include "shell/context_thread.h"
-#include "shell/fatal.h"
+#include "shell/app/app_builder.h"
+#include "shell/app/application.h"
+#include "shell/app/context_thread.h"
+#include "shell/app/fatal.h"
 #include "fake_command_host.h"
-#include "shell/channel.h"
-#include "shell/glue_script.h"
-#include "shell/page_commands.h"
+#include "shell/channel/channel.h"
+#include "shell/channel/glue_script.h"
+#include "shell/channel/page_commands.h"
 
 namespace orvane {
 EmbeddedAssets fixture_assets();

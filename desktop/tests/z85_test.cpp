@@ -4,8 +4,8 @@
 #include <set>
 #include <string_view>
 
-#include "shell/app_builder.h"
-#include "shell/z85.h"
+#include "shell/app/app_builder.h"
+#include "shell/app/z85.h"
 
 namespace orvane {
 namespace {

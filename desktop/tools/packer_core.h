@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/asset_table.h"
+#include "shell/assets/asset_table.h"
 
 namespace orvane::packer {
 

@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "shell/fatal.h"
+#include "shell/app/fatal.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/fatal.h"
+#include "shell/app/fatal.h"
 
 namespace orvane {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "context/config.h"
 #include "context/permissions.h"
-#include "shell/asset_table.h"
+#include "shell/assets/asset_table.h"
 
 namespace orvane {
 

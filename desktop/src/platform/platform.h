@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_host.h"
-#include "shell/http.h"
-#include "shell/menu.h"
+#include "shell/app/menu.h"
+#include "shell/assets/http.h"
+#include "shell/channel/groups/command_host.h"
 
 namespace orvane::platform {
 

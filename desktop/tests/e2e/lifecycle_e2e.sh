@@ -13,76 +13,10 @@
 #       a second death soon after shows the message with a Reload button, which works.
 #       Each death writes one line to standard error.
 set -euo pipefail
-if [ -z "${ORVANE_E2E_DISPLAY:-}" ]; then
-    ORVANE_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
-fi
-case_name="$1"
-build="$(cd "$2" && pwd)"
+e2e_ready=dom e2e_wait=60 e2e_kill=KILL
+source "$(dirname "$0")/lib.sh"
 runs="${3:-20}"
-driver="$build/orvane-pdf-driver"
 close_window="$build/orvane-close-window"
-
-tmp="$(mktemp -d)"
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill -9 "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
-    for _ in 1 2 3 4 5 6 7 8 9 10; do rm -rf "$tmp" 2>/dev/null && break; sleep 0.3; done
-    rm -rf "$tmp" || true
-}
-trap cleanup EXIT
-
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
-export XDG_CACHE_HOME="$tmp/home/.cache" XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Leak reports would list the GTK and WebKit libraries' own start-up allocations.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:exitcode=86${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-
-fail() { echo "FAIL: $*" >&2; echo "--- stdout" >&2; cat "$tmp/out" >&2 2>/dev/null || true; echo "--- stderr" >&2; tail -40 "$tmp/err" >&2 2>/dev/null || true; exit 1; }
-
-# Runs `body` in the top page of the application once its document exists.
-write_script() {
-    cat > "$tmp/test.js" <<JS
-(function () {
-  if (window.top !== window || !location.href.startsWith('orvane://localhost/')) return;
-  const post = (value) => window.webkit.messageHandlers.orvaneDriver.postMessage(value);
-  const run = () => { $1 };
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run, { once: true });
-  else run();
-})();
-JS
-}
-
-start_app() {
-    : > "$tmp/out"
-    : > "$tmp/err"
-    ORVANE_TEST_SCRIPT="$tmp/test.js" "$driver" > "$tmp/out" 2> "$tmp/err" &
-    app_pid=$!
-}
-
-# Waits until `$1` (a shell condition) holds, for at most `$2` seconds (default 60).
-wait_for() {
-    local deadline=$((SECONDS + ${2:-60}))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        if eval "$1"; then return 0; fi
-        kill -0 "$app_pid" 2>/dev/null || fail "the application ended early"
-        sleep 0.1
-    done
-    fail "timed out waiting for: $1"
-}
-
-wait_for_exit() {
-    for _ in $(seq 1 600); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "still running 60 s after the close"
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    return "$status"
-}
 
 case "$case_name" in
   close-under-load)
@@ -129,7 +63,7 @@ case "$case_name" in
         sleep 0.1
     done
     started=$SECONDS
-    "$build/orvane-send-keys" "Orvane PDF" "ctrl+w" || fail "cannot type into the window"
+    keys ctrl+w
     for _ in $(seq 1 600); do
         "$build/orvane-send-keys" --exists "Orvane PDF" || break
         sleep 0.1
@@ -169,7 +103,7 @@ case "$case_name" in
     sleep 3
     [ "$(loads)" -eq 2 ] || fail "the page was loaded again without Reload"
     # The message's Reload button (Alt+R) loads the start page.
-    "$build/orvane-send-keys" "Orvane PDF" "alt+r" || fail "cannot type into the window"
+    keys alt+r
     wait_for '[ "$(loads)" -ge 3 ]'
     [ "$(grep -c '^orvane: ' "$tmp/err")" -eq 2 ] || fail "expected one line per death"
     "$close_window" "Orvane PDF" || fail "no window to close"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/application.h"
+#include "shell/app/application.h"
 
 namespace orvane {
 

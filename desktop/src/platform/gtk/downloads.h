@@ -20,7 +20,7 @@ struct DownloadSetup {
 // Saves every download of `view` into the user's download folder (the XDG download
 // directory, else the working directory) under the suggested name, cleaned and
 // numbered while the name is taken, without asking. The page's link downloads arrive
-// through the download page script (shell/download_script.h), injected here into the
+// through the download page script (shell/downloads/download_script.h), injected here into the
 // application's top-level pages; the shell writes those files itself. Other
 // downloads are the web view's own. A failed download is reported, with its reason,
 // in a dialog over the view's window and with one line on standard error, and leaves

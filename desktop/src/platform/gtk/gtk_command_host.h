@@ -2,7 +2,7 @@
 // The GTK 3 + WebKitGTK answers to the built-in command groups' questions.
 #include <memory>
 
-#include "shell/command_host.h"
+#include "shell/channel/groups/command_host.h"
 
 namespace orvane::platform {
 

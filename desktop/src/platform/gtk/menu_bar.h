@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/menu.h"
+#include "shell/app/menu.h"
 
 namespace orvane::gtk {
 

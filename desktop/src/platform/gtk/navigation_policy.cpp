@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/gtk/downloads.h"
-#include "shell/navigation.h"
+#include "shell/app/navigation.h"
 
 namespace orvane::gtk {
 namespace {

@@ -1,0 +1,40 @@
+#pragma once
+// What the shell's two kinds of download share: the download folder with its name
+// reservations, failure reports, and saving a file of bytes.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/gtk/downloads.h"
+#include "shell/downloads/download_file.h"
+#include "shell/downloads/download_names.h"
+
+namespace orvane::gtk {
+
+// One per process: reservations must hold across every view of every context.
+DownloadTargets& targets();
+
+// Reports a failed download in a dialog over the view's window and with one line on
+// standard error.
+void report_failure(WebKitWebView* view, const std::string& raw_name, const std::string& raw_error);
+
+// Names the written file: the first free name for `name`, never replacing an entry.
+// The saved file name, or the reason it could not be saved.
+std::optional<std::string> name_file(DownloadFile& file, const std::string& name, std::string& saved);
+
+// Writes `bytes` as one download named `suggested`; reports a failure. `result` gets
+// the saved file name, or the reason.
+bool save_bytes(WebKitWebView* view, const std::string& suggested, std::span<const std::uint8_t> bytes,
+                std::string& result);
+
+// The page's link downloads in `view`: the download page script and its message handler.
+void attach_page_downloads(WebKitWebView* view, const DownloadSetup& setup);
+
+// The downloads of the web views of `context` themselves; once per context.
+void attach_view_downloads(WebKitWebContext* context);
+
+}  // namespace orvane::gtk

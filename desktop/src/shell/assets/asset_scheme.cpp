@@ -1,0 +1,87 @@
+#include "shell/assets/asset_scheme.h"
+
+#include <algorithm>
+
+#include "shell/assets/asset_resolver.h"
+
+namespace orvane {
+
+std::string app_origin() { return std::string(kAppScheme) + "://" + kAppHost; }
+
+AssetScheme::AssetScheme(const EmbeddedAssets& assets, std::string origin, HeaderList extra_headers,
+                         PostToMain post, Spawn spawn, std::size_t max_in_flight)
+    : assets_(assets),
+      origin_(std::move(origin)),
+      extra_headers_(std::move(extra_headers)),
+      post_(std::move(post)),
+      spawn_(std::move(spawn)),
+      max_in_flight_(std::max<std::size_t>(1, max_in_flight)) {}
+
+void AssetScheme::handle(std::shared_ptr<platform::SchemeRequest> request) {
+    if (stopped_) return;
+    const std::uint64_t id = next_id_++;
+    std::string url = request->url();
+    pending_.emplace(id, Pending{std::move(request), std::move(url)});
+    waiting_.push_back(id);
+    start_waiting();
+}
+
+void AssetScheme::start_waiting() {
+    while (!stopped_ && in_flight_ < max_in_flight_ && !waiting_.empty()) {
+        const std::uint64_t id = waiting_.front();
+        waiting_.pop_front();
+        const auto it = pending_.find(id);
+        if (it == pending_.end()) continue;  // forgotten while waiting
+        if (it->second.request->abandoned()) {
+            pending_.erase(it);
+            continue;
+        }
+        ++in_flight_;
+        std::weak_ptr<AssetScheme> self = weak_from_this();
+        spawn_([self, id, url = it->second.url] {
+            auto scheme = self.lock();
+            if (!scheme) return;
+            HttpResponse response = answer_asset_request(scheme->assets_, url, scheme->origin_, scheme->extra_headers_);
+            scheme->post_([self, id, response = std::move(response)]() mutable {
+                if (auto s = self.lock()) s->finish(id, std::move(response));
+            });
+        });
+    }
+}
+
+void AssetScheme::finish(std::uint64_t id, HttpResponse response) {
+    const auto it = pending_.find(id);
+    if (it != pending_.end()) {
+        auto request = std::move(it->second.request);
+        pending_.erase(it);
+        if (!request->abandoned()) {
+            // The answer stays in flight until the web view has read its body: the web
+            // view takes bodies only as fast as the page consumes them.
+            std::weak_ptr<AssetScheme> self = weak_from_this();
+            request->respond(std::move(response), [self, post = post_] {
+                post([self] {
+                    if (auto s = self.lock()) s->delivered();
+                });
+            });
+            return;
+        }
+    }
+    delivered();
+}
+
+void AssetScheme::delivered() {
+    --in_flight_;
+    start_waiting();
+}
+
+void AssetScheme::forget_webview(const std::string& label) {
+    std::erase_if(pending_, [&](const auto& item) { return item.second.request->webview_label() == label; });
+}
+
+void AssetScheme::stop() {
+    stopped_ = true;
+    waiting_.clear();
+    pending_.clear();
+}
+
+}  // namespace orvane

@@ -1,0 +1,54 @@
+#pragma once
+// Writes one download into the download folder without ever leaving a partial file
+// under a visible name: the bytes go into an unnamed file in that folder (or, where
+// the file system has none, a hidden temporary one), which gets its name only once
+// every byte is written. Every failure carries the system's own reason
+// ("No space left on device", "Permission denied").
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/assets/asset_table.h"
+
+namespace orvane {
+
+class DownloadFile {
+public:
+    // Opens the file in `folder`, which is created when missing; an empty folder
+    // means the working directory. Nothing on failure, with the reason in `error`.
+    static std::optional<DownloadFile> open(const std::filesystem::path& folder, std::string& error);
+
+    DownloadFile(DownloadFile&& other) noexcept;
+    DownloadFile& operator=(DownloadFile&&) = delete;
+    ~DownloadFile();  // discards what was written unless it was committed
+
+    // Appends bytes; the reason on failure.
+    std::optional<std::string> write(std::span<const std::uint8_t> bytes);
+    std::uint64_t size() const { return written_; }
+
+    // Gives the file the name `target` (in the same folder). Never replaces an
+    // existing entry: `target_taken` is set and nothing is named when one appeared
+    // meanwhile. The reason on failure.
+    std::optional<std::string> commit(const std::filesystem::path& target, bool& target_taken);
+
+private:
+    DownloadFile(int fd, std::filesystem::path temp_path) : fd_(fd), temp_path_(std::move(temp_path)) {}
+    void discard();
+
+    int fd_ = -1;
+    std::filesystem::path temp_path_;  // empty for an unnamed file
+    std::uint64_t written_ = 0;
+    bool committed_ = false;
+};
+
+// The bytes of the application's file at `url` (of `origin`) for a download: the
+// file itself, or the page it names ("x" -> "x.html" or "x/index.html"); unlike the
+// URL scheme, never the start page in place of a missing file.
+std::optional<std::vector<std::uint8_t>> read_app_file(const EmbeddedAssets& assets, std::string_view url,
+                                                       std::string_view origin);
+
+}  // namespace orvane

@@ -1,9 +1,0 @@
-#pragma once
-#include "shell/asset_table.h"
-
-namespace orvane {
-
-// Assembles the asset table record from the constants generated at build time.
-EmbeddedAssets embedded_assets();
-
-}  // namespace orvane

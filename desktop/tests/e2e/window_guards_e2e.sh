@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Window tests with the real shell and the real web export: what hostile
+# documents and scripted navigations cannot do, and links the user follows.
+# Usage: window_guards_e2e.sh <case> <build dir>
+set -euo pipefail
+e2e_ready=app e2e_wait=45 e2e_work_folder=private
+source "$(dirname "$0")/lib.sh"
+
+case "$case_name" in
+page-guards)
+    # Hostile documents of every kind try the page-side entries; none succeeds.
+    use_download_dir "$downloads"
+    write_script "
+    if (sessionStorage.getItem('guards')) return;
+    sessionStorage.setItem('guards', '1');
+    const forged = (key) => ({ key, op: 'asset', url: 'orvane://localhost/robots.txt', name: 'stolen.txt',
+                               page: 'orvane://localhost/' });
+    // A sandboxed frame (origin null) and a same-origin frame: no key, nothing saved.
+    for (const sandbox of ['allow-scripts', 'allow-scripts allow-same-origin']) {
+      const frame = document.createElement('iframe');
+      frame.setAttribute('sandbox', sandbox);
+      frame.srcdoc = '<script>' +
+        'const h = window.webkit.messageHandlers;' +
+        'h.download.postMessage(' + JSON.stringify(forged('guess')) + ').catch(() => {});' +
+        'h.download.postMessage({ url: \"data:text/plain,old%20form\", name: \"old-form.txt\" }).catch(() => {});' +
+        'h.orvaneDriver.postMessage(\"frame glue \" + typeof window.__ORVANE_INTERNALS__);' +
+        '<' + '/script>';
+      document.body.appendChild(frame);
+    }
+    // A link with a download attribute to a file of the application is saved.
+    const own = document.createElement('a');
+    own.href = '/robots.txt';
+    own.download = 'robots-copy.txt';
+    document.body.appendChild(own);
+    own.click();
+    setTimeout(() => {
+      // A response the view cannot show (a font) is saved from the asset table.
+      const font = [...document.querySelectorAll('link[href\$=\".woff2\"]')].map((l) => l.href)[0];
+      post({ font: font ? font.split('/').pop() : '' });
+      if (font) location.href = font;
+      setTimeout(() => {
+        // A top-level document made from an object URL gets no glue.
+        const html = '<script>window.webkit.messageHandlers.orvaneDriver.postMessage(' +
+          '\"blob glue \" + typeof window.__ORVANE_INTERNALS__ + \" \" + typeof window.ipc);<' + '/script>';
+        location.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
+      }, 1500);
+    }, 1500);"
+    start_app
+    wait_for 'grep -q "^driver \"blob glue" "$tmp/out"'
+    grep -q '^driver "blob glue undefined undefined"' "$tmp/out" || fail "an object URL document got the glue"
+    [ "$(grep -c '^driver "frame glue undefined"' "$tmp/out")" -eq 2 ] || fail "a frame got the glue"
+    wait_for '[ -f "$downloads/robots-copy.txt" ]'
+    cmp -s "$downloads/robots-copy.txt" "$(dirname "$0")/../../../web/out/robots.txt" || fail "robots-copy.txt differs"
+    font="$(sed -n 's/^driver {"font":"\(.*\)"}$/\1/p' "$tmp/out")"
+    [ -n "$font" ] || fail "the page names no font"
+    wait_for "[ -f \"\$downloads/$font\" ]"
+    sleep 1
+    [ ! -e "$downloads/stolen.txt" ] && [ ! -e "$downloads/old-form.txt" ] || fail "a frame saved a file"
+    [ "$(ls -A "$downloads" | wc -l)" -eq 2 ] || fail "unexpected files: $(ls -A "$downloads")"
+    [ "$(grep -c "download request was refused: wrong invoke key" "$tmp/err")" -ge 2 ] || fail "refusals not logged"
+    ;;
+external-link)
+    # A fake default handler for web and mail addresses records what it is given;
+    # no other application of the machine is visible.
+    export XDG_DATA_DIRS="$tmp/share"
+    mkdir -p "$XDG_DATA_DIRS"
+    cat > "$tmp/handler.sh" <<SH
+#!/bin/sh
+echo "\$1" >> "$tmp/opened"
+SH
+    chmod +x "$tmp/handler.sh"
+    cat > "$XDG_DATA_HOME/applications/orvane-test-handler.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Test handler
+Exec=$tmp/handler.sh %u
+MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;
+DESKTOP
+    cat > "$XDG_CONFIG_HOME/mimeapps.list" <<LIST
+[Default Applications]
+x-scheme-handler/http=orvane-test-handler.desktop
+x-scheme-handler/https=orvane-test-handler.desktop
+x-scheme-handler/mailto=orvane-test-handler.desktop
+LIST
+    write_script "
+    const start = location.href;
+    const links = ['https://example.com/installer.dmg', 'mailto:support@example.com'].map((href) => {
+      const a = document.createElement('a');
+      a.href = href;
+      a.textContent = href;
+      document.body.prepend(a);
+      return a;
+    });
+    // Scripted clicks and navigations: no user asked for them, nothing opens.
+    for (const a of links) a.click();
+    for (let i = 0; i < 15; i++) {
+      const a = document.createElement('a');
+      a.href = 'https://example.net/scripted-' + i;
+      document.body.appendChild(a);
+      a.click();
+    }
+    setTimeout(() => { location.href = 'https://example.org/redirected'; }, 100);
+    let next = 0;
+    const focusNext = () => { links[next].focus(); post('focused ' + next); next++; };
+    window.addEventListener('keyup', (e) => { if (e.key === 'Enter' && next < links.length) setTimeout(focusNext, 300); });
+    setTimeout(() => { post({ start, now: location.href }); focusNext(); }, 2000);"
+    start_app
+    wait_for 'grep -q "^driver {" "$tmp/out"'
+    line="$(grep "^driver {" "$tmp/out")"
+    start="$(echo "$line" | sed 's/.*"start":"\([^"]*\)".*/\1/')"
+    now="$(echo "$line" | sed 's/.*"now":"\([^"]*\)".*/\1/')"
+    [ "$start" = "$now" ] || fail "the window navigated from $start to $now"
+    case "$now" in orvane://localhost/*) ;; *) fail "the window left the application: $now" ;; esac
+    [ ! -s "$tmp/opened" ] || fail "opened without a user gesture: $(cat "$tmp/opened")"
+    # The user follows each link with the keyboard: now it opens outside.
+    wait_for 'grep -q "^driver \"focused 0\"" "$tmp/out"'
+    keys Return
+    wait_for 'grep -q "^driver \"focused 1\"" "$tmp/out"'
+    keys Return
+    wait_for '[ "$(wc -l < "$tmp/opened" 2>/dev/null || echo 0)" -ge 2 ]'
+    sleep 1
+    [ "$(sort "$tmp/opened" | tr '\n' ' ')" = "https://example.com/installer.dmg mailto:support@example.com " ] ||
+        fail "opened outside: $(cat "$tmp/opened")"
+    ;;
+*)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "ok $case_name"
