@@ -30,6 +30,78 @@ const segmentBase =
 const raised = 'bg-white font-semibold text-slate-900 shadow-sm dark:bg-slate-700 dark:text-white';
 const muted = 'text-slate-600 hover:text-slate-900 dark:text-slate-400 dark:hover:text-slate-100';
 
+/** The product's tile and name; it leads back to merge. */
+function BrandButton({ onClick }: { onClick: () => void }) {
+  return (
+    <button
+      type="button"
+      onClick={onClick}
+      aria-label="Orvane PDF"
+      className="flex shrink-0 items-center gap-2 rounded-lg focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
+    >
+      <span className="flex h-8 w-8 items-center justify-center rounded-lg bg-emerald-50 ring-1 ring-emerald-100 dark:bg-emerald-950 dark:ring-emerald-900">
+        <BrandMark className="w-5 h-5" size={20} />
+      </span>
+      {/* Below 1024 pixels the tile alone names the product, leaving the width to the switch. */}
+      <span className="hidden font-bold text-slate-900 lg:inline dark:text-white">Orvane</span>
+      <span className="hidden font-mono text-sm text-emerald-600 lg:inline dark:text-emerald-400">PDF</span>
+    </button>
+  );
+}
+
+/** A group of modes behind one segment: it names the current mode when that is a member. */
+function ModeMenu({ menu, label, currentMode, open, names, onToggle, onChoose }: {
+  menu: MenuKey;
+  label: string;
+  currentMode: OperationMode;
+  open: boolean;
+  names: Record<OperationMode, string>;
+  onToggle: () => void;
+  onChoose: (mode: OperationMode) => void;
+}) {
+  const members = MENU_GROUPS[menu];
+  const holdsCurrent = members.includes(currentMode);
+  return (
+    <div className="relative">
+      <button
+        type="button"
+        aria-haspopup="true"
+        aria-expanded={open}
+        data-menu={menu}
+        onClick={onToggle}
+        className={`${segmentBase} ${holdsCurrent ? raised : muted}`}
+      >
+        {holdsCurrent ? names[currentMode] : label}
+        <ChevronDown aria-hidden="true" className="h-3.5 w-3.5" />
+      </button>
+      {open && (
+        <ul
+          role="menu"
+          data-menu-list={menu}
+          className="absolute left-0 top-full z-50 mt-1 w-40 rounded-lg border border-slate-200 bg-white p-1 shadow-lg dark:border-slate-700 dark:bg-slate-900"
+        >
+          {members.map((mode) => (
+            <li key={mode} role="none">
+              <button
+                type="button"
+                role="menuitem"
+                onClick={() => onChoose(mode)}
+                className={`block w-full rounded-md px-3 py-1.5 text-left text-sm transition ${
+                  mode === currentMode
+                    ? 'bg-emerald-50 font-semibold text-emerald-700 dark:bg-emerald-950 dark:text-emerald-300'
+                    : 'text-slate-700 hover:bg-slate-100 dark:text-slate-200 dark:hover:bg-slate-800'
+                }`}
+              >
+                {names[mode]}
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </div>
+  );
+}
+
 export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderProps) {
   const catalog = useMessageCatalog();
   const [openMenu, setOpenMenu] = useState<MenuKey | null>(null);
@@ -45,23 +117,9 @@ export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderPr
     onSelectMode(mode);
   };
 
-  const toggleMenu = (menu: MenuKey) => setOpenMenu((open) => (open === menu ? null : menu));
-
   return (
     <header className="sticky top-0 z-40 flex h-14 items-center justify-between gap-3 border-b border-slate-200 bg-white/80 px-4 backdrop-blur-md dark:border-slate-800 dark:bg-slate-950/80">
-      <button
-        type="button"
-        onClick={() => choose('merge')}
-        aria-label="Orvane PDF"
-        className="flex shrink-0 items-center gap-2 rounded-lg focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500"
-      >
-        <span className="flex h-8 w-8 items-center justify-center rounded-lg bg-emerald-50 ring-1 ring-emerald-100 dark:bg-emerald-950 dark:ring-emerald-900">
-          <BrandMark className="w-5 h-5" size={20} />
-        </span>
-        {/* Below 1024 pixels the tile alone names the product, leaving the width to the switch. */}
-        <span className="hidden font-bold text-slate-900 lg:inline dark:text-white">Orvane</span>
-        <span className="hidden font-mono text-sm text-emerald-600 lg:inline dark:text-emerald-400">PDF</span>
-      </button>
+      <BrandButton onClick={() => choose('merge')} />
 
       <nav
         aria-label="Operations"
@@ -79,50 +137,18 @@ export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderPr
             {names[mode]}
           </button>
         ))}
-        {(Object.keys(MENU_GROUPS) as MenuKey[]).map((menu) => {
-          const members = MENU_GROUPS[menu];
-          const holdsCurrent = members.includes(currentMode);
-          const open = openMenu === menu;
-          return (
-            <div key={menu} className="relative">
-              <button
-                type="button"
-                aria-haspopup="true"
-                aria-expanded={open}
-                data-menu={menu}
-                onClick={() => toggleMenu(menu)}
-                className={`${segmentBase} ${holdsCurrent ? raised : muted}`}
-              >
-                {holdsCurrent ? names[currentMode] : groupLabels[menu]}
-                <ChevronDown aria-hidden="true" className="h-3.5 w-3.5" />
-              </button>
-              {open && (
-                <ul
-                  role="menu"
-                  data-menu-list={menu}
-                  className="absolute left-0 top-full z-50 mt-1 w-40 rounded-lg border border-slate-200 bg-white p-1 shadow-lg dark:border-slate-700 dark:bg-slate-900"
-                >
-                  {members.map((mode) => (
-                    <li key={mode} role="none">
-                      <button
-                        type="button"
-                        role="menuitem"
-                        onClick={() => choose(mode)}
-                        className={`block w-full rounded-md px-3 py-1.5 text-left text-sm transition ${
-                          mode === currentMode
-                            ? 'bg-emerald-50 font-semibold text-emerald-700 dark:bg-emerald-950 dark:text-emerald-300'
-                            : 'text-slate-700 hover:bg-slate-100 dark:text-slate-200 dark:hover:bg-slate-800'
-                        }`}
-                      >
-                        {names[mode]}
-                      </button>
-                    </li>
-                  ))}
-                </ul>
-              )}
-            </div>
-          );
-        })}
+        {(Object.keys(MENU_GROUPS) as MenuKey[]).map((menu) => (
+          <ModeMenu
+            key={menu}
+            menu={menu}
+            label={groupLabels[menu]}
+            currentMode={currentMode}
+            open={openMenu === menu}
+            names={names}
+            onToggle={() => setOpenMenu((open) => (open === menu ? null : menu))}
+            onChoose={choose}
+          />
+        ))}
       </nav>
 
       <div className="flex shrink-0 items-center gap-3">

@@ -1,23 +1,21 @@
 'use client';
 
-import { useCallback, useMemo } from 'react';
-import type { OperationMode, OperationOptions } from '@/lib/engine/types';
+import { useMemo, type ReactNode } from 'react';
+import type { OperationMode } from '@/lib/engine/types';
+import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { FileCanvas } from './FileCanvas';
-import { ModeHeader } from './ModeHeader';
-import { useNotifications } from './notifications';
-import { ProcessingOptions } from './ProcessingOptions';
+import { CompressionCards } from './compression/CompressionCards';
+import { compressionPreviewEntries } from './compression/compressionPreview';
+import { useCompressionPreviews, type CompressionPreviews } from './compression/useCompressionPreviews';
+import { FileCanvas } from './intake/FileCanvas';
 import { executeButtonLabel } from './labels';
-import { deliverDownloads, useRunner } from './useRunner';
-import { CompressionCards } from './CompressionCards';
-import { compressionPreviewEntries } from './compressionPreview';
-import { CropEditor } from './CropEditor';
-import { NO_MARGINS } from './cropGeometry';
-import { PagePanels } from './PagePanels';
-import { useCompressionPreviews } from './useCompressionPreviews';
-import { StatusDialog, type DialogAction } from './StatusDialog';
-import { StatusFooter } from './StatusFooter';
-import { ToolInspector } from './ToolInspector';
+import { ModeHeader } from './ModeHeader';
+import { ProcessingOptions } from './options/ProcessingOptions';
+import { ToolInspector } from './options/ToolInspector';
+import { CropEditor } from './pages/CropEditor';
+import { NO_MARGINS } from './pages/cropGeometry';
+import { PagePanels } from './pages/PagePanels';
+import { useRunner, type Runner } from './run/useRunner';
 import {
   activeFile,
   cropPreviewPage,
@@ -28,13 +26,88 @@ import {
   pickedPageCount,
   selectionFor,
   totalSizeBytes,
-  type CompressionSummary,
-  type Direction,
+  type StatusDialogState,
+  type WorkspaceState,
 } from './state';
+import { useNotifications } from './status/notifications';
+import { StatusDialog, type DialogAction } from './status/StatusDialog';
+import { StatusFooter } from './StatusFooter';
 import { useWorkspace } from './useWorkspace';
+import { useWorkspaceHandlers, type WorkspaceHandlers } from './useWorkspaceHandlers';
 
 export interface PdfProcessorProps {
   initialMode?: OperationMode;
+}
+
+const PAGE_MODES: ReadonlySet<OperationMode> = new Set(['extract', 'crop', 'rotate', 'reorder']);
+
+/**
+ * What the file column shows under the queue: the page panels (and crop
+ * editor), or compress's cards; nothing in the other modes, so the column
+ * draws no divider for them.
+ */
+function queuePanels({ state, handlers, previews, texts }: {
+  state: WorkspaceState;
+  handlers: WorkspaceHandlers;
+  previews: CompressionPreviews;
+  texts: PdfProcessorMessages;
+}): ReactNode {
+  const { mode, files, options } = state;
+  const problemFor = (file: File) => fileProblem(state, file);
+  if (PAGE_MODES.has(mode) && files.length > 0) {
+    const target = activeFile(state);
+    return (
+      <PagePanels
+        mode={mode}
+        files={files}
+        activeFileIndex={state.activeFileIndex}
+        selectionFor={(file) => selectionFor(state, file)}
+        orderFor={(file) => orderFor(state, file)}
+        rotationDegrees={options.rotationDegrees ?? 90}
+        onRotationChange={(rotationDegrees) => handlers.setOption({ rotationDegrees })}
+        onSelectActive={handlers.selectActiveFile}
+        onPageSelect={handlers.onPageSelect}
+        onOrderChange={handlers.onOrderChange}
+        problemFor={problemFor}
+      >
+        {mode === 'crop' && target && pickedPageCount(state) > 0 && !problemFor(target) ? (
+          <CropEditor
+            file={target}
+            pageNumber={cropPreviewPage(state)}
+            cropMargins={options.cropMargins ?? NO_MARGINS}
+            onCropChangeAction={(cropMargins) => handlers.setOption({ cropMargins })}
+          />
+        ) : null}
+      </PagePanels>
+    );
+  }
+  if (mode === 'compress' && (files.length > 0 || state.compressionSummaries.length > 0)) {
+    return (
+      <CompressionCards
+        texts={texts}
+        entries={compressionPreviewEntries(state)}
+        summaries={state.compressionSummaries}
+        onRetry={previews.retry}
+        onDownloadSummary={handlers.downloadSummary}
+        onClearSummary={handlers.clearSummary}
+      />
+    );
+  }
+  return null;
+}
+
+/** The dialog's buttons: "Download again" after outputs, "Retry" after failures. */
+function useDialogActions(dialog: StatusDialogState, texts: PdfProcessorMessages, runner: Runner, isProcessing: boolean) {
+  return useMemo<DialogAction[]>(() => {
+    const actions: DialogAction[] = [];
+    if ((dialog.status === 'success' || dialog.status === 'partial') && dialog.downloads.length > 0) {
+      actions.push({ label: texts.statusDialog.downloadAgainLabel, onClick: runner.downloadAgain, variant: 'secondary' });
+    }
+    if (dialog.status === 'error' || dialog.status === 'partial') {
+      actions.push({ label: texts.statusDialog.retryLabel, onClick: runner.retry, variant: 'primary', disabled: isProcessing });
+    }
+    return actions;
+  }, [dialog.status, dialog.downloads.length, texts, runner, isProcessing]);
 }
 
 /** The single-page tool: header, file column, inspector, footer, the status dialog and the toasts. */
@@ -45,129 +118,34 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
   const { NotificationContainer } = notifications;
 
   const workspace = useWorkspace(initialMode, (toast) => notifications.error(texts.errors[toast]));
-  const { state, dispatch } = workspace;
+  const { state } = workspace;
   const runner = useRunner(workspace, notifications, catalog);
-
-  const onFilesSelected = useCallback((files: File[]) => dispatch({ type: 'filesSelected', files }), [dispatch]);
-  const onRemoveFile = useCallback((index: number) => dispatch({ type: 'removeFile', index }), [dispatch]);
-  const onMoveFile = useCallback(
-    (index: number, direction: Direction) => dispatch({ type: 'moveFile', index, direction }),
-    [dispatch],
-  );
-  const onClearFiles = useCallback(() => dispatch({ type: 'clearFiles' }), [dispatch]);
-  const selectActiveFile = useCallback((index: number) => dispatch({ type: 'selectActiveFile', index }), [dispatch]);
-  const handleOptionsChange = useCallback(
-    (next: OperationOptions) => dispatch({ type: 'optionsChange', next }),
-    [dispatch],
-  );
-  const onSelectMode = useCallback((mode: OperationMode) => dispatch({ type: 'selectMode', mode }), [dispatch]);
-  const handlePageSelect = useCallback(
-    (file: File, page: number, selected: boolean) => dispatch({ type: 'pageSelect', file, page, selected }),
-    [dispatch],
-  );
-  const handleOrderChange = useCallback(
-    (file: File, order: number[]) => dispatch({ type: 'orderChange', file, order }),
-    [dispatch],
-  );
-  // The rotate buttons and the crop editor set their option directly, without the options event.
-  const setOption = useCallback(
-    (patch: Partial<OperationOptions>) => dispatch({ type: 'setOptions', next: { ...workspace.current().options, ...patch } }),
-    [dispatch, workspace],
-  );
+  const handlers = useWorkspaceHandlers(workspace);
   const previews = useCompressionPreviews(workspace, texts.errors.unknown);
-  const { trackProcessorEvent } = workspace;
-  const downloadSummary = useCallback(
-    (summary: CompressionSummary) => {
-      trackProcessorEvent('summary_download', { size_bytes: summary.blob.size });
-      deliverDownloads([{ blob: summary.blob, fileName: summary.fileName }]);
-    },
-    [trackProcessorEvent],
-  );
-  const clearSummary = useCallback(
-    (summary: CompressionSummary) => {
-      dispatch({ type: 'removeCompressionSummary', id: summary.id });
-      trackProcessorEvent('summary_entry_removed', { remaining: workspace.current().compressionSummaries.length });
-    },
-    [dispatch, trackProcessorEvent, workspace],
-  );
 
   const { mode, files, options, isProcessing, dialog } = state;
-  const picked = pickedPageCount(state);
-
-  const dialogActions = useMemo<DialogAction[]>(() => {
-    const actions: DialogAction[] = [];
-    if ((dialog.status === 'success' || dialog.status === 'partial') && dialog.downloads.length > 0) {
-      actions.push({ label: texts.statusDialog.downloadAgainLabel, onClick: runner.downloadAgain, variant: 'secondary' });
-    }
-    if (dialog.status === 'error' || dialog.status === 'partial') {
-      actions.push({ label: texts.statusDialog.retryLabel, onClick: runner.retry, variant: 'primary', disabled: isProcessing });
-    }
-    return actions;
-  }, [dialog.status, dialog.downloads.length, texts, runner, isProcessing]);
-
-  const problemFor = (file: File) => fileProblem(state, file);
+  const dialogActions = useDialogActions(dialog, texts, runner, isProcessing);
   const multiFile = mode === 'merge' || mode === 'imagesToPdf';
-  const pageMode = mode === 'extract' || mode === 'crop' || mode === 'rotate' || mode === 'reorder';
-  const target = activeFile(state);
-
-  let panels: React.ReactNode = null;
-  if (pageMode && files.length > 0) {
-    panels = (
-      <PagePanels
-        mode={mode}
-        files={files}
-        activeFileIndex={state.activeFileIndex}
-        selectionFor={(file) => selectionFor(state, file)}
-        orderFor={(file) => orderFor(state, file)}
-        rotationDegrees={options.rotationDegrees ?? 90}
-        onRotationChange={(rotationDegrees) => setOption({ rotationDegrees })}
-        onSelectActive={selectActiveFile}
-        onPageSelect={handlePageSelect}
-        onOrderChange={handleOrderChange}
-        problemFor={problemFor}
-      >
-        {mode === 'crop' && target && picked > 0 && !problemFor(target) ? (
-          <CropEditor
-            file={target}
-            pageNumber={cropPreviewPage(state)}
-            cropMargins={options.cropMargins ?? NO_MARGINS}
-            onCropChangeAction={(cropMargins) => setOption({ cropMargins })}
-          />
-        ) : null}
-      </PagePanels>
-    );
-  } else if (mode === 'compress' && (files.length > 0 || state.compressionSummaries.length > 0)) {
-    panels = (
-      <CompressionCards
-        texts={texts}
-        entries={compressionPreviewEntries(state)}
-        summaries={state.compressionSummaries}
-        onRetry={previews.retry}
-        onDownloadSummary={downloadSummary}
-        onClearSummary={clearSummary}
-      />
-    );
-  }
 
   return (
     <div id="pdf-processor" className="flex min-h-screen flex-col bg-slate-50 text-slate-900 dark:bg-slate-950 dark:text-slate-100">
-      <ModeHeader currentMode={mode} onSelectMode={onSelectMode} />
+      <ModeHeader currentMode={mode} onSelectMode={handlers.onSelectMode} />
       <div className="flex min-h-[calc(100vh-56px-28px)] flex-1 flex-col lg:flex-row">
         <main className="min-w-0 flex-1 p-4 lg:p-6">
           <FileCanvas
             mode={mode}
             files={files}
-            onFilesSelected={onFilesSelected}
-            onRemoveFile={onRemoveFile}
-            onMoveFile={multiFile ? onMoveFile : undefined}
-            onClearFiles={onClearFiles}
+            onFilesSelected={handlers.onFilesSelected}
+            onRemoveFile={handlers.onRemoveFile}
+            onMoveFile={multiFile ? handlers.onMoveFile : undefined}
+            onClearFiles={handlers.onClearFiles}
             currentIndex={state.activeFileIndex}
-            onFileSelect={selectActiveFile}
+            onFileSelect={handlers.selectActiveFile}
             acceptImages={mode === 'imagesToPdf'}
             multiple
-            problemFor={problemFor}
+            problemFor={(file) => fileProblem(state, file)}
           >
-            {panels}
+            {queuePanels({ state, handlers, previews, texts })}
           </FileCanvas>
         </main>
         <ToolInspector
@@ -176,14 +154,14 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
           pageCountTotal={pageCountTotal(state)}
           totalSizeBytes={totalSizeBytes(state)}
           options={options}
-          onOptionsChange={handleOptionsChange}
+          onOptionsChange={handlers.onOptionsChange}
           isProcessing={isProcessing}
           onExecute={runner.executeOperation}
           executeDisabled={executeDisabled(state)}
-          executeButtonLabel={executeButtonLabel(catalog, mode, picked, files.length)}
+          executeButtonLabel={executeButtonLabel(catalog, mode, pickedPageCount(state), files.length)}
         >
           {files.length > 0 && !isProcessing ? (
-            <ProcessingOptions mode={mode} options={options} onOptionsChangeAction={handleOptionsChange} />
+            <ProcessingOptions mode={mode} options={options} onOptionsChangeAction={handlers.onOptionsChange} />
           ) : null}
         </ToolInspector>
       </div>

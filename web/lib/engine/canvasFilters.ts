@@ -143,17 +143,12 @@ function mapColour(spec: Extract<FilterSpec, { kind: 'transfer' }>, style: strin
 
 const EMULATED = Symbol.for('orvane.filterEmulation');
 
-/**
- * Gives a 2D context a `filter` that understands the tokens of
- * PixelFilterFactory. Other filter values go to the context as they are.
- * Safe to call more than once on the same context.
- */
-export function installFilterEmulation<T extends Context2D>(ctx: T): T {
-  const target = ctx as T & { [EMULATED]?: true };
-  if (target[EMULATED]) return ctx;
-  target[EMULATED] = true;
-  const proto = Object.getPrototypeOf(ctx) as Context2D;
-  const native = {
+type Native = ReturnType<typeof nativeDrawing>;
+type ActiveFilter = () => FilterSpec | undefined;
+
+/** The prototype's own drawing calls, kept before the context's are replaced. */
+function nativeDrawing(proto: Context2D) {
+  return {
     save: proto.save,
     restore: proto.restore,
     drawImage: proto.drawImage as (...args: unknown[]) => void,
@@ -164,14 +159,18 @@ export function installFilterEmulation<T extends Context2D>(ctx: T): T {
     fillText: proto.fillText as (...args: unknown[]) => void,
     strokeText: proto.strokeText as (...args: unknown[]) => void,
   };
+}
+
+/**
+ * Gives the context a `filter` of its own, saved and restored with the rest
+ * of its state: a token is kept here (the native filter stays "none"), any
+ * other value goes to the context. Answers the filter in effect, if a token.
+ */
+function trackFilter<T extends Context2D>(ctx: T, proto: Context2D, native: Native): ActiveFilter {
   const filterDescriptor = Object.getOwnPropertyDescriptor(proto, 'filter');
   const setNativeFilter = (value: string) => filterDescriptor?.set?.call(ctx, value);
-
-  // The filter in effect, kept beside the context's own state stack.
   let current = 'none';
   const stack: string[] = [];
-  const active = (): FilterSpec | undefined => filters.get(current);
-
   Object.defineProperty(ctx, 'filter', {
     configurable: true,
     get: () => current,
@@ -188,7 +187,11 @@ export function installFilterEmulation<T extends Context2D>(ctx: T): T {
     native.restore.call(this);
     if (stack.length > 0) current = stack.pop()!;
   };
+  return () => filters.get(current);
+}
 
+/** Images are drawn from a filtered copy of the part of them that is drawn. */
+function filterImages<T extends Context2D>(ctx: T, native: Native, active: ActiveFilter) {
   (ctx as Context2D).drawImage = function drawImage(this: T, image: Drawable, ...rest: number[]) {
     const spec = active();
     if (!spec) return native.drawImage.call(this, image, ...rest);
@@ -200,9 +203,38 @@ export function installFilterEmulation<T extends Context2D>(ctx: T): T {
     const copy = filteredImage(spec, image, 0, 0, sideOf(image.width), sideOf(image.height));
     return native.drawImage.call(this, copy, ...rest);
   } as Context2D['drawImage'];
+}
 
-  // Shapes and text: a solid colour is mapped as a colour; a gradient or a
-  // pattern is drawn on a scratch layer, mapped, and laid on the canvas.
+/** Draws on a scratch layer set up like the context, maps its pixels and lays it on the canvas. */
+function paintThroughLayer(ctx: Context2D, native: Native, spec: FilterSpec, draw: (on: Context2D) => void) {
+  const { width, height } = ctx.canvas;
+  const layer = scratch(width, height);
+  const on = layer.context;
+  on.setTransform(ctx.getTransform());
+  on.fillStyle = ctx.fillStyle;
+  on.strokeStyle = ctx.strokeStyle;
+  on.lineWidth = ctx.lineWidth;
+  on.lineCap = ctx.lineCap;
+  on.lineJoin = ctx.lineJoin;
+  on.miterLimit = ctx.miterLimit;
+  on.setLineDash(ctx.getLineDash());
+  on.lineDashOffset = ctx.lineDashOffset;
+  on.font = ctx.font;
+  draw(on);
+  const pixels = on.getImageData(0, 0, width, height);
+  applyFilterToPixels(spec, pixels.data);
+  on.putImageData(pixels, 0, 0);
+  native.save.call(ctx);
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  native.drawImage.call(ctx, layer.canvas, 0, 0);
+  native.restore.call(ctx);
+}
+
+/**
+ * Shapes and text: a solid colour is mapped as a colour; a gradient or a
+ * pattern is drawn on a scratch layer, mapped, and laid on the canvas.
+ */
+function filterShapes<T extends Context2D>(ctx: T, native: Native, active: ActiveFilter) {
   const paint = (style: 'fillStyle' | 'strokeStyle', draw: (on: Context2D) => void, fallback: () => void) => {
     const spec = active();
     if (!spec || spec.kind !== 'transfer') return fallback();
@@ -218,27 +250,7 @@ export function installFilterEmulation<T extends Context2D>(ctx: T): T {
         }
       }
     }
-    const { width, height } = ctx.canvas;
-    const layer = scratch(width, height);
-    const on = layer.context;
-    on.setTransform(ctx.getTransform());
-    on.fillStyle = ctx.fillStyle;
-    on.strokeStyle = ctx.strokeStyle;
-    on.lineWidth = ctx.lineWidth;
-    on.lineCap = ctx.lineCap;
-    on.lineJoin = ctx.lineJoin;
-    on.miterLimit = ctx.miterLimit;
-    on.setLineDash(ctx.getLineDash());
-    on.lineDashOffset = ctx.lineDashOffset;
-    on.font = ctx.font;
-    draw(on);
-    const pixels = on.getImageData(0, 0, width, height);
-    applyFilterToPixels(spec, pixels.data);
-    on.putImageData(pixels, 0, 0);
-    native.save.call(ctx);
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    native.drawImage.call(ctx, layer.canvas, 0, 0);
-    native.restore.call(ctx);
+    paintThroughLayer(ctx, native, spec, draw);
   };
 
   (ctx as Context2D).fill = function fill(this: T, ...args: unknown[]) {
@@ -277,6 +289,22 @@ export function installFilterEmulation<T extends Context2D>(ctx: T): T {
       () => native.strokeText.apply(this, args),
     );
   } as Context2D['strokeText'];
+}
+
+/**
+ * Gives a 2D context a `filter` that understands the tokens of
+ * PixelFilterFactory. Other filter values go to the context as they are.
+ * Safe to call more than once on the same context.
+ */
+export function installFilterEmulation<T extends Context2D>(ctx: T): T {
+  const target = ctx as T & { [EMULATED]?: true };
+  if (target[EMULATED]) return ctx;
+  target[EMULATED] = true;
+  const proto = Object.getPrototypeOf(ctx) as Context2D;
+  const native = nativeDrawing(proto);
+  const active = trackFilter(ctx, proto, native);
+  filterImages(ctx, native, active);
+  filterShapes(ctx, native, active);
   return ctx;
 }
 

@@ -209,6 +209,59 @@ export function renderPdfToImages(
   return exportPages(input, options, onProgress);
 }
 
+/** How every page of one export is drawn and encoded. */
+interface PageRendering {
+  dpi: number;
+  type: string;
+  quality: number | undefined;
+  failedPages: FailedPage[];
+  /** A lenient copy of the document, opened once a page needs drawing again. */
+  lenient: () => Promise<PDFDocumentProxy>;
+}
+
+/**
+ * Draws page `p` on a white canvas and answers its image. A page that cannot
+ * be drawn in full is drawn again from the lenient copy, as far as it can be,
+ * and listed; one over a size cap is refused with a LimitError.
+ */
+async function renderPageImage(document: PDFDocumentProxy, p: number, job: PageRendering): Promise<Blob> {
+  const page = await document.getPage(p);
+  const viewport = page.getViewport({ scale: job.dpi / 72 });
+  const width = pixelsToHold(viewport.width);
+  const height = pixelsToHold(viewport.height);
+  const refusal = pageCanvasRefusal(p, width, height, job.dpi);
+  if (refusal) throw new LimitError(refusal);
+  const canvas = makePageCanvas(width, height);
+  const context = canvas.getContext('2d', { alpha: false }) as CanvasRenderingContext2D | null;
+  if (!context) throw new Error('Canvas support required for PDF processing');
+  installFilterEmulation(context);
+  const draw = (from: PdfPage) => {
+    context.save();
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.restore();
+    return renderWatched(from, { canvasContext: context, canvas: canvas as HTMLCanvasElement, viewport });
+  };
+  const failure = await draw(page);
+  if (failure) {
+    if (errorMessage(failure).includes(RENDERER_IMAGE_CAP_MESSAGE)) throw new LimitError(embeddedImageRefusal(p));
+    console.error(`Page ${p} could not be drawn:`, failure);
+    job.failedPages.push({ page: p, message: undrawnPageMessage(p) });
+    // Drawn again leniently: what follows the damage is drawn too.
+    const again = await (await job.lenient()).getPage(p);
+    try {
+      await draw(again);
+    } finally {
+      again.cleanup();
+    }
+  }
+  const blob = await canvasToBlob(canvas, job.type, job.quality);
+  page.cleanup();
+  canvas.width = 0;
+  canvas.height = 0;
+  return blob;
+}
+
 async function exportPages(
   input: EngineInput,
   options: OperationOptions,
@@ -220,15 +273,18 @@ async function exportPages(
   let lenient: Promise<PDFDocumentProxy> | null = null;
   let sink: (ImageSink & { archive?: Promise<Blob> }) | null = null;
   try {
-    const dpi = options.imageRenderDpi || DEFAULT_RENDER_DPI;
-    const scale = dpi / 72;
     const format = options.imageOutputFormat ?? 'png';
     const ext = format === 'png' ? 'png' : 'jpg';
-    const type = ext === 'jpg' ? 'image/jpeg' : 'image/png';
+    const job: PageRendering = {
+      dpi: options.imageRenderDpi || DEFAULT_RENDER_DPI,
+      type: ext === 'jpg' ? 'image/jpeg' : 'image/png',
+      quality: options.imageOutputQuality,
+      failedPages: [],
+      lenient: () => (lenient ??= openPdfJsDocumentOnce(input)),
+    };
     const base = exportBaseName(input, options);
     const pageCount = document.numPages;
     const names = Array.from({ length: pageCount }, (_, i) => pageImageName(base, i + 1, pageCount, ext));
-    const failedPages: FailedPage[] = [];
     const files: ExportedImage[] = [];
     const bundle = options.bundleAsZip !== false;
     sink = bundle
@@ -241,44 +297,10 @@ async function exportPages(
     for (let p = 1; p <= pageCount; p++) {
       await yieldToEventLoop();
       reportProgress(onProgress, 'page', p, pageCount);
-      const page = await document.getPage(p);
-      const viewport = page.getViewport({ scale });
-      const width = pixelsToHold(viewport.width);
-      const height = pixelsToHold(viewport.height);
-      const refusal = pageCanvasRefusal(p, width, height, dpi);
-      if (refusal) throw new LimitError(refusal);
-      const canvas = makePageCanvas(width, height);
-      const context = canvas.getContext('2d', { alpha: false }) as CanvasRenderingContext2D | null;
-      if (!context) throw new Error('Canvas support required for PDF processing');
-      installFilterEmulation(context);
-      const draw = (from: PdfPage) => {
-        context.save();
-        context.fillStyle = '#ffffff';
-        context.fillRect(0, 0, canvas.width, canvas.height);
-        context.restore();
-        return renderWatched(from, { canvasContext: context, canvas: canvas as HTMLCanvasElement, viewport });
-      };
-      const failure = await draw(page);
-      if (failure) {
-        if (errorMessage(failure).includes(RENDERER_IMAGE_CAP_MESSAGE)) throw new LimitError(embeddedImageRefusal(p));
-        console.error(`Page ${p} could not be drawn:`, failure);
-        failedPages.push({ page: p, message: undrawnPageMessage(p) });
-        // Drawn again leniently: what follows the damage is drawn too.
-        lenient ??= openPdfJsDocumentOnce(input);
-        const again = await (await lenient).getPage(p);
-        try {
-          await draw(again);
-        } finally {
-          again.cleanup();
-        }
-      }
-      const blob = await canvasToBlob(canvas, type, options.imageOutputQuality);
-      page.cleanup();
-      canvas.width = 0;
-      canvas.height = 0;
-      await sink.add(p - 1, blob);
+      await sink.add(p - 1, await renderPageImage(document, p, job));
     }
 
+    const { failedPages } = job;
     if (!bundle) return { kind: 'files', files, imageCount: files.length, format, failedPages };
     const blob = await sink.archive!;
     return { kind: 'zip', blob, imageCount: pageCount, format, suggestedName: `${base}_${ext}.zip`, failedPages };
@@ -288,6 +310,8 @@ async function exportPages(
   } finally {
     // Frees the documents' data in the shared renderer worker.
     await document.destroy().catch(() => undefined);
-    if (lenient) await (await lenient.catch(() => null))?.destroy().catch(() => undefined);
+    // (Assigned inside the job's closure, which the compiler does not follow.)
+    const opened = lenient as Promise<PDFDocumentProxy> | null;
+    if (opened) await (await opened.catch(() => null))?.destroy().catch(() => undefined);
   }
 }

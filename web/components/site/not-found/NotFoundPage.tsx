@@ -90,6 +90,99 @@ const localeStyle: CSSProperties = {
   textDecoration: 'none',
 };
 
+const headerStyle: CSSProperties = {
+  width: '100%',
+  borderBottom: '1px solid #E2E8F0',
+  background: 'rgba(255, 255, 255, 0.9)',
+  backdropFilter: 'blur(12px)',
+  WebkitBackdropFilter: 'blur(12px)',
+  padding: '0.875rem 1.5rem',
+};
+
+const mainStyle: CSSProperties = {
+  flex: 1,
+  display: 'flex',
+  flexDirection: 'column',
+  alignItems: 'center',
+  justifyContent: 'center',
+  padding: '3rem 1.5rem',
+  maxWidth: '600px',
+  width: '100%',
+  margin: '0 auto',
+  textAlign: 'center',
+  animation: 'fadeIn 0.4s ease forwards',
+  // The stylesheet gives every main the themed page background; this page keeps its own.
+  background: 'transparent',
+};
+
+const badgeStyle: CSSProperties = {
+  position: 'absolute',
+  top: '-6px',
+  right: '-14px',
+  background: '#047857',
+  color: '#FFFFFF',
+  fontSize: '0.75rem',
+  fontWeight: 700,
+  fontFamily: 'monospace',
+  padding: '0.2rem 0.6rem',
+  borderRadius: '9999px',
+  boxShadow: '0 0 12px rgba(5, 150, 105, 0.45)',
+  transform: 'rotate(4deg)',
+};
+
+/** The brand's logo and name, leading to the home page. */
+function NotFoundHeader() {
+  return (
+    <header style={headerStyle}>
+      <div style={{ maxWidth: '1200px', margin: '0 auto', display: 'flex', alignItems: 'center' }}>
+        <Link href="/" style={{ display: 'flex', alignItems: 'center', gap: '0.625rem', textDecoration: 'none', color: '#0F172A' }}>
+          {/* eslint-disable-next-line @next/next/no-img-element */}
+          <img src="/nav-logo.png" width={28} height={28} alt="Orvane PDF logo" />
+          <span style={{ fontSize: '1rem', fontWeight: 700, letterSpacing: '-0.02em' }}>
+            {/* A deeper emerald than the accent, so the small text reads at 4.5:1 or more. */}
+            Orvane <span style={{ color: '#047857', fontFamily: 'monospace', fontSize: '0.85rem' }}>PDF</span>
+          </span>
+        </Link>
+      </div>
+    </header>
+  );
+}
+
+/** The application icon with the "404" badge on its corner. */
+function IconWith404() {
+  return (
+    <div style={{ position: 'relative', marginBottom: '1.75rem' }}>
+      {/* eslint-disable-next-line @next/next/no-img-element */}
+      <img
+        src="/icon.png"
+        width={96}
+        height={96}
+        alt="Orvane PDF"
+        style={{ display: 'block', borderRadius: '1.25rem', boxShadow: '0 8px 24px rgba(15, 23, 42, 0.08)', border: '1px solid #E2E8F0' }}
+      />
+      <span data-not-found-badge style={badgeStyle}>
+        404
+      </span>
+    </div>
+  );
+}
+
+/** The working tools and the other locales' home pages, one row per group. */
+function LinkGroups() {
+  return notFoundLinkGroups.map((group) => (
+    <section key={group.label} data-link-group={group.label} style={{ width: '100%' }}>
+      <p style={labelStyle}>{group.label}</p>
+      <div style={rowStyle}>
+        {group.links.map(([text, href]) => (
+          <Link key={href} href={href} className={group.tool ? 'tool-card' : undefined} style={group.tool ? toolStyle : localeStyle}>
+            {text}
+          </Link>
+        ))}
+      </div>
+    </section>
+  ));
+}
+
 /** The not-found content: brand header, "404" badge, one question and links to working tools. */
 export function NotFoundContent() {
   return (
@@ -107,112 +200,16 @@ export function NotFoundContent() {
       }}
     >
       <style dangerouslySetInnerHTML={{ __html: pageStyles }} />
-      <header
-        style={{
-          width: '100%',
-          borderBottom: '1px solid #E2E8F0',
-          background: 'rgba(255, 255, 255, 0.9)',
-          backdropFilter: 'blur(12px)',
-          WebkitBackdropFilter: 'blur(12px)',
-          padding: '0.875rem 1.5rem',
-        }}
-      >
-        <div style={{ maxWidth: '1200px', margin: '0 auto', display: 'flex', alignItems: 'center' }}>
-          <Link
-            href="/"
-            style={{ display: 'flex', alignItems: 'center', gap: '0.625rem', textDecoration: 'none', color: '#0F172A' }}
-          >
-            {/* eslint-disable-next-line @next/next/no-img-element */}
-            <img src="/nav-logo.png" width={28} height={28} alt="Orvane PDF logo" />
-            <span style={{ fontSize: '1rem', fontWeight: 700, letterSpacing: '-0.02em' }}>
-              {/* A deeper emerald than the accent, so the small text reads at 4.5:1 or more. */}
-              Orvane <span style={{ color: '#047857', fontFamily: 'monospace', fontSize: '0.85rem' }}>PDF</span>
-            </span>
-          </Link>
-        </div>
-      </header>
-      <main
-        style={{
-          flex: 1,
-          display: 'flex',
-          flexDirection: 'column',
-          alignItems: 'center',
-          justifyContent: 'center',
-          padding: '3rem 1.5rem',
-          maxWidth: '600px',
-          width: '100%',
-          margin: '0 auto',
-          textAlign: 'center',
-          animation: 'fadeIn 0.4s ease forwards',
-          // The stylesheet gives every main the themed page background; this page keeps its own.
-          background: 'transparent',
-        }}
-      >
-        <div style={{ position: 'relative', marginBottom: '1.75rem' }}>
-          {/* eslint-disable-next-line @next/next/no-img-element */}
-          <img
-            src="/icon.png"
-            width={96}
-            height={96}
-            alt="Orvane PDF"
-            style={{
-              display: 'block',
-              borderRadius: '1.25rem',
-              boxShadow: '0 8px 24px rgba(15, 23, 42, 0.08)',
-              border: '1px solid #E2E8F0',
-            }}
-          />
-          <span
-            data-not-found-badge
-            style={{
-              position: 'absolute',
-              top: '-6px',
-              right: '-14px',
-              background: '#047857',
-              color: '#FFFFFF',
-              fontSize: '0.75rem',
-              fontWeight: 700,
-              fontFamily: 'monospace',
-              padding: '0.2rem 0.6rem',
-              borderRadius: '9999px',
-              boxShadow: '0 0 12px rgba(5, 150, 105, 0.45)',
-              transform: 'rotate(4deg)',
-            }}
-          >
-            404
-          </span>
-        </div>
-        <h1
-          style={{
-            fontWeight: 800,
-            fontSize: 'clamp(1.5rem, 5vw, 2.2rem)',
-            lineHeight: 1.2,
-            letterSpacing: '-0.02em',
-            margin: '0 0 0.5rem',
-          }}
-        >
+      <NotFoundHeader />
+      <main style={mainStyle}>
+        <IconWith404 />
+        <h1 style={{ fontWeight: 800, fontSize: 'clamp(1.5rem, 5vw, 2.2rem)', lineHeight: 1.2, letterSpacing: '-0.02em', margin: '0 0 0.5rem' }}>
           What do you need to do?
         </h1>
         <p style={{ color: '#475569', fontSize: '0.95rem', lineHeight: 1.6, maxWidth: '440px', margin: '0 0 2rem' }}>
           The page you requested was not found, but all of our 100% in-browser PDF utilities are ready right here:
         </p>
-        {notFoundLinkGroups.map((group) => (
-          <section key={group.label} data-link-group={group.label} style={{ width: '100%' }}>
-            <p style={labelStyle}>{group.label}</p>
-            <div style={rowStyle}>
-              {group.links.map(([text, href]) => (
-                <Link
-                  key={href}
-                  href={href}
-                  className={group.tool ? 'tool-card' : undefined}
-                  style={group.tool ? toolStyle : localeStyle}
-                >
-                  {text}
-                </Link>
-              ))}
-            </div>
-          </section>
-        ))}
+        <LinkGroups />
       </main>
     </div>
   );

@@ -1,0 +1,19 @@
+import type { ActionHandlers } from './types';
+
+/** A run under way and the status dialog that shows it. */
+export const dialogHandlers: Pick<ActionHandlers, 'setProcessing' | 'openDialog' | 'dialogProgress' | 'closeDialog'> = {
+  setProcessing: (state, action) =>
+    state.isProcessing === action.value ? state : { ...state, isProcessing: action.value },
+
+  openDialog: (state, action) => ({ ...state, dialog: { ...action.content, isOpen: true } }),
+
+  // Progress belongs to a run under way; a dialog that shows an outcome keeps it.
+  dialogProgress: (state, action) =>
+    state.dialog.status === 'processing' ? { ...state, dialog: { ...state.dialog, progress: action.progress } } : state,
+
+  closeDialog(state, _action, { track }) {
+    if (!state.dialog.isOpen) return state;
+    track('status_dialog_close', { status: state.dialog.status, download_count: state.dialog.downloads.length });
+    return { ...state, dialog: { ...state.dialog, isOpen: false } };
+  },
+};

@@ -1,0 +1,136 @@
+import type { CompressionResult, EngineProgress, OperationMode, OperationOptions, PdfProblem } from '@/lib/engine/types';
+
+/** A page map: 1-based page number → true. */
+export type PageMap = Record<number, true>;
+
+/** "partial": a run that produced some outputs while other files failed. */
+export type DialogStatus = 'processing' | 'success' | 'partial' | 'error';
+
+export interface DialogHighlight {
+  label: string;
+  value?: string;
+  /** A file that failed: the label is its name, the value the reason. */
+  failed?: boolean;
+}
+
+export interface DownloadEntry {
+  blob: Blob;
+  fileName: string;
+}
+
+/** How far a run has come: the file of a batch, and the page, part or file inside one engine call. */
+export interface RunProgress {
+  file?: { current: number; total: number };
+  step?: EngineProgress;
+}
+
+export interface StatusDialogState {
+  isOpen: boolean;
+  status: DialogStatus;
+  title: string;
+  description?: string;
+  highlights: DialogHighlight[];
+  downloads: DownloadEntry[];
+  /** While processing: the latest progress of the run. */
+  progress?: RunProgress;
+}
+
+export type DialogContent = Omit<StatusDialogState, 'isOpen'>;
+
+export interface StoredCompression {
+  result: CompressionResult;
+  fileSignature: string;
+  optionsSignature: string;
+  generatedAt: number;
+}
+
+/** `waiting`: queued behind the previews that compute; `running`: computing now. */
+export type CompressionStatusKind = 'idle' | 'waiting' | 'running' | 'ready' | 'error';
+
+export interface CompressionStatusEntry {
+  status: CompressionStatusKind;
+  error?: string;
+}
+
+export interface CompressionSummary {
+  id: string;
+  fileName: string;
+  result: CompressionResult;
+  blob: Blob;
+  elapsedSeconds: number;
+  originalFile: File;
+}
+
+export interface WorkspaceState {
+  files: File[];
+  mode: OperationMode;
+  options: OperationOptions;
+  optionsByMode: Record<OperationMode, OperationOptions>;
+  isProcessing: boolean;
+  activeFileIndex: number;
+  pageSelections: Record<string, PageMap>;
+  activeSelection: PageMap;
+  pageOrders: Record<string, number[]>;
+  activeOrder: number[];
+  pageCounts: Record<string, number>;
+  /** Queued PDFs the engine cannot work on, by signature, as found when they were counted. */
+  fileProblems: Record<string, PdfProblem>;
+  compressionResults: Record<string, StoredCompression>;
+  compressionStatus: Record<string, CompressionStatusEntry>;
+  compressionSummaries: CompressionSummary[];
+  dialog: StatusDialogState;
+}
+
+export type Direction = 'up' | 'down';
+
+export type WorkspaceAction =
+  | { type: 'filesSelected'; files: File[] }
+  | { type: 'removeFile'; index: number }
+  | { type: 'moveFile'; index: number; direction: Direction }
+  | { type: 'clearFiles' }
+  | { type: 'selectActiveFile'; index: number }
+  | { type: 'pageSelect'; file: File; page: number; selected: boolean }
+  | { type: 'orderChange'; file: File; order: number[] }
+  | { type: 'storeOrder'; file: File; order: number[] }
+  | { type: 'optionsChange'; next: OperationOptions }
+  | { type: 'setOptions'; next: OperationOptions }
+  | { type: 'selectMode'; mode: OperationMode }
+  | { type: 'pageCount'; signature: string; count: number; problem?: PdfProblem }
+  | { type: 'setProcessing'; value: boolean }
+  | { type: 'openDialog'; content: DialogContent }
+  | { type: 'closeDialog' }
+  | { type: 'dialogProgress'; progress: RunProgress }
+  | { type: 'compressionStatus'; key: string; status: CompressionStatusEntry }
+  | { type: 'compressionResult'; key: string; entry: StoredCompression }
+  | { type: 'dropCompressionResult'; key: string }
+  | { type: 'compressionSummaries'; summaries: CompressionSummary[] }
+  | { type: 'removeCompressionSummary'; id: string };
+
+/** A usage event of the workspace; the label is the mode it belongs to. */
+export interface WorkspaceEvent {
+  action: string;
+  label: OperationMode;
+  params?: Record<string, unknown>;
+}
+
+/** A message the workspace shows as an error toast (a key of the catalogue's `errors`). */
+export type WorkspaceToast = 'invalidFile';
+
+export interface Transition {
+  state: WorkspaceState;
+  events: WorkspaceEvent[];
+  toasts: WorkspaceToast[];
+}
+
+/** What a handler may ask for besides the next state: usage events and error toasts. */
+export interface Effects {
+  track: (name: string, params?: Record<string, unknown>, label?: OperationMode) => void;
+  toasts: WorkspaceToast[];
+}
+
+type ActionOf<T extends WorkspaceAction['type']> = Extract<WorkspaceAction, { type: T }>;
+
+/** One function per action type: the next state (the same object when nothing changes). */
+export type ActionHandlers = {
+  [T in WorkspaceAction['type']]: (state: WorkspaceState, action: ActionOf<T>, effects: Effects) => WorkspaceState;
+};

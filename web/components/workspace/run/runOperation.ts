@@ -1,0 +1,153 @@
+import type { OperationMode } from '@/lib/engine/types';
+import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
+import { isImageFile, isPdfFile, type DialogHighlight, type DownloadEntry } from '../state';
+import { createRunContext, errorMessage, namingFile, type Outcome, type RunContext } from './context';
+import { MODE_RUNS } from './modeRuns';
+import { pageJobs, type RunDeps, type RunReport, type RunSnapshot } from './snapshot';
+
+/** Why a run does not start: the reason reported and the message shown. */
+interface Refusal {
+  reason: string;
+  message: string;
+  params?: Record<string, unknown>;
+}
+
+type Guard = (snapshot: RunSnapshot, texts: PdfProcessorMessages) => Refusal | null;
+
+const needsPickedPages: Guard = (snapshot, texts) =>
+  pageJobs(snapshot).length === 0 ? { reason: `${snapshot.mode}_no_pages`, message: texts.errors.noPagesSelected } : null;
+
+/** What a mode needs before it starts, beyond a queued file. */
+const GUARDS: Partial<Record<OperationMode, Guard>> = {
+  merge: ({ files }, texts) =>
+    files.length < 2
+      ? { reason: 'merge_requires_two', message: texts.errors.mergeRequiresTwo, params: { file_count: files.length } }
+      : null,
+  extract: needsPickedPages,
+  crop: needsPickedPages,
+  rotate: needsPickedPages,
+  pdfToImages: ({ files }, texts) =>
+    files.every(isPdfFile) ? null : { reason: 'pdf_to_images_invalid_source', message: texts.errors.invalidFile },
+  imagesToPdf: ({ files }, texts) =>
+    files.every(isImageFile) ? null : { reason: 'images_to_pdf_invalid_source', message: texts.errors.invalidFile },
+};
+
+/** Modes that make one engine call on the whole queue: "Retry" runs them whole. */
+const ONE_CALL_MODES: ReadonlySet<OperationMode> = new Set(['merge', 'imagesToPdf']);
+
+function errorName(error: unknown): string {
+  return error instanceof Error ? error.name : typeof error;
+}
+
+/**
+ * Runs the current mode on the snapshot: checks, engine calls one at a time,
+ * every output handed to the download queue the moment it exists, and the
+ * outcome in the status dialog. A file that fails is listed with its reason
+ * and the run goes on with the next one. Never throws.
+ */
+export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promise<RunReport> {
+  const { texts, track, dispatch } = deps;
+  const { files, mode } = snapshot;
+
+  if (files.length === 0) {
+    track('operation_blocked', { reason: 'no_files' });
+    return {};
+  }
+  const refusal = GUARDS[mode]?.(snapshot, texts);
+  if (refusal) {
+    track('operation_blocked', { reason: refusal.reason, ...refusal.params });
+    deps.toastError(refusal.message);
+    return {};
+  }
+
+  dispatch({ type: 'setProcessing', value: true });
+  dispatch({
+    type: 'openDialog',
+    content: {
+      status: 'processing',
+      title: texts.statusDialog.processingTitle,
+      description: texts.statusMessages.info(texts.modes[mode]?.label ?? mode),
+      highlights: [],
+      downloads: [],
+    },
+  });
+  track('operation_start', { file_count: files.length });
+
+  const run = createRunContext(snapshot, deps);
+  try {
+    const outcome = await MODE_RUNS[mode]?.(run);
+    if (!outcome) return {};
+    return finish(run, outcome);
+  } catch (error) {
+    // Only the one-call modes (merge, images to PDF) get here.
+    console.error('Error processing PDF', error);
+    track('operation_error', { reason: 'exception', error_name: errorName(error) });
+    showError(deps, errorMessage(error) || texts.errors.unknown);
+    return {};
+  } finally {
+    dispatch({ type: 'setProcessing', value: false });
+  }
+}
+
+/** The dialog's outcome: an error when nothing was made, partial when some files failed, else success. */
+function finish(run: RunContext, { done, total, highlights, params }: Outcome): RunReport {
+  const { deps, texts, failures, downloads } = run;
+  const { dispatch, track } = deps;
+  const { mode } = run.snapshot;
+  const dialogTexts = texts.statusDialog;
+  const report: RunReport =
+    !ONE_CALL_MODES.has(mode) && failures.length > 0 ? { failedFiles: failures.map((f) => f.file) } : {};
+  const failureLines = failures.map(({ file, reason }) => ({ label: file.name, value: reason, failed: true }));
+  if (done === 0) {
+    const only = failures.length === 1 ? failures[0] : null;
+    dispatch({
+      type: 'openDialog',
+      content: {
+        status: 'error',
+        title: dialogTexts.errorTitle,
+        description: only ? namingFile(only.file, only.message) : texts.errors.noFiles,
+        highlights: only ? [] : failureLines,
+        downloads: [],
+      },
+    });
+    track('operation_error', { reason: `${mode}_no_results`, failed_count: failures.length });
+    return report;
+  }
+  if (failures.length > 0) {
+    dispatch({
+      type: 'openDialog',
+      content: {
+        status: 'partial',
+        title: dialogTexts.partialTitle,
+        description: dialogTexts.partialDescription(done, total),
+        highlights: [...highlights, ...failureLines],
+        downloads,
+      },
+    });
+    track('operation_success', { ...params, failed_count: failures.length });
+    return report;
+  }
+  showSuccess(deps, highlights, downloads);
+  track('operation_success', params);
+  return report;
+}
+
+export function showSuccess(deps: Pick<RunDeps, 'dispatch' | 'texts'>, highlights: DialogHighlight[], downloads: DownloadEntry[]) {
+  deps.dispatch({
+    type: 'openDialog',
+    content: {
+      status: 'success',
+      title: deps.texts.statusDialog.successTitle,
+      description: deps.texts.statusDialog.successDescription,
+      highlights,
+      downloads,
+    },
+  });
+}
+
+export function showError(deps: Pick<RunDeps, 'dispatch' | 'texts'>, message: string) {
+  deps.dispatch({
+    type: 'openDialog',
+    content: { status: 'error', title: deps.texts.statusDialog.errorTitle, description: message, highlights: [], downloads: [] },
+  });
+}
