@@ -86,7 +86,8 @@ export function jpegScan(text: string, dir: string, pages: number, colourEvery: 
   const jpegs = rasters.map((pgm, i) => {
     const jpg = pgm.replace(/\.pgm$/, '.jpg');
     const colour = colourEvery > 0 && i % colourEvery === colourEvery - 1;
-    const look = colour ? ['+level-colors', '#1d1d38,#f4eedc', ...SCAN_LOOK] : [...SCAN_LOOK, '-colorspace', 'Gray'];
+    // A gray raster stays gray through +level-colors unless it is made true colour first.
+    const look = colour ? ['-type', 'TrueColor', '+level-colors', '#1d1d38,#f4eedc', ...SCAN_LOOK] : [...SCAN_LOOK, '-colorspace', 'Gray'];
     run('convert', [pgm, ...look, '-density', '300', '-quality', '85', jpg]);
     return jpg;
   });

@@ -3,6 +3,7 @@ import { readFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { PDFArray, PDFDict, PDFDocument, PDFHexString, PDFName, type PDFContext } from 'pdf-lib';
 import {
+  AreaScaler,
   cmykToRgba,
   compressPdf,
   hashBytes,
@@ -15,6 +16,7 @@ import {
   withoutExif,
   type JpegCodec,
 } from '@/lib/engine/compress';
+import jpeg from 'jpeg-js';
 import { meanRgb, nodeJpegCodec, solidJpeg } from './support/jpegCodec';
 import {
   buildImagePdf,
@@ -381,6 +383,105 @@ describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
   });
 });
 
+/**
+ * Samples whose columns alternate between two levels, with a little grain (so
+ * that Flate does not store them in less than a JPEG): a scaler that skips
+ * columns shows one of the levels.
+ */
+function stripedSamples(width: number, height: number, channels: number, levels: [number, number]): Uint8Array {
+  const out = new Uint8Array(width * height * channels);
+  let seed = 7;
+  for (let p = 0; p < width * height; p++) {
+    seed = (seed * 1103515245 + 12345) & 0x7fffffff;
+    out.fill(levels[(p % width) & 1] + (seed % 9) - 4, p * channels, (p + 1) * channels);
+  }
+  return out;
+}
+
+/**
+ * Area averaging by brute force: each source pixel cut into outWidth × outHeight
+ * equal parts, each output pixel the plain mean of the parts it covers.
+ */
+function supersampled(samples: Uint8Array, w: number, h: number, c: number, ow: number, oh: number): number[] {
+  const out: number[] = [];
+  for (let y = 0; y < oh; y++)
+    for (let x = 0; x < ow; x++)
+      for (let ch = 0; ch < 3; ch++) {
+        let sum = 0;
+        for (let sy = y * h; sy < (y + 1) * h; sy++)
+          for (let sx = x * w; sx < (x + 1) * w; sx++) sum += samples[(Math.floor(sy / oh) * w + Math.floor(sx / ow)) * c + (c === 1 ? 0 : ch)];
+        out.push(sum / (w * h));
+      }
+  return out;
+}
+
+describe('area scaling', () => {
+  test.each([
+    { w: 4, h: 4, ow: 2, oh: 2, c: 1 },
+    { w: 5, h: 3, ow: 3, oh: 2, c: 3 },
+    { w: 7, h: 9, ow: 4, oh: 5, c: 4 },
+    // Just short of half, as an A4 scan at 300 dpi brought to 150 dpi (2480 to 1241).
+    { w: 41, h: 23, ow: 21, oh: 12, c: 1 },
+    { w: 6, h: 6, ow: 6, oh: 6, c: 3 },
+    { w: 9, h: 1, ow: 2, oh: 1, c: 3 },
+  ])('$w×$h to $ow×$oh from $c channels is the mean of the covered area', ({ w, h, ow, oh, c }) => {
+    const samples = grainySamples(w, h, Array.from({ length: c }, (_, i) => 60 + 50 * i));
+    const gray = c === 1;
+    const scaler = new AreaScaler(w, h, ow, oh, gray);
+    scaler.push(samples, c as 1 | 3 | 4, h);
+    const out = scaler.result();
+    const expected = supersampled(samples, w, h, c, ow, oh);
+    for (let p = 0; p < ow * oh; p++) {
+      for (let ch = 0; ch < 3; ch++) expect(Math.abs(out[p * 4 + ch] - expected[p * 3 + ch])).toBeLessThanOrEqual(0.5 + 1e-3);
+      expect(out[p * 4 + 3]).toBe(255);
+    }
+  });
+
+  test('rows pushed in strips of any size give the same pixels', () => {
+    const samples = grainySamples(37, 29, [90, 160, 30, 255]);
+    const scaled = (strip: number) => {
+      const scaler = new AreaScaler(37, 29, 15, 11);
+      for (let y = 0; y < 29; y += strip) scaler.push(samples.subarray(y * 37 * 4), 4, Math.min(strip, 29 - y));
+      return Array.from(scaler.result());
+    };
+    const whole = scaled(29);
+    for (const strip of [1, 3, 8]) expect(scaled(strip)).toEqual(whole);
+  });
+
+  test('gray reads the first channel only; one sample per pixel is refused for colour; enlarging is refused', () => {
+    const rgba = new Uint8Array([10, 200, 200, 255, 30, 0, 0, 255]);
+    const gray = new AreaScaler(2, 1, 1, 1, true);
+    gray.push(rgba, 4, 1);
+    expect(Array.from(gray.result())).toEqual([20, 20, 20, 255]);
+    expect(() => new AreaScaler(2, 1, 1, 1).push(new Uint8Array(2), 1, 1)).toThrow(RangeError);
+    expect(() => new AreaScaler(2, 2, 3, 2)).toThrow(RangeError);
+  });
+});
+
+describe('re-encoded images are averaged, not sampled', { timeout: 90000 }, () => {
+  // Columns alternating 40 and 220, halved at 36 dpi (596 → 298): every output pixel covers one of each.
+  const cases: { name: string; build: ImageBuilder }[] = [
+    { name: 'Flate gray', build: flate(596, 40, { ColorSpace: 'DeviceGray' }, stripedSamples(596, 40, 1, [40, 220])) },
+    {
+      name: 'JPEG RGB',
+      build: () => ({
+        dict: { Width: 596, Height: 40, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' },
+        data: new Uint8Array(jpeg.encode({ data: stripedSamples(596, 40, 4, [40, 220]), width: 596, height: 40 }, 100).data),
+      }),
+    },
+  ];
+
+  test.each(cases)('$name: fine stripes come out as their mean gray', async ({ name, build }) => {
+    const result = await compressWith(await buildImagePdf([{ name, build }]), 36);
+    const image = (await imagesByName(result.data)).get(name)!;
+    expect([image.width, image.height]).toEqual([298, 20]);
+    const pixels = jpeg.decode(image.contents, { useTArray: true, formatAsRGBA: true }).data;
+    let worst = 0;
+    for (let i = 0; i < pixels.length; i += 4) worst = Math.max(worst, Math.abs(pixels[i] - 130));
+    expect(worst).toBeLessThan(12);
+  });
+});
+
 describe('identical-image cache', { timeout: 90000 }, () => {
   test('two objects with the same JPEG data are encoded once and stay two objects', async () => {
     const jpeg = solidJpeg(1400, 1000, [120, 60, 30]);
@@ -599,7 +700,7 @@ describe('sample helpers', { timeout: 90000 }, () => {
       ...nodeJpegCodec(),
       async decodeJpeg(bytes) {
         const info = readJpegInfo(bytes)!;
-        return { kind: 'rgba', width: info.height, height: info.width, data: new Uint8ClampedArray(info.width * info.height * 4) };
+        return { width: info.height, height: info.width, async readRows() {} };
       },
     };
     const photo = fixture('photo-exif-orientation-6.jpg');

@@ -1,8 +1,10 @@
-// Re-encoding one image as JPEG, and the platform's codec: createImageBitmap
-// (or an image element) to decode, OffscreenCanvas (or a canvas element) to
-// draw and encode.
+// Re-encoding one image as JPEG: the pixels scaled down by area averaging
+// (resample.ts), then encoded by the platform's codec: createImageBitmap (or
+// an image element) to decode, OffscreenCanvas (or a canvas element) to read
+// pixels and encode.
 import { loadImageElement } from '../pdfDocument';
 import { readJpegInfo, withoutExif } from './jpegHeaders';
+import { AreaScaler } from './resample';
 import { targetPixels } from './samples';
 
 /** Colour spaces of decoded Flate samples that the re-encoder turns into RGB. */
@@ -22,28 +24,31 @@ export interface ReencodedImage {
   height: number;
 }
 
-/** A picture ready to be drawn: a decoded JPEG (platform bitmap) or raw RGBA pixels. */
-export type CodecPicture =
-  | { kind: 'decoded'; width: number; height: number; source: unknown; release?: () => void }
-  | { kind: 'rgba'; width: number; height: number; data: Uint8ClampedArray<ArrayBuffer> };
+/** Pixels at their own size: RGBA, alpha 255. */
+export interface RgbaPicture {
+  width: number;
+  height: number;
+  data: Uint8ClampedArray<ArrayBuffer>;
+}
+
+/** A decoded JPEG whose pixels are read out in strips of rows. */
+export interface DecodedJpeg {
+  width: number;
+  height: number;
+  /** Hands every row, top to bottom, to `visit` as RGBA in strips of `rows` rows. */
+  readRows(visit: (rgba: Uint8ClampedArray, rows: number) => void): Promise<void>;
+  release?(): void;
+}
 
 /**
- * The platform's picture decoder and JPEG encoder. The browser's is built on
+ * The platform's JPEG decoder and encoder. The browser's is built on
  * createImageBitmap and OffscreenCanvas; tests in Node pass their own.
  */
 export interface JpegCodec {
-  /**
-   * Decodes JPEG bytes; null (or a rejection) when they cannot be decoded.
-   * With `size` the decoder may answer the picture already scaled to that
-   * size (decoding at the target size is much cheaper than decoding whole);
-   * otherwise, or when it cannot, at the frame's own size.
-   */
-  decodeJpeg(bytes: Uint8Array, size?: { width: number; height: number }): Promise<CodecPicture | null>;
-  /**
-   * Draws the picture scaled into width × height and encodes it as JPEG at the
-   * given quality (0..1); null when the platform gives no encoded data.
-   */
-  encodeJpeg(picture: CodecPicture, width: number, height: number, quality: number): Promise<Uint8Array | null>;
+  /** Decodes JPEG bytes at their own size; null (or a rejection) when they cannot be decoded. */
+  decodeJpeg(bytes: Uint8Array): Promise<DecodedJpeg | null>;
+  /** Encodes the pixels as JPEG at the given quality (0..1); null when the platform gives no encoded data. */
+  encodeJpeg(picture: RgbaPicture, quality: number): Promise<Uint8Array | null>;
 }
 
 /** A JPEG whose long side is within this factor of the target is kept as it is. */
@@ -53,8 +58,7 @@ const KEEP_JPEG_FACTOR = 1.05;
  * Re-encodes one image as JPEG no longer than the target's long side. With a
  * layout the bytes are raw samples (always re-encoded, never enlarged);
  * without one they are JPEG data, kept (null) when already small enough.
- * Answers null when the image stays as it is. Drawing and encoding failures
- * propagate.
+ * Answers null when the image stays as it is. Encoding failures propagate.
  */
 export async function reencodeAsJpeg(
   bytes: Uint8Array,
@@ -77,20 +81,16 @@ export async function reencodeAsJpeg(
   }
   const { width, height } = scaledSize(source.width, source.height, target);
 
-  let picture: CodecPicture | null;
+  let picture: RgbaPicture | null;
   try {
-    picture = layout ? rgbaFromSamples(bytes, layout) : await decodeStoredJpeg(bytes, codec, { width, height });
+    picture = layout ? scaledSamples(bytes, layout, width, height) : await scaledJpeg(bytes, codec, width, height);
   } catch {
     return null;
   }
   if (!picture) return null;
-  try {
-    const encoded = await codec.encodeJpeg(picture, width, height, quality);
-    if (!encoded) return null;
-    return { bytes: encoded, width, height };
-  } finally {
-    if (picture.kind === 'decoded') picture.release?.();
-  }
+  const encoded = await codec.encodeJpeg(picture, quality);
+  if (!encoded) return null;
+  return { bytes: encoded, width, height };
 }
 
 /** The size a picture is drawn at: its long side at most `target` (never enlarged). */
@@ -100,30 +100,45 @@ function scaledSize(width: number, height: number, target: number): { width: num
 }
 
 /**
- * Decodes stored JPEG data as a PDF viewer shows it: EXIF orientation removed,
- * and the decoded size must be the frame header's (or the size asked for),
- * else nothing is answered.
+ * Stored JPEG data decoded as a PDF viewer shows them (EXIF orientation
+ * removed) and scaled to width × height. The decoded size must be the frame
+ * header's, else nothing is answered.
  */
-async function decodeStoredJpeg(
-  bytes: Uint8Array,
-  codec: JpegCodec,
-  size: { width: number; height: number },
-): Promise<CodecPicture | null> {
+async function scaledJpeg(bytes: Uint8Array, codec: JpegCodec, width: number, height: number): Promise<RgbaPicture | null> {
   const info = readJpegInfo(bytes);
   if (!info) return null;
-  const picture = await codec.decodeJpeg(withoutExif(bytes), size);
-  if (!picture) return null;
-  const whole = picture.width === info.width && picture.height === info.height;
-  const scaled = picture.width === size.width && picture.height === size.height;
-  if (!whole && !scaled) {
-    if (picture.kind === 'decoded') picture.release?.();
-    return null;
+  const decoded = await codec.decodeJpeg(withoutExif(bytes));
+  if (!decoded) return null;
+  try {
+    if (decoded.width !== info.width || decoded.height !== info.height) return null;
+    // One-component data decode to equal red, green and blue: one channel is read.
+    const scaler = new AreaScaler(info.width, info.height, width, height, info.components === 1);
+    await decoded.readRows((rgba, rows) => scaler.push(rgba, 4, rows));
+    return { width, height, data: scaler.result() };
+  } finally {
+    decoded.release?.();
   }
-  return picture;
+}
+
+/** Raw samples scaled to width × height; null for a colour space the re-encoder does not take. */
+function scaledSamples(samples: Uint8Array, layout: RawImageLayout, width: number, height: number): RgbaPicture | null {
+  const space = layout.colorSpace as SampleColorSpace;
+  const channels = SAMPLE_CHANNELS[space];
+  if (!channels) return null;
+  const scaler = new AreaScaler(layout.width, layout.height, width, height, space === 'DeviceGray');
+  if (space === 'DeviceCMYK') {
+    // Converted before averaging: the conversion is not linear.
+    const rgba = rgbaFromSamples(samples, layout)!;
+    scaler.push(rgba.data, 4, layout.height);
+  } else {
+    const rows = Math.min(layout.height, Math.floor(samples.length / (layout.width * channels)));
+    scaler.push(samples, channels as 1 | 3, rows);
+  }
+  return { width, height, data: scaler.result() };
 }
 
 /** RGBA pixels (alpha 255) from 8-bit RGB, gray or CMYK samples; null for any other colour space. */
-export function rgbaFromSamples(samples: Uint8Array, layout: RawImageLayout): CodecPicture | null {
+export function rgbaFromSamples(samples: Uint8Array, layout: RawImageLayout): RgbaPicture | null {
   const channels = SAMPLE_CHANNELS[layout.colorSpace as SampleColorSpace];
   if (!channels) return null;
   const pixels = layout.width * layout.height;
@@ -146,7 +161,7 @@ export function rgbaFromSamples(samples: Uint8Array, layout: RawImageLayout): Co
     cmykToRgba(samples, data, available);
   }
   for (let p = 0; p < pixels; p++) data[p * 4 + 3] = 255;
-  return { kind: 'rgba', width: layout.width, height: layout.height, data };
+  return { width: layout.width, height: layout.height, data };
 }
 
 const SAMPLE_CHANNELS: Record<SampleColorSpace, number> = { DeviceRGB: 3, DeviceGray: 1, DeviceCMYK: 4 };
@@ -224,48 +239,50 @@ function newCanvas(width: number, height: number): AnyCanvas {
   return canvas;
 }
 
+/** Rows read out of a decoded picture at a time. */
+const STRIP_ROWS = 256;
+
 const browserJpegCodec: JpegCodec = {
-  async decodeJpeg(bytes, size) {
+  async decodeJpeg(bytes) {
     const blob = new Blob([bytes as BlobPart], { type: 'image/jpeg' });
+    let source: CanvasImageSource;
+    let width: number;
+    let height: number;
+    let release: (() => void) | undefined;
     // A PDF viewer shows the samples as stored: no colour profile inside the JPEG applied.
     if (typeof createImageBitmap === 'function') {
-      const options: ImageBitmapOptions = { colorSpaceConversion: 'none' };
-      if (size) Object.assign(options, { resizeWidth: size.width, resizeHeight: size.height, resizeQuality: 'high' });
-      const bitmap = await createImageBitmap(blob, options);
-      return { kind: 'decoded', width: bitmap.width, height: bitmap.height, source: bitmap, release: () => bitmap.close() };
-    }
-    if (hasDocument()) {
+      const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none' });
+      [source, width, height, release] = [bitmap, bitmap.width, bitmap.height, () => bitmap.close()];
+    } else if (hasDocument()) {
       const image = await loadImageElement(blob);
-      return { kind: 'decoded', width: image.naturalWidth, height: image.naturalHeight, source: image };
+      [source, width, height] = [image, image.naturalWidth, image.naturalHeight];
+    } else {
+      return null;
     }
-    return null;
+    return {
+      width,
+      height,
+      release,
+      async readRows(visit) {
+        const rows = Math.min(STRIP_ROWS, height);
+        const canvas = newCanvas(width, rows);
+        const ctx = canvas.getContext('2d', { willReadFrequently: true }) as AnyContext | null;
+        if (!ctx) throw new Error('no 2D context for reading pixels');
+        for (let y = 0; y < height; y += rows) {
+          const count = Math.min(rows, height - y);
+          ctx.clearRect(0, 0, width, rows);
+          ctx.drawImage(source, 0, -y);
+          visit(ctx.getImageData(0, 0, width, count).data, count);
+        }
+      },
+    };
   },
 
-  async encodeJpeg(picture, width, height, quality) {
-    const canvas = newCanvas(width, height);
+  async encodeJpeg(picture, quality) {
+    const canvas = newCanvas(picture.width, picture.height);
     const ctx = canvas.getContext('2d') as AnyContext | null;
     if (!ctx) return null;
-    ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
-    if (picture.kind === 'decoded') {
-      ctx.drawImage(picture.source as CanvasImageSource, 0, 0, width, height);
-    } else {
-      const pixels = new ImageData(picture.data, picture.width, picture.height);
-      if (width === picture.width && height === picture.height) {
-        ctx.putImageData(pixels, 0, 0);
-      } else if (typeof createImageBitmap === 'function') {
-        // Scaled straight from the pixels, without a scratch canvas.
-        const bitmap = await createImageBitmap(pixels, { resizeWidth: width, resizeHeight: height, resizeQuality: 'high' });
-        ctx.drawImage(bitmap, 0, 0, width, height);
-        bitmap.close();
-      } else {
-        const scratch = newCanvas(picture.width, picture.height);
-        const scratchCtx = scratch.getContext('2d') as AnyContext | null;
-        if (!scratchCtx) return null;
-        scratchCtx.putImageData(pixels, 0, 0);
-        ctx.drawImage(scratch as CanvasImageSource, 0, 0, width, height);
-      }
-    }
+    ctx.putImageData(new ImageData(picture.data, picture.width, picture.height), 0, 0);
     const blob = await canvasToJpeg(canvas, quality);
     if (!blob) return null;
     return new Uint8Array(await blob.arrayBuffer());

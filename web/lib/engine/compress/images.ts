@@ -77,15 +77,23 @@ interface ImagePlan {
 export type LeftImagesReport = Map<LeftImageReason, number>;
 
 /**
- * A finished decision for one image. The entry keeps the stored (compressed)
- * data, not the decoded samples, so the cache never holds every inflated
- * image at once; a hit is confirmed against samples decoded again from it.
- * `result` null: the image stays (its JPEG was not smaller).
+ * The decision for one image, settled or still being made. The entry keeps the
+ * stored (compressed) data, not the decoded samples, so the cache never holds
+ * every inflated image at once; a hit is confirmed against samples decoded
+ * again from it. `result` null: the image stays (no JPEG, or not smaller).
  */
 interface CacheEntry extends ImagePlan {
   stored: Uint8Array;
-  result: ReencodedImage | null;
+  result: Promise<ReencodedImage | null>;
 }
+
+/**
+ * Images re-encoded at once: the platform decodes and encodes away from this
+ * thread, so one image's decoding or encoding overlaps the next one's scaling.
+ */
+const IMAGES_IN_FLIGHT = 2;
+/** Source pixels in flight above which the next image waits for the others (memory). */
+const PIXELS_IN_FLIGHT = 40_000_000;
 
 /**
  * Re-encodes the qualifying images in place, under their own references.
@@ -106,6 +114,12 @@ export async function recompressImages(
     .enumerateIndirectObjects()
     .sort(([a], [b]) => a.objectNumber - b.objectNumber || a.generationNumber - b.generationNumber);
   const masks = collectMaskRefs(objects);
+  const inFlight: { done: Promise<void>; pixels: number }[] = [];
+  let failure: { error: unknown } | null = null;
+  const settle = async (): Promise<void> => {
+    await inFlight.shift()?.done;
+    if (failure) throw failure.error;
+  };
 
   for (const [ref, object] of objects) {
     if (!(object instanceof PDFRawStream)) continue;
@@ -119,31 +133,44 @@ export async function recompressImages(
       continue;
     }
 
+    const pixels = plan.width * plan.height;
+    while (inFlight.length >= IMAGES_IN_FLIGHT || (inFlight.length > 0 && inFlightPixels(inFlight) + pixels > PIXELS_IN_FLIGHT)) {
+      await settle();
+    }
     const samples = await imageSamples(plan, object.contents);
     if (!samples) continue;
     if (plan.filter === 'flate' && plan.space === 'DeviceGray' && isBilevel(samples)) continue;
 
     const key = hashBytes(samples);
-    const cached = await findCached(cache.get(key), plan, object.contents, samples);
-    let result: ReencodedImage | null;
-    if (cached) {
-      result = cached.result && cached.result.bytes.byteLength < object.contents.byteLength ? cached.result : null;
-    } else {
+    const stored = object.contents;
+    let entry = await findCached(cache.get(key), plan, stored, samples);
+    if (!entry) {
       const layout: RawImageLayout | undefined =
         plan.filter === 'flate' ? { width: plan.width, height: plan.height, colorSpace: plan.space } : undefined;
-      result = await reencodeAsJpeg(samples, targetDpi, quality, layout, codec);
-      if (!result) continue;
-      // Never a larger image than the one stored.
-      if (result.bytes.byteLength >= object.contents.byteLength) result = null;
+      entry = { ...plan, stored, result: reencodeAsJpeg(samples, targetDpi, quality, layout, codec) };
       const entries = cache.get(key) ?? [];
-      entries.push({ ...plan, stored: object.contents, result });
+      entries.push(entry);
       cache.set(key, entries);
     }
-    if (!result) continue;
-    replaceImage(doc, ref, dict, result, plan.space !== 'DeviceRGB');
-    if (plan.filter === 'flate') count += 1;
+    const done = entry.result.then(
+      (result) => {
+        // Never a larger image than the one stored.
+        if (!result || result.bytes.byteLength >= stored.byteLength) return;
+        replaceImage(doc, ref, dict, result, plan.space !== 'DeviceRGB');
+        if (plan.filter === 'flate') count += 1;
+      },
+      (error: unknown) => {
+        failure ??= { error };
+      },
+    );
+    inFlight.push({ done, pixels });
   }
+  while (inFlight.length > 0) await settle();
   return count;
+}
+
+function inFlightPixels(inFlight: { pixels: number }[]): number {
+  return inFlight.reduce((sum, item) => sum + item.pixels, 0);
 }
 
 /**

@@ -12,6 +12,7 @@ import { leftImagesList, recompressImages, type LeftImagesReport } from './image
 
 export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 export { recompressImages, MAX_REENCODE_PIXELS } from './images';
+export { AreaScaler } from './resample';
 export { inflateZlib, unfilterPngPredictor, hashBytes, targetPixels, InflateLimitError, INFLATE_OUTPUT_LIMIT } from './samples';
 export { readJpegInfo, withoutExif, type JpegInfo } from './jpegHeaders';
 export {
@@ -19,8 +20,9 @@ export {
   platformJpegCodec,
   rgbaFromSamples,
   cmykToRgba,
-  type CodecPicture,
+  type DecodedJpeg,
   type JpegCodec,
+  type RgbaPicture,
   type RawImageLayout,
   type ReencodedImage,
 } from './codec';

@@ -1,45 +1,34 @@
-// A JPEG codec for Node, where no canvas exists: jpeg-js decodes and encodes,
-// scaling is nearest-neighbour. It records what it was asked to encode.
+// A JPEG codec for Node, where no canvas exists: jpeg-js decodes and encodes.
+// It records what it was asked to encode.
 import jpeg from 'jpeg-js';
-import { readJpegInfo, type CodecPicture, type JpegCodec } from '@/lib/engine/compress';
+import { readJpegInfo, type JpegCodec } from '@/lib/engine/compress';
 
 export interface RecordingCodec extends JpegCodec {
-  encodes: { fromWidth: number; fromHeight: number; width: number; height: number }[];
+  encodes: { width: number; height: number }[];
 }
 
 export function nodeJpegCodec(): RecordingCodec {
   const encodes: RecordingCodec['encodes'] = [];
   return {
     encodes,
-    // The frame header gives the size; pixels are decoded only when encoding needs them.
+    // The frame header gives the size; pixels are decoded only when they are read.
     async decodeJpeg(bytes) {
       const info = readJpegInfo(bytes);
       if (!info) return null;
-      return { kind: 'decoded', width: info.width, height: info.height, source: bytes };
+      return {
+        width: info.width,
+        height: info.height,
+        async readRows(visit) {
+          const image = jpeg.decode(bytes, { useTArray: true, formatAsRGBA: true });
+          visit(new Uint8ClampedArray(image.data), image.height);
+        },
+      };
     },
-    async encodeJpeg(picture, width, height, quality) {
-      encodes.push({ fromWidth: picture.width, fromHeight: picture.height, width, height });
-      const data = scaleNearest(picture.kind === 'rgba' ? picture : decodeRgba(picture.source as Uint8Array), width, height);
-      return new Uint8Array(jpeg.encode({ data, width, height }, Math.round(quality * 100)).data);
+    async encodeJpeg(picture, quality) {
+      encodes.push({ width: picture.width, height: picture.height });
+      return new Uint8Array(jpeg.encode({ data: picture.data, width: picture.width, height: picture.height }, Math.round(quality * 100)).data);
     },
   };
-}
-
-function decodeRgba(bytes: Uint8Array): Extract<CodecPicture, { kind: 'rgba' }> {
-  const image = jpeg.decode(bytes, { useTArray: true, formatAsRGBA: true });
-  return { kind: 'rgba', width: image.width, height: image.height, data: new Uint8ClampedArray(image.data) };
-}
-
-function scaleNearest(picture: Extract<CodecPicture, { kind: 'rgba' }>, width: number, height: number): Uint8Array {
-  const out = new Uint8Array(width * height * 4);
-  for (let y = 0; y < height; y++) {
-    const sy = Math.min(picture.height - 1, Math.floor((y * picture.height) / height));
-    for (let x = 0; x < width; x++) {
-      const sx = Math.min(picture.width - 1, Math.floor((x * picture.width) / width));
-      out.set(picture.data.subarray((sy * picture.width + sx) * 4, (sy * picture.width + sx) * 4 + 4), (y * width + x) * 4);
-    }
-  }
-  return out;
 }
 
 /** Average RGB of a decoded JPEG, for checks on what an image shows. */
