@@ -23,13 +23,20 @@ public:
     void read_body(std::size_t, std::function<void(platform::BodyRead)> done) override { done({}); }
     std::string webview_label() const override { return label_; }
     bool abandoned() const override { return gone; }
+    void on_stopped(std::function<void()> stopped) override { stopped_ = std::move(stopped); }
     void respond(HttpResponse r, std::function<void()> delivered) override {
         responses.push_back(r);
         if (delivered) delivered();
     }
+    // The web view stops the request: it says so from the event loop.
+    void stop(std::deque<std::function<void()>>& posted) {
+        gone = true;
+        if (stopped_) posted.push_back(std::move(stopped_));
+    }
 
     bool gone = false;
     std::vector<HttpResponse> responses;
+    std::function<void()> stopped_;
 
 private:
     std::string url_, label_;
@@ -168,6 +175,36 @@ TEST(AssetScheme, AnswersInFlightAreBoundedTheRestWait) {
         ++answered;
     }
     EXPECT_EQ(answered, 999u);
+    EXPECT_EQ(scheme->pending(), 0u);
+    EXPECT_EQ(scheme->in_flight(), 0u);
+}
+
+// A page that is left stops its requests: the waiting ones are forgotten as soon as
+// the web view says so (not when they reach the front of the queue), an answer being
+// made is dropped, and the next page is served at once.
+TEST(AssetScheme, StoppedRequestsAreForgottenAtOnceAndFreeTheirPlaces) {
+    const EmbeddedAssets assets = fixture_assets();
+    Loop loop;
+    auto scheme = make_scheme(assets, loop, 2);
+    std::vector<std::shared_ptr<FakeRequest>> flood;
+    for (int i = 0; i < 500; ++i) {
+        flood.push_back(std::make_shared<FakeRequest>(app_origin() + "/index.txt?" + std::to_string(i), "main"));
+        scheme->handle(flood.back());
+    }
+    ASSERT_EQ(loop.spawned.size(), 2u);
+    for (auto& r : flood) r->stop(loop.posted);
+    while (!loop.posted.empty()) {  // the stop notices only, the answers are not made yet
+        auto t = std::move(loop.posted.front());
+        loop.posted.pop_front();
+        t();
+    }
+    EXPECT_EQ(scheme->pending(), 2u) << "only the two answers being made are left";
+    auto fresh = std::make_shared<FakeRequest>(app_origin() + "/en/", "main");
+    scheme->handle(fresh);
+    loop.run_all();
+    ASSERT_EQ(fresh->responses.size(), 1u);
+    EXPECT_EQ(fresh->responses[0].status, 200);
+    for (const auto& r : flood) EXPECT_TRUE(r->responses.empty());
     EXPECT_EQ(scheme->pending(), 0u);
     EXPECT_EQ(scheme->in_flight(), 0u);
 }

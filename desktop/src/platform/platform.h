@@ -37,10 +37,14 @@ public:
     virtual void read_body(std::size_t limit, std::function<void(BodyRead)> done) = 0;
     // The label of the web view that made the request.
     virtual std::string webview_label() const = 0;
-    // True once the web view that made the request no longer exists.
+    // True once the web view stopped the request (the page went away) or no longer exists.
     virtual bool abandoned() const = 0;
+    // `stopped` runs once, on the main thread from the event loop, when the web view
+    // stops the request before it is answered. Requests that cannot tell ignore it.
+    virtual void on_stopped(std::function<void()> stopped) { (void)stopped; }
     // Hands the answer to the web view. Call at most once. `delivered`, when given,
-    // runs (on any thread) once the web view has taken the whole body and let it go.
+    // runs (on any thread) once the page's web process has taken the whole body, or
+    // the request was dropped: until then the answer still holds memory in this process.
     virtual void respond(HttpResponse response, std::function<void()> delivered = {}) = 0;
 };
 
@@ -130,6 +134,9 @@ public:
     virtual int run(std::function<void(RunEvent)> on_event) = 0;
     // Thread-safe: runs `task` on the main thread from the event loop.
     virtual void post_to_main(std::function<void()> task) = 0;
+    // Thread-safe: as post_to_main, but below input and drawing, for bulk work such as
+    // asset answers that must never delay a key press or a close.
+    virtual void post_to_main_background(std::function<void()> task) { post_to_main(std::move(task)); }
     virtual void exit(int code) = 0;
     // Window, web view and system queries for the built-in command groups.
     virtual std::shared_ptr<CommandHost> command_host() = 0;

@@ -45,38 +45,53 @@ case "$case_name" in
     done
     ;;
   flood)
-    # 5,000 requests for a 1 MB script at once: the shell's own memory stays bounded
-    # and a Ctrl+W in the middle of them is answered promptly.
+    # 5,000 requests for a 1 MB script at once, twice: the first flooding page is left
+    # (F8) for a fresh one, the second is closed with Ctrl+W. The shell's peak memory
+    # stays bounded, the fresh page comes up although thousands of requests of the page
+    # before it were waiting, and the close ends the process. The limits here are
+    # generous; the figures printed are what bench/flood.sh reports against its goals.
     write_script "
-      let answered = 0;
-      for (let i = 0; i < 5000; i++)
-        fetch('/pdf.worker.min.mjs?n=' + i, { cache: 'no-store' })
-          .then((r) => r.arrayBuffer()).then(() => { answered++; }, () => {});
-      const report = () => { if (answered >= 200) post('flooding'); else setTimeout(report, 20); };
-      report();"
+      const flood = () => {
+        let answered = 0;
+        for (let i = 0; i < 5000; i++)
+          fetch('/pdf.worker.min.mjs?n=' + i, { cache: 'no-store' })
+            .then((r) => r.arrayBuffer()).then(() => { answered++; }, () => {});
+        const report = () => { if (answered >= 200) post('flooding ' + answered); else setTimeout(report, 20); };
+        report();
+      };
+      const role = sessionStorage.getItem('flood') || 'first';
+      if (role === 'first') {
+        sessionStorage.setItem('flood', 'fresh');
+        window.addEventListener('keydown', (e) => {
+          if (e.key === 'F8') { post('leaving ' + Date.now()); location.href = '/en/'; }
+        });
+        flood();
+      } else if (role === 'fresh') {
+        post('ready ' + Date.now());
+        sessionStorage.setItem('flood', 'done');
+        flood();
+      }"
+    hwm() { awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status"; }
     start_app
     wait_for 'grep -q "^driver \"flooding" "$tmp/out"' 240
-    peak=0
-    for _ in $(seq 1 30); do
-        rss="$(awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null || echo 0)"
-        [ "${rss:-0}" -gt "$peak" ] && peak="$rss"
-        sleep 0.1
-    done
-    started=$SECONDS
+    sleep "${FLOOD_SECONDS:-5}"  # the flood runs on; memory is read as the high-water mark
+    keys F8
+    wait_for 'grep -q "^driver \"ready" "$tmp/out"' 120
+    left="$(sed -n 's/^driver "leaving \([0-9]*\)"$/\1/p' "$tmp/out")"
+    ready="$(sed -n 's/^driver "ready \([0-9]*\)"$/\1/p' "$tmp/out")"
+    [ "$(grep -c '^driver "flooding' "$tmp/out")" -ge 1 ] || fail "no flood"
+    wait_for '[ "$(grep -c "^driver \"flooding" "$tmp/out")" -ge 2 ]' 240
+    sleep "${FLOOD_SECONDS:-5}"
+    peak="$(hwm)"
+    started="$(date +%s%N)"
     keys ctrl+w
-    for _ in $(seq 1 600); do
-        "$build/orvane-send-keys" --exists "Orvane PDF" || break
-        sleep 0.1
-    done
-    closed=$((SECONDS - started))
     status=0
-    wait_for_exit || status=$?
-    took=$((SECONDS - started))
-    echo "peak resident memory of the shell during the flood: $((peak / 1024)) MiB;" \
-         "Ctrl+W to window gone: ${closed} s, to exit: ${took} s"
+    wait_for_exit 120 || status=$?
+    took=$(( ($(date +%s%N) - started) / 1000000 ))
+    echo "flood: peak resident memory of the shell $((peak / 1024)) MiB;" \
+         "left page to fresh page ready $((ready - left)) ms; Ctrl+W to exit $took ms; load $(cut -d' ' -f1 /proc/loadavg)"
     [ "$status" -eq 0 ] || fail "exit status $status after Ctrl+W, expected 0"
-    [ "$peak" -lt $((1536 * 1024)) ] || fail "the shell grew to $((peak / 1024)) MiB during the flood"
-    [ "$took" -le 30 ] || fail "Ctrl+W took ${took} s to close the window"
+    [ "$peak" -lt $((1024 * 1024)) ] || fail "the shell grew to $((peak / 1024)) MiB during the flood"
     ;;
   web-process-death)
     write_script "post('loaded ' + location.pathname);"

@@ -185,12 +185,10 @@ public:
         return exit_code_;
     }
 
-    void post_to_main(std::function<void()> task) override {
-        auto* heap = new std::function<void()>(std::move(task));
-        g_idle_add_full(G_PRIORITY_DEFAULT, [](gpointer data) -> gboolean {
-            (*static_cast<std::function<void()>*>(data))();
-            return G_SOURCE_REMOVE;
-        }, heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+    void post_to_main(std::function<void()> task) override { post(G_PRIORITY_DEFAULT, std::move(task)); }
+    // Below input events and redrawing: a key press or a close goes first.
+    void post_to_main_background(std::function<void()> task) override {
+        post(G_PRIORITY_DEFAULT_IDLE, std::move(task));
     }
 
     void exit(int code) override {
@@ -207,6 +205,14 @@ public:
     }
 
 private:
+    static void post(gint priority, std::function<void()> task) {
+        auto* heap = new std::function<void()>(std::move(task));
+        g_idle_add_full(priority, [](gpointer data) -> gboolean {
+            (*static_cast<std::function<void()>*>(data))();
+            return G_SOURCE_REMOVE;
+        }, heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+    }
+
     // The web view with its scripts, message handlers, settings and policies.
     WebKitWebView* create_webview(const WebViewOptions& v) {
         WebKitUserContentManager* ucm = webkit_user_content_manager_new();

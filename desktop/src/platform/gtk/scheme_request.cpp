@@ -67,9 +67,55 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
+// Runs a heap-held task once from the main loop and deletes it.
+void post_task(gint priority, std::function<void()> task) {
+    g_idle_add_full(priority, [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+    }, new std::function<void()>(std::move(task)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+// An answer's body, handed to the web view without a copy. When the web view frees it,
+// it has read all of it and queued it for the page's web process; the answer counts as
+// delivered only once a round trip to that process, ordered after the data, has come
+// back: until then the data may still sit in this process's queue to the page.
+struct AnswerBody {
+    std::vector<std::uint8_t> bytes;
+    std::function<void()> delivered;
+    GWeakRef webview;
+
+    static void released(gpointer data) {
+        std::shared_ptr<AnswerBody> body(static_cast<AnswerBody*>(data), [](AnswerBody* b) {
+            g_weak_ref_clear(&b->webview);
+            delete b;
+        });
+        if (!body->delivered) return;
+        post_task(G_PRIORITY_DEFAULT_IDLE, [body] { body->ping(); });
+    }
+
+    void ping() {
+        auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&webview));
+        if (!view) {
+            delivered();
+            return;
+        }
+        auto* task = new std::function<void()>(std::move(delivered));
+        webkit_web_view_can_execute_editing_command(view, WEBKIT_EDITING_COMMAND_COPY, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer data) {
+                std::unique_ptr<std::function<void()>> task(static_cast<std::function<void()>*>(data));
+                webkit_web_view_can_execute_editing_command_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+                (*task)();
+            }, task);
+        g_object_unref(view);
+    }
+};
+
 class GtkSchemeRequest : public SchemeRequest {
 public:
-    explicit GtkSchemeRequest(WebKitURISchemeRequest* request) : request_(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request))) {
+    explicit GtkSchemeRequest(WebKitURISchemeRequest* request) : request_(request) {
+        // A toggle reference tells when the web view lets go of the request: before our
+        // answer, that means it stopped the request (the page went away or was closed).
+        g_object_add_toggle_ref(G_OBJECT(request_), &GtkSchemeRequest::on_toggle, this);
         webview_ = webkit_uri_scheme_request_get_web_view(request);
         if (webview_) {
             g_object_add_weak_pointer(G_OBJECT(webview_), reinterpret_cast<gpointer*>(&webview_));
@@ -79,7 +125,7 @@ public:
     }
     ~GtkSchemeRequest() override {
         if (webview_) g_object_remove_weak_pointer(G_OBJECT(webview_), reinterpret_cast<gpointer*>(&webview_));
-        g_object_unref(request_);
+        g_object_remove_toggle_ref(G_OBJECT(request_), &GtkSchemeRequest::on_toggle, this);
     }
 
     std::string url() const override { return webkit_uri_scheme_request_get_uri(request_); }
@@ -106,18 +152,14 @@ public:
         (new BodyReader(stream, limit, std::move(done)))->next();
     }
     std::string webview_label() const override { return label_; }
-    bool abandoned() const override { return webview_ == nullptr; }
+    bool abandoned() const override { return stopped_ || webview_ == nullptr; }
+    void on_stopped(std::function<void()> stopped) override { stopped_callback_ = std::move(stopped); }
 
     void respond(HttpResponse response, std::function<void()> delivered) override {
-        struct Body {
-            std::vector<std::uint8_t> bytes;
-            std::function<void()> delivered;
-        };
-        auto* body = new Body{std::move(response.body), std::move(delivered)};
-        GBytes* bytes = g_bytes_new_with_free_func(body->bytes.data(), body->bytes.size(), [](gpointer p) {
-            std::unique_ptr<Body> body(static_cast<Body*>(p));
-            if (body->delivered) body->delivered();
-        }, body);
+        answered_ = true;
+        auto* body = new AnswerBody{std::move(response.body), std::move(delivered), {}};
+        g_weak_ref_init(&body->webview, webview_);
+        GBytes* bytes = g_bytes_new_with_free_func(body->bytes.data(), body->bytes.size(), &AnswerBody::released, body);
         GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
         WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
         webkit_uri_scheme_response_set_status(r, static_cast<guint>(response.status), nullptr);
@@ -132,9 +174,20 @@ public:
     }
 
 private:
+    static void on_toggle(gpointer data, GObject*, gboolean is_last_ref) {
+        auto* self = static_cast<GtkSchemeRequest*>(data);
+        if (!is_last_ref || self->answered_ || self->stopped_) return;
+        self->stopped_ = true;
+        // Not from inside the web view's unref: forgetting the request may destroy it.
+        if (self->stopped_callback_) post_task(G_PRIORITY_DEFAULT, std::move(self->stopped_callback_));
+    }
+
     WebKitURISchemeRequest* request_;
     WebKitWebView* webview_ = nullptr;
     std::string label_;
+    bool answered_ = false;
+    bool stopped_ = false;
+    std::function<void()> stopped_callback_;
 };
 
 }  // namespace

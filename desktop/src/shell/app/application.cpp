@@ -69,6 +69,8 @@ Application::Application(AppBuilder builder, AppContext context, std::unique_ptr
     platform::Platform* raw = platform_.get();
     // The only pointer to the platform that other threads reach; closed before the platform goes.
     poster_ = std::make_shared<MainThreadPoster>([raw](std::function<void()> task) { raw->post_to_main(std::move(task)); });
+    background_poster_ = std::make_shared<MainThreadPoster>(
+        [raw](std::function<void()> task) { raw->post_to_main_background(std::move(task)); });
 }
 
 Application::~Application() {
@@ -86,6 +88,7 @@ void Application::shutdown() {
     shut_down_ = true;
     if (asset_scheme_) asset_scheme_->stop();
     poster_->close();
+    background_poster_->close();
     if (runtime_) runtime_->shutdown();
     // Release the application's resources, then each window's and web view's.
     asset_scheme_.reset();
@@ -109,7 +112,7 @@ void Application::setup() {
 
     asset_scheme_ = std::make_shared<AssetScheme>(
         *context_.assets, app_origin(), context_.config.security.extra_headers,
-        [poster = poster_](std::function<void()> task) { return poster->post(std::move(task)); },
+        [poster = background_poster_](std::function<void()> task) { return poster->post(std::move(task)); },
         [this](std::function<void()> task) { runtime().spawn(std::move(task)); });
     std::weak_ptr<AssetScheme> scheme = asset_scheme_;
     platform_->register_scheme({kAppScheme,

@@ -72,6 +72,7 @@ private:
     std::vector<std::pair<std::string, platform::ScriptMessageHandler>> extra_handlers_;
     std::vector<std::shared_ptr<platform::Window>> windows_;
     std::shared_ptr<MainThreadPoster> poster_;
+    std::shared_ptr<MainThreadPoster> background_poster_;  // asset answers, below input
     std::unique_ptr<Runtime> runtime_;
     bool shut_down_ = false;
 };

@@ -21,6 +21,9 @@ void AssetScheme::handle(std::shared_ptr<platform::SchemeRequest> request) {
     if (stopped_) return;
     const std::uint64_t id = next_id_++;
     std::string url = request->url();
+    request->on_stopped([self = weak_from_this(), id] {
+        if (auto s = self.lock()) s->forget(id);
+    });
     pending_.emplace(id, Pending{std::move(request), std::move(url)});
     waiting_.push_back(id);
     start_waiting();
@@ -36,6 +39,7 @@ void AssetScheme::start_waiting() {
             pending_.erase(it);
             continue;
         }
+        it->second.started = true;
         ++in_flight_;
         std::weak_ptr<AssetScheme> self = weak_from_this();
         spawn_([self, id, url = it->second.url] {
@@ -72,6 +76,12 @@ void AssetScheme::finish(std::uint64_t id, HttpResponse response) {
 void AssetScheme::delivered() {
     --in_flight_;
     start_waiting();
+}
+
+void AssetScheme::forget(std::uint64_t id) {
+    // An answer being made is dropped when it arrives; a waiting request goes now.
+    const auto it = pending_.find(id);
+    if (it != pending_.end() && !it->second.started) pending_.erase(it);
 }
 
 void AssetScheme::forget_webview(const std::string& label) {

@@ -1,8 +1,10 @@
 #pragma once
 // Serves the application URL scheme: each request is answered on the run time's
 // worker threads and finished back on the main thread. At most a fixed number of
-// answers are in flight at once; the other requests wait in order, so memory and
-// the main loop stay bounded however many requests a page makes.
+// answers are in flight at once, each until the page's web process has taken it; the
+// other requests wait in order, so memory and the main loop stay bounded however many
+// requests a page makes. A request the web view stops is forgotten at once, so a page
+// that is left loses its queue.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -42,7 +44,9 @@ private:
     struct Pending {
         std::shared_ptr<platform::SchemeRequest> request;
         std::string url;
+        bool started = false;
     };
+    void forget(std::uint64_t id);
     void start_waiting();
     void finish(std::uint64_t id, HttpResponse response);
     void delivered();
