@@ -6,6 +6,31 @@ set -euo pipefail
 e2e_ready=app e2e_wait=45 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
+# A fake default handler for web and mail addresses records what it is given in
+# $tmp/opened; no other application of the machine is visible.
+fake_default_handler() {
+    export XDG_DATA_DIRS="$tmp/share"
+    mkdir -p "$XDG_DATA_DIRS"
+    cat > "$tmp/handler.sh" <<SH
+#!/bin/sh
+echo "\$1" >> "$tmp/opened"
+SH
+    chmod +x "$tmp/handler.sh"
+    cat > "$XDG_DATA_HOME/applications/orvane-test-handler.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Test handler
+Exec=$tmp/handler.sh %u
+MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;
+DESKTOP
+    cat > "$XDG_CONFIG_HOME/mimeapps.list" <<LIST
+[Default Applications]
+x-scheme-handler/http=orvane-test-handler.desktop
+x-scheme-handler/https=orvane-test-handler.desktop
+x-scheme-handler/mailto=orvane-test-handler.desktop
+LIST
+}
+
 case "$case_name" in
 page-guards)
     # Hostile documents of every kind try the page-side entries; none succeeds.
@@ -59,29 +84,45 @@ page-guards)
     [ "$(ls -A "$downloads" | wc -l)" -eq 2 ] || fail "unexpected files: $(ls -A "$downloads")"
     [ "$(grep -c "download request was refused: wrong invoke key" "$tmp/err")" -ge 2 ] || fail "refusals not logged"
     ;;
+external-link-one-per-press)
+    # One key press on a button whose click handler clicks 20 web links and a long
+    # mail link: everything carries the press's gesture, yet only one program opens.
+    fake_default_handler
+    write_script "
+    let clicks = 0;
+    const button = document.createElement('button');
+    button.textContent = 'many links';
+    button.addEventListener('click', () => {
+      for (let i = 0; i < 20; i++) {
+        const a = document.createElement('a');
+        a.href = 'https://example.net/page-' + i;
+        document.body.appendChild(a);
+        a.click();
+      }
+      const mail = document.createElement('a');
+      mail.href = 'mailto:someone@example.com?body=' + 'x'.repeat(3000);
+      document.body.appendChild(mail);
+      mail.click();
+      post('clicked ' + (++clicks));
+    });
+    document.body.prepend(button);
+    button.focus();
+    post('focused');"
+    opened() { wc -l < "$tmp/opened" 2>/dev/null || echo 0; }
+    start_app
+    wait_for 'grep -q "^driver \"focused\"" "$tmp/out"'
+    for press in 1 2; do
+        keys Return
+        wait_for "grep -q '^driver \"clicked $press\"' \"\$tmp/out\""
+        wait_for "[ \"\$(opened)\" -ge $press ]"
+        sleep 2  # the other 20 links were decided together with the first
+        [ "$(opened)" -eq "$press" ] || fail "press $press opened $(opened) in all: $(cut -c1-80 "$tmp/opened")"
+    done
+    [ "$(sort -u "$tmp/opened")" = "https://example.net/page-0" ] ||
+        fail "expected the first link each time: $(cut -c1-80 "$tmp/opened")"
+    ;;
 external-link)
-    # A fake default handler for web and mail addresses records what it is given;
-    # no other application of the machine is visible.
-    export XDG_DATA_DIRS="$tmp/share"
-    mkdir -p "$XDG_DATA_DIRS"
-    cat > "$tmp/handler.sh" <<SH
-#!/bin/sh
-echo "\$1" >> "$tmp/opened"
-SH
-    chmod +x "$tmp/handler.sh"
-    cat > "$XDG_DATA_HOME/applications/orvane-test-handler.desktop" <<DESKTOP
-[Desktop Entry]
-Type=Application
-Name=Test handler
-Exec=$tmp/handler.sh %u
-MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;
-DESKTOP
-    cat > "$XDG_CONFIG_HOME/mimeapps.list" <<LIST
-[Default Applications]
-x-scheme-handler/http=orvane-test-handler.desktop
-x-scheme-handler/https=orvane-test-handler.desktop
-x-scheme-handler/mailto=orvane-test-handler.desktop
-LIST
+    fake_default_handler
     write_script "
     const start = location.href;
     const links = ['https://example.com/installer.dmg', 'mailto:support@example.com'].map((href) => {

@@ -21,9 +21,24 @@ void open_outside(WebKitWebView* view, const char* uri) {
     if (launch) g_object_unref(launch);
 }
 
+// What the policy of one web view keeps: the application origin, and whether the
+// user's latest press (a mouse button or a key) has already opened something outside.
+// Inside one press every link a script clicks carries the user gesture, so the gesture
+// itself is counted: one press opens at most one program.
+struct Policy {
+    std::string app_origin;
+    bool press_unused = false;
+};
+
+gboolean on_press(GtkWidget*, GdkEvent*, gpointer data) {
+    static_cast<Policy*>(data)->press_unused = true;
+    return FALSE;  // the web view handles the press as usual
+}
+
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                           gpointer data) {
-    const auto* app_origin = static_cast<const std::string*>(data);
+    auto* policy = static_cast<Policy*>(data);
+    const std::string* app_origin = &policy->app_origin;
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
         // What the view cannot show is saved; everything else keeps the view's own
         // decision, which also turns link downloads and attachments into downloads.
@@ -52,7 +67,10 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
         return FALSE;  // the web view's own decision: show, or download when the link asks for it
     case NavigationVerdict::OpenOutside:
         webkit_policy_decision_ignore(decision);
-        open_outside(view, uri);
+        if (policy->press_unused) {
+            policy->press_unused = false;
+            open_outside(view, uri);
+        }
         return TRUE;
     case NavigationVerdict::Refuse:
         webkit_policy_decision_ignore(decision);
@@ -64,9 +82,11 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
 }  // namespace
 
 void attach_navigation_policy(WebKitWebView* view, const std::string& app_origin) {
-    auto* origin = new std::string(app_origin);
-    g_signal_connect_data(view, "decide-policy", G_CALLBACK(on_decide_policy), origin,
-                          [](gpointer p, GClosure*) { delete static_cast<std::string*>(p); }, GConnectFlags(0));
+    auto* policy = new Policy{app_origin};
+    g_signal_connect(view, "button-press-event", G_CALLBACK(on_press), policy);
+    g_signal_connect(view, "key-press-event", G_CALLBACK(on_press), policy);
+    g_signal_connect_data(view, "decide-policy", G_CALLBACK(on_decide_policy), policy,
+                          [](gpointer p, GClosure*) { delete static_cast<Policy*>(p); }, GConnectFlags(0));
 }
 
 }  // namespace orvane::gtk
