@@ -8,7 +8,7 @@ APT_PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libwebkit2gtk-4.1-dev libgtk-3-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
-  xvfb xauth x11-apps x11-utils libx11-dev libxtst-dev imagemagick
+  xvfb xauth x11-apps x11-utils libx11-dev libxtst-dev imagemagick xclip
   qpdf poppler-utils unzip librsvg2-bin groff img2pdf
   ghostscript
   chromium

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/gtk/clipboard_paste.h"
 #include "platform/gtk/downloads.h"
 #include "platform/gtk/gtk_command_host.h"
 #include "platform/gtk/menu_bar.h"
@@ -232,6 +233,7 @@ private:
         if (!v.user_agent.empty()) webkit_settings_set_user_agent(settings, v.user_agent.c_str());
         if (!v.app_origin.empty()) {
             gtk::attach_navigation_policy(webview, v.app_origin);
+            gtk::attach_clipboard_paste(webview, v.app_origin);
             gtk::attach_downloads(webview, {v.app_origin, v.invoke_key, v.read_app_file});
         }
         if (v.on_destroyed) {

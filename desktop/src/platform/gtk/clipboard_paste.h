@@ -1,0 +1,14 @@
+#pragma once
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+namespace orvane::gtk {
+
+// Ctrl+V in the web view: besides the web view's own paste, files copied in a file
+// manager, or a PNG image, on the clipboard are handed to the application's page as
+// a paste event (shell/app/paste.h). Local regular readable files only, as the file
+// chooser offers; a paste over the size limit is refused with a message.
+void attach_clipboard_paste(WebKitWebView* view, const std::string& app_origin);
+
+}  // namespace orvane::gtk

@@ -1,0 +1,78 @@
+#include "shell/app/paste.h"
+
+#include <glib.h>
+
+#include "shell/channel/channel.h"
+
+namespace orvane {
+namespace {
+
+std::vector<std::string_view> lines_of(std::string_view data) {
+    std::vector<std::string_view> out;
+    while (!data.empty()) {
+        const auto end = data.find('\n');
+        std::string_view line = data.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        out.push_back(line);
+        if (end == std::string_view::npos) break;
+        data.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+bool starts_with_ci(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && g_ascii_strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> pasted_file_uris(std::string_view target, std::string_view data) {
+    std::vector<std::string> uris;
+    std::vector<std::string_view> lines = lines_of(data);
+    std::size_t first = 0;
+    if (target == kGnomeCopiedFiles) {
+        if (lines.empty() || (lines[0] != "copy" && lines[0] != "cut")) return uris;
+        first = 1;
+    } else if (target != kUriList) {
+        return uris;
+    }
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty() || line.front() == '#') continue;
+        if (starts_with_ci(line, "file:")) uris.emplace_back(line);
+    }
+    return uris;
+}
+
+std::string paste_target_script(std::string_view app_origin) {
+    return R"JS((function () {
+  if (window.top !== window || window.location.href.indexOf()JS" +
+           js_string_literal(std::string(app_origin) + "/") + R"JS() !== 0) return false;
+  const active = document.activeElement;
+  return !(active && (active.isContentEditable || active.tagName === 'TEXTAREA' ||
+    (active.tagName === 'INPUT' && !/^(button|checkbox|color|file|hidden|image|radio|range|reset|submit)$/i.test(active.type))));
+})())JS";
+}
+
+std::string render_paste_script(const std::vector<PastedFile>& files, std::string_view app_origin) {
+    std::string list = "[";
+    for (const PastedFile& f : files) {
+        gchar* b64 = g_base64_encode(f.bytes.data(), f.bytes.size());
+        if (list.size() > 1) list += ',';
+        list += "[" + js_string_literal(f.name) + "," + js_string_literal(f.mime_type) + ",'" + b64 + "']";
+        g_free(b64);
+    }
+    list += "]";
+    return "(function () {\n  if (!" + paste_target_script(app_origin) + ") return;\n  const files = " + list + R"JS(;
+  Promise.all(files.map(([name, type, data]) =>
+    fetch('data:application/octet-stream;base64,' + data).then((r) => r.blob())
+      .then((blob) => new File([blob], name, { type: type, lastModified: Date.now() }))))
+    .then((made) => {
+      const transfer = new DataTransfer();
+      for (const file of made) transfer.items.add(file);
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true, cancelable: true }));
+    });
+})();)JS";
+}
+
+}  // namespace orvane

@@ -1,0 +1,41 @@
+#pragma once
+// Pasting files into the window: the web view hands the page no files from the
+// clipboard, so the shell reads them and gives them to the page as a paste event,
+// which the page handles like a browser's. Only what the user copied reaches the page:
+// local files named by the clipboard's file list, or the clipboard's PNG image.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// Most bytes one paste hands to the page; the files travel inside a script.
+inline constexpr std::uint64_t kMaxPasteBytes = 64ull << 20;
+
+// The clipboard targets that name files, best first, and the image target.
+inline constexpr std::string_view kGnomeCopiedFiles = "x-special/gnome-copied-files";
+inline constexpr std::string_view kUriList = "text/uri-list";
+inline constexpr std::string_view kPngImage = "image/png";
+
+// The local file URIs of a clipboard file list: `target` is kUriList (one URI a line,
+// "#" comments) or kGnomeCopiedFiles (a first line "copy" or "cut", then URIs). Other
+// schemes and blank lines are left out; order is kept.
+std::vector<std::string> pasted_file_uris(std::string_view target, std::string_view data);
+
+struct PastedFile {
+    std::string name;
+    std::string mime_type;
+    std::vector<std::uint8_t> bytes;
+};
+
+// A script expression: true when the page is one of the application's top-level
+// pages (`app_origin`) and its focus is not in a text field, where the web view
+// pastes by itself.
+std::string paste_target_script(std::string_view app_origin);
+
+// The script that gives `files` to the application's top-level page as one paste event
+// on its document, unless paste_target_script says the page takes none (any more).
+std::string render_paste_script(const std::vector<PastedFile>& files, std::string_view app_origin);
+
+}  // namespace orvane

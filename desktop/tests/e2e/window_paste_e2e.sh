@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Window tests with the real shell and the real web export: Ctrl+V with files copied
+# in a file manager, or an image, on the clipboard (put there with xclip).
+# Usage: window_paste_e2e.sh <case> <build dir>
+set -euo pipefail
+e2e_ready=app e2e_wait=45 e2e_work_folder=private
+source "$(dirname "$0")/lib.sh"
+fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
+
+# Page script: reports every paste event's files and the workspace's queue count;
+# `$1` runs first (what to focus).
+paste_reporter() {
+    write_script "
+    $1
+    document.addEventListener('paste', (e) => {
+      const files = Array.from((e.clipboardData && e.clipboardData.files) || []);
+      post('pasted ' + files.map((f) => f.name + ':' + f.type + ':' + f.size).join(' '));
+      setTimeout(() => {
+        const count = document.querySelector('[data-testid=queue-count]');
+        post('queue ' + (count ? count.textContent.trim() : 'empty'));
+      }, 1000);
+    }, true);
+    post('ready');"
+}
+
+# Puts `$2` on the clipboard as target `$1` (xclip keeps serving it in the background).
+clipboard() { xclip -selection clipboard -t "$1" -i "$2" || fail "xclip failed"; }
+
+case "$case_name" in
+paste-files)
+    # A PDF and a text file copied in a file manager: both reach the page's paste
+    # event with their bytes; the merge workspace keeps the PDF only.
+    cp "$fixtures/thirty-five-pages.pdf" "$tmp/work/report one.pdf"
+    printf 'notes\n' > "$tmp/work/notes.txt"
+    printf 'copy\nfile://%s\nfile://%s' "$tmp/work/report%20one.pdf" "$tmp/work/notes.txt" > "$tmp/copied"
+    clipboard x-special/gnome-copied-files "$tmp/copied"
+    paste_reporter ""
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+v
+    wait_for 'grep -q "^driver \"queue" "$tmp/out"'
+    size="$(stat -c %s "$tmp/work/report one.pdf")"
+    grep -qx "driver \"pasted report one.pdf:application/pdf:$size notes.txt:text/plain:6\"" "$tmp/out" ||
+        fail "wrong files pasted: $(grep pasted "$tmp/out")"
+    grep -qx 'driver "queue 1 file"' "$tmp/out" || fail "the PDF was not queued: $(grep queue "$tmp/out")"
+    ;;
+paste-image)
+    # A PNG image on the clipboard (a screenshot): one file image.png with its bytes.
+    convert -size 40x30 xc:red "$tmp/red.png"
+    clipboard image/png "$tmp/red.png"
+    paste_reporter ""
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+v
+    wait_for 'grep -q "^driver \"pasted" "$tmp/out"'
+    grep -qx "driver \"pasted image.png:image/png:$(stat -c %s "$tmp/red.png")\"" "$tmp/out" ||
+        fail "wrong image pasted: $(grep pasted "$tmp/out")"
+    ;;
+paste-refused)
+    # In a text field the web view pastes as usual and no file reaches the page; a
+    # folder and a file over the limit are refused with a line each.
+    mkdir "$tmp/work/folder"
+    truncate -s 65M "$tmp/work/huge.pdf"
+    printf 'copy\nfile://%s\nfile://%s' "$tmp/work/folder" "$tmp/work/huge.pdf" > "$tmp/copied"
+    clipboard x-special/gnome-copied-files "$tmp/copied"
+    paste_reporter "
+    const field = document.createElement('input');
+    document.body.prepend(field);
+    window.addEventListener('keyup', (e) => { if (e.key === 'F8') { field.focus(); post('field focused'); } });"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+v
+    wait_for '[ "$(grep -c "was not pasted" "$tmp/err")" -ge 2 ]'
+    grep -q '"folder" was not pasted: it is not a file on this computer' "$tmp/err" || fail "folder not refused"
+    grep -q '"huge.pdf" was not pasted: a paste may hold at most 64 MiB' "$tmp/err" || fail "huge file not refused"
+    keys Return  # closes the message
+    keys F8
+    wait_for 'grep -q "^driver \"field focused\"" "$tmp/out"'
+    pastes() { grep -c '^driver "pasted' "$tmp/out" || true; }
+    before="$(pastes)"
+    keys ctrl+v
+    wait_for '[ "$(pastes)" -gt "$before" ]'  # the web view's own paste into the field
+    sleep 2
+    if grep -q '^driver "pasted [^"]' "$tmp/out"; then fail "files reached the page: $(grep pasted "$tmp/out")"; fi
+    [ "$(grep -c "was not pasted" "$tmp/err")" -eq 2 ] || fail "the clipboard was read for a text field"
+    ;;
+*)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "ok $case_name"

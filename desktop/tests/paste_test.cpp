@@ -1,0 +1,54 @@
+// Pasting files into the window: which clipboard entries name files, and the script
+// that hands them to the page.
+#include <gtest/gtest.h>
+#include <jsc/jsc.h>
+
+#include "shell/app/paste.h"
+
+namespace orvane {
+namespace {
+
+TEST(Paste, ClipboardFileListsGiveTheirLocalFilesInOrder) {
+    struct Case {
+        std::string_view target;
+        std::string_view data;
+        std::vector<std::string> uris;
+    };
+    const std::vector<Case> cases = {
+        // A file manager's copy, with and without a final line break, and a cut.
+        {kGnomeCopiedFiles, "copy\nfile:///home/u/a.pdf\nfile:///home/u/b%20c.png", {"file:///home/u/a.pdf", "file:///home/u/b%20c.png"}},
+        {kGnomeCopiedFiles, "cut\nfile:///tmp/x.pdf\n", {"file:///tmp/x.pdf"}},
+        // Without its first line it is not a file list at all.
+        {kGnomeCopiedFiles, "file:///tmp/x.pdf\n", {}},
+        {kGnomeCopiedFiles, "", {}},
+        // A URI list: CRLF lines, comments, blank lines, and other schemes left out.
+        {kUriList, "# copied\r\nfile:///tmp/a.pdf\r\n\r\nhttps://example.com/b.pdf\r\nFILE:///tmp/c.pdf\r\n",
+         {"file:///tmp/a.pdf", "FILE:///tmp/c.pdf"}},
+        {kUriList, "sftp://host/a.pdf\ndata:text/plain,x", {}},
+        // Any other target names no files.
+        {"text/plain", "file:///tmp/a.pdf", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pasted_file_uris(c.target, c.data), c.uris) << c.target << ": " << c.data;
+    }
+}
+
+TEST(Paste, ScriptIsValidWhateverTheFileNames) {
+    const std::vector<PastedFile> files = {
+        {"it's \"quoted\"\\ </script> \xe2\x80\xa8.pdf", "application/pdf", {'%', 'P', 'D', 'F'}},
+        {"image.png", "image/png", {}},
+        {"bad \xff utf8.png", "image/png", {0, 1, 2, 255}},
+    };
+    const std::string script = render_paste_script(files, "orvane://localhost");
+    JSCContext* context = jsc_context_new();
+    JSCException* error = nullptr;
+    const JSCCheckSyntaxResult result = jsc_context_check_syntax(context, script.data(), static_cast<gssize>(script.size()),
+                                                                 JSC_CHECK_SYNTAX_MODE_SCRIPT, nullptr, 1, &error);
+    EXPECT_EQ(result, JSC_CHECK_SYNTAX_RESULT_SUCCESS) << (error ? jsc_exception_get_message(error) : "") << "\n" << script;
+    if (error) g_object_unref(error);
+    g_object_unref(context);
+    EXPECT_NE(script.find("'JVBERg=='"), std::string::npos) << "the bytes travel as base64";
+}
+
+}  // namespace
+}  // namespace orvane
