@@ -6,8 +6,17 @@
 #       (default 20). Each run must end with status 0 and, in a sanitizer build, with
 #       no sanitizer report.
 #   flood <build dir>
-#       5,000 requests for a 1 MB asset at once: the shell's memory stays bounded and
-#       Ctrl+W closes the window promptly.
+#       5,000 requests for a 1 MB asset at once, on a page that is then left and on the
+#       fresh page after it, which is closed with Ctrl+W. Prints the shell's peak memory,
+#       the time from leaving to the fresh page and from Ctrl+W to the exit (goals on a
+#       loaded machine: 500 MB, 1 s, 1 s); checks only generous limits. FLOOD_SECONDS
+#       (default 5) is how long each flood runs before the page is left or closed.
+#   download-then-close <build dir>
+#       A page saves a file through a link download of an object URL; then the window
+#       is closed. Exit 0, the file saved, and in a sanitizer build no report.
+#   messages-then-close <build dir>
+#       A page sends page commands over the ipc scheme and the window.ipc fall-back,
+#       and junk script messages; then the window is closed. Exit 0, no report.
 #   web-process-death <build dir>
 #       Kills the web process: the window shows a message and reloads the start page;
 #       a second death soon after shows the message with a Reload button, which works.
@@ -17,6 +26,15 @@ e2e_ready=dom e2e_wait=60 e2e_kill=KILL
 source "$(dirname "$0")/lib.sh"
 runs="${3:-20}"
 close_window="$build/orvane-close-window"
+
+# Closes the window; the shell must end with status 0 and no sanitizer report.
+close_and_check_clean() {
+    "$close_window" "Orvane PDF" || fail "no window to close"
+    local status=0
+    wait_for_exit || status=$?
+    grep -q "AddressSanitizer\|UndefinedBehaviorSanitizer\|runtime error:" "$tmp/err" && fail "sanitizer report"
+    [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+}
 
 case "$case_name" in
   close-under-load)
@@ -90,8 +108,49 @@ case "$case_name" in
     took=$(( ($(date +%s%N) - started) / 1000000 ))
     echo "flood: peak resident memory of the shell $((peak / 1024)) MiB;" \
          "left page to fresh page ready $((ready - left)) ms; Ctrl+W to exit $took ms; load $(cut -d' ' -f1 /proc/loadavg)"
+    grep -q "AddressSanitizer\|UndefinedBehaviorSanitizer\|runtime error:" "$tmp/err" && fail "sanitizer report"
     [ "$status" -eq 0 ] || fail "exit status $status after Ctrl+W, expected 0"
     [ "$peak" -lt $((1024 * 1024)) ] || fail "the shell grew to $((peak / 1024)) MiB during the flood"
+    ;;
+  download-then-close)
+    use_download_dir "$downloads"
+    write_script "
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(new Blob(['saved under the sanitizers'], { type: 'application/pdf' }));
+      a.download = 'sanitized.pdf';
+      document.body.appendChild(a);
+      a.click();
+      post('clicked');"
+    start_app
+    wait_for 'grep -q "^driver \"clicked\"" "$tmp/out"'
+    wait_for '[ "$(cat "$downloads/sanitized.pdf" 2>/dev/null)" = "saved under the sanitizers" ]'
+    close_and_check_clean
+    ;;
+  messages-then-close)
+    # The scheme answers first; then the page's fetch of the ipc scheme fails, so the
+    # glue falls back to window.ipc (a script message) for the rest.
+    write_script "
+      const internals = window.__ORVANE_INTERNALS__;
+      const realFetch = window.fetch;
+      let block = false;
+      window.fetch = (url, init) => block && String(url).startsWith('ipc:')
+        ? Promise.reject(new TypeError('blocked')) : realFetch(url, init);
+      const send = (m) => { try { window.ipc.postMessage(m); } catch (e) {} };
+      const name = () => internals.invoke('plugin:app|name').then((v) => v, (e) => 'error ' + e);
+      name().then(async (byScheme) => {
+        block = true;
+        for (let i = 0; i < 100; i++) {
+          send('not json ' + i);
+          send(JSON.stringify({ cmd: 'plugin:app|name', callback: 1, error: 2, payload: {}, options: {} }));
+          send({ an: 'object', n: i });
+        }
+        const byMessage = await name();
+        post('names ' + byScheme + ' / ' + byMessage);
+      });"
+    start_app
+    wait_for 'grep -q "^driver \"names" "$tmp/out"'
+    grep -q '^driver "names Orvane PDF / Orvane PDF"$' "$tmp/out" || fail "commands not answered: $(grep names "$tmp/out")"
+    close_and_check_clean
     ;;
   web-process-death)
     write_script "post('loaded ' + location.pathname);"
