@@ -45,13 +45,26 @@ private:
 // Collects spawned tasks and main-thread posts so the test decides when each runs.
 struct Loop {
     std::deque<std::function<void()>> spawned, posted;
+    static void drain(std::deque<std::function<void()>>& tasks) {
+        while (!tasks.empty()) { auto t = std::move(tasks.front()); tasks.pop_front(); t(); }
+    }
     void run_all() {
         while (!spawned.empty() || !posted.empty()) {
-            while (!spawned.empty()) { auto t = std::move(spawned.front()); spawned.pop_front(); t(); }
-            while (!posted.empty()) { auto t = std::move(posted.front()); posted.pop_front(); t(); }
+            drain(spawned);
+            drain(posted);
         }
     }
 };
+
+// `count` requests for the same small file, each with its own query, handed to `scheme`.
+std::vector<std::shared_ptr<FakeRequest>> request_many(AssetScheme& scheme, int count) {
+    std::vector<std::shared_ptr<FakeRequest>> requests;
+    for (int i = 0; i < count; ++i) {
+        requests.push_back(std::make_shared<FakeRequest>(app_origin() + "/index.txt?" + std::to_string(i), "main"));
+        scheme.handle(requests.back());
+    }
+    return requests;
+}
 
 std::shared_ptr<AssetScheme> make_scheme(const EmbeddedAssets& assets, Loop& loop,
                                          std::size_t max_in_flight = AssetScheme::kDefaultMaxInFlight) {
@@ -144,21 +157,13 @@ TEST(AssetScheme, AnswersInFlightAreBoundedTheRestWait) {
     const EmbeddedAssets assets = fixture_assets();
     Loop loop;
     auto scheme = make_scheme(assets, loop, 4);
-    std::vector<std::shared_ptr<FakeRequest>> requests;
-    for (int i = 0; i < 1000; ++i) {
-        requests.push_back(std::make_shared<FakeRequest>(app_origin() + "/index.txt?" + std::to_string(i), "main"));
-        scheme->handle(requests.back());
-    }
+    std::vector<std::shared_ptr<FakeRequest>> requests = request_many(*scheme, 1000);
     EXPECT_EQ(loop.spawned.size(), 4u);
     EXPECT_EQ(scheme->in_flight(), 4u);
     requests[5]->gone = true;  // stopped while waiting: never started
     std::size_t most_posted = 0, answered = 0;
     while (!loop.spawned.empty() || !loop.posted.empty()) {
-        while (!loop.spawned.empty()) {
-            auto t = std::move(loop.spawned.front());
-            loop.spawned.pop_front();
-            t();
-        }
+        Loop::drain(loop.spawned);
         most_posted = std::max(most_posted, loop.posted.size());
         EXPECT_LE(scheme->in_flight(), 4u);
         auto t = std::move(loop.posted.front());
@@ -186,18 +191,10 @@ TEST(AssetScheme, StoppedRequestsAreForgottenAtOnceAndFreeTheirPlaces) {
     const EmbeddedAssets assets = fixture_assets();
     Loop loop;
     auto scheme = make_scheme(assets, loop, 2);
-    std::vector<std::shared_ptr<FakeRequest>> flood;
-    for (int i = 0; i < 500; ++i) {
-        flood.push_back(std::make_shared<FakeRequest>(app_origin() + "/index.txt?" + std::to_string(i), "main"));
-        scheme->handle(flood.back());
-    }
+    std::vector<std::shared_ptr<FakeRequest>> flood = request_many(*scheme, 500);
     ASSERT_EQ(loop.spawned.size(), 2u);
     for (auto& r : flood) r->stop(loop.posted);
-    while (!loop.posted.empty()) {  // the stop notices only, the answers are not made yet
-        auto t = std::move(loop.posted.front());
-        loop.posted.pop_front();
-        t();
-    }
+    Loop::drain(loop.posted);  // the stop notices only, the answers are not made yet
     EXPECT_EQ(scheme->pending(), 2u) << "only the two answers being made are left";
     auto fresh = std::make_shared<FakeRequest>(app_origin() + "/en/", "main");
     scheme->handle(fresh);
