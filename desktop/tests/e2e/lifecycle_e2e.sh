@@ -27,8 +27,13 @@ source "$(dirname "$0")/lib.sh"
 runs="${3:-20}"
 close_window="$build/orvane-close-window"
 
-# Closes the window; the shell must end with status 0 and no sanitizer report.
+# Closes the window; the shell must end with status 0 and no sanitizer report. The
+# web view releases the JavaScript context it made for script messages and download
+# replies after 10 s without one; the window stays open past that, so the release
+# happens under the sanitizers too.
 close_and_check_clean() {
+    sleep 15
+    grep -q "AddressSanitizer\|UndefinedBehaviorSanitizer\|runtime error:" "$tmp/err" && fail "sanitizer report"
     "$close_window" "Orvane PDF" || fail "no window to close"
     local status=0
     wait_for_exit || status=$?
