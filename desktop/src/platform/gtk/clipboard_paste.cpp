@@ -73,26 +73,26 @@ void report_refusals(WebKitWebView* view, const std::vector<Refusal>& refusals) 
     gtk_widget_show(dialog);
 }
 
-void on_contents(GtkClipboard*, GtkSelectionData* selection, gpointer data) {
-    std::unique_ptr<Paste> paste(static_cast<Paste*>(data));
-    auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
-    if (!view) return;
-    char* target_name = gdk_atom_name(gtk_selection_data_get_target(selection));
-    const std::string target = target_name ? target_name : "";
-    g_free(target_name);
-    const gint length = gtk_selection_data_get_length(selection);
-    const auto* bytes = gtk_selection_data_get_data(selection);
-    std::vector<PastedFile> files;
+// What one paste collects off the main thread: the clipboard's content in, the page's
+// script and the refusals out.
+struct PasteJob {
+    std::unique_ptr<Paste> paste;
+    std::string target;
+    std::string content;
+    std::string script;  // empty: no file to hand over
     std::vector<Refusal> refusals;
-    if (length > 0 && bytes) {
+
+    // Worker thread: reads the files (or takes the image) and writes the script.
+    void collect() {
+        std::vector<PastedFile> files;
+        const std::string too_large = "a paste may hold at most " + std::to_string(kMaxPasteBytes >> 20) + " MiB";
         if (target == kPngImage) {
-            if (static_cast<std::uint64_t>(length) <= kMaxPasteBytes)
-                files.push_back({"image.png", std::string(kPngImage), {bytes, bytes + length}});
-            else refusals.push_back({"image.png", "a paste may hold at most " + std::to_string(kMaxPasteBytes >> 20) + " MiB"});
+            if (content.size() <= kMaxPasteBytes)
+                files.push_back({"image.png", std::string(kPngImage), {content.begin(), content.end()}});
+            else refusals.push_back({"image.png", too_large});
         } else {
             std::uint64_t budget = kMaxPasteBytes;
-            const std::string_view text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-            for (const std::string& uri : pasted_file_uris(target, text)) {
+            for (const std::string& uri : pasted_file_uris(target, content)) {
                 PastedFile file;
                 Refusal refusal;
                 if (!read_local_file(uri, budget, file, refusal)) {
@@ -103,14 +103,39 @@ void on_contents(GtkClipboard*, GtkSelectionData* selection, gpointer data) {
                 files.push_back(std::move(file));
             }
         }
+        if (!files.empty()) script = render_paste_script(files, paste->app_origin);
     }
-    if (!files.empty()) {
-        const std::string script = render_paste_script(files, paste->app_origin);
-        webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                            nullptr, nullptr, nullptr);
+
+    // Main thread: hands the files to the page and names what was refused.
+    void deliver() {
+        auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
+        if (!view) return;
+        if (!script.empty())
+            webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                                nullptr, nullptr, nullptr, nullptr);
+        report_refusals(view, refusals);
+        g_object_unref(view);
     }
-    report_refusals(view, refusals);
-    g_object_unref(view);
+};
+
+// Reading files may take a while: it runs on a worker thread, not in the event loop.
+void on_contents(GtkClipboard*, GtkSelectionData* selection, gpointer data) {
+    auto* job = new PasteJob{std::unique_ptr<Paste>(static_cast<Paste*>(data)), {}, {}, {}, {}};
+    char* target_name = gdk_atom_name(gtk_selection_data_get_target(selection));
+    job->target = target_name ? target_name : "";
+    g_free(target_name);
+    const gint length = gtk_selection_data_get_length(selection);
+    const auto* bytes = gtk_selection_data_get_data(selection);
+    if (length > 0 && bytes) job->content.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    GTask* task = g_task_new(nullptr, nullptr, [](GObject*, GAsyncResult* result, gpointer) {
+        static_cast<PasteJob*>(g_task_get_task_data(G_TASK(result)))->deliver();
+    }, nullptr);
+    g_task_set_task_data(task, job, [](gpointer p) { delete static_cast<PasteJob*>(p); });
+    g_task_run_in_thread(task, [](GTask* t, gpointer, gpointer job, GCancellable*) {
+        static_cast<PasteJob*>(job)->collect();
+        g_task_return_boolean(t, TRUE);
+    });
+    g_object_unref(task);
 }
 
 // Files named by the clipboard first, else its PNG image; text is the web view's own.
