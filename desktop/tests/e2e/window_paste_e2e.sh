@@ -38,11 +38,13 @@ paste-files)
     start_app
     wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
     keys ctrl+v
-    wait_for 'grep -q "^driver \"queue" "$tmp/out"'
+    # The web view's own paste event (no files) comes first; the shell's follows.
     size="$(stat -c %s "$tmp/work/report one.pdf")"
+    wait_for 'grep -q "^driver \"pasted [^\"]" "$tmp/out"'
     grep -qx "driver \"pasted report one.pdf:application/pdf:$size notes.txt:text/plain:6\"" "$tmp/out" ||
         fail "wrong files pasted: $(grep pasted "$tmp/out")"
-    grep -qx 'driver "queue 1 file"' "$tmp/out" || fail "the PDF was not queued: $(grep queue "$tmp/out")"
+    wait_for 'grep -qx "driver \"queue 1 file\"" "$tmp/out"'
+    [ "$(grep -c '^driver "pasted [^"]' "$tmp/out")" -eq 1 ] || fail "pasted more than once: $(grep pasted "$tmp/out")"
     ;;
 paste-image)
     # A PNG image on the clipboard (a screenshot): one file image.png with its bytes.
@@ -52,7 +54,7 @@ paste-image)
     start_app
     wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
     keys ctrl+v
-    wait_for 'grep -q "^driver \"pasted" "$tmp/out"'
+    wait_for 'grep -q "^driver \"pasted [^\"]" "$tmp/out"'
     grep -qx "driver \"pasted image.png:image/png:$(stat -c %s "$tmp/red.png")\"" "$tmp/out" ||
         fail "wrong image pasted: $(grep pasted "$tmp/out")"
     ;;
