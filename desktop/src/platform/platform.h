@@ -73,6 +73,7 @@ struct WebViewOptions {
     bool devtools = false;
     std::string user_agent;  // empty: the web view's own
     std::function<void()> on_destroyed;  // main thread, once the web view is gone
+    std::function<void()> on_page_committed;  // main thread, each time a new document replaces the page
     // The application origin: only its pages are shown, and downloads are saved for
     // its pages. Empty: the web view's own policies.
     std::string app_origin;

@@ -228,6 +228,12 @@ private:
             gtk::attach_navigation_policy(webview, v.app_origin);
             gtk::attach_downloads(webview, {v.app_origin, v.invoke_key, v.read_app_file});
         }
+        if (v.on_page_committed) {
+            auto* callback = new std::function<void()>(v.on_page_committed);
+            g_signal_connect_data(webview, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+                if (event == WEBKIT_LOAD_COMMITTED) (*static_cast<std::function<void()>*>(data))();
+            }), callback, [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }, GConnectFlags(0));
+        }
         if (v.on_destroyed) {
             auto* callback = new std::function<void()>(v.on_destroyed);
             g_signal_connect_data(webview, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {

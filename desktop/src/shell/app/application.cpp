@@ -149,6 +149,7 @@ void Application::create_configured_windows() {
             if (auto s = scheme.lock()) s->forget_webview(label);
             if (auto q = queue.lock()) q->forget_webview(label);
         };
+        webview.on_page_committed = [commands = &commands_, label = config.label] { commands->forget_page(label); };
         windows_.push_back(platform_->create_window(window_options_from(config, context_.default_window_icon), webview));
     }
 }
