@@ -189,8 +189,11 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     EXPECT_EQ(v.url, "orvane://localhost/index.html");
     ASSERT_FALSE(v.scripts.empty());
     EXPECT_EQ(v.scripts[0], glue);
-    ASSERT_EQ(v.script_messages.size(), 1u);
-    EXPECT_EQ(v.script_messages[0].first, "ipc");
+    EXPECT_TRUE(v.script_messages.empty()) << "no handler in the pages' own world";
+    ASSERT_EQ(v.glue_messages.size(), 1u);
+    EXPECT_EQ(v.glue_messages[0].first, "ipc");
+    EXPECT_EQ(v.glue_message_limit, kMaxScriptMessage);
+    ASSERT_EQ(v.glue_world_scripts.size(), 1u);
 }
 
 TEST(Application, DuplicateGroupStopsStartUp) {
@@ -214,30 +217,6 @@ TEST(Application, DuplicateGroupStopsStartUp) {
 TEST(Application, StartUrlResolvesAgainstTheOrigin) {
     EXPECT_EQ(window_start_url("index.html"), "orvane://localhost/index.html");
     EXPECT_EQ(window_start_url("/en/"), "orvane://localhost/en/");
-}
-
-}  // namespace
-}  // namespace orvane
-
-namespace orvane {
-namespace {
-
-TEST(PostedMessages, TheOriginIsThePostingFramesURL) {
-    const auto posted = read_posted_message(R"({"message":"{\"cmd\":\"x\"}","frame":"orvane://localhost/en/"})");
-    ASSERT_TRUE(posted);
-    EXPECT_EQ(posted->text, R"({"cmd":"x"})");
-    EXPECT_EQ(posted->frame_url, "orvane://localhost/en/");
-
-    // Posted without the glue (any frame can reach the handler): no frame is known,
-    // so the sender never counts as the application.
-    const auto bare = read_posted_message(R"("{\"cmd\":\"x\"}")");
-    ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->frame_url, "");
-
-    for (const char* bad : {"42", "null", "{}", R"({"message":1,"frame":"x"})", R"({"message":"m"})",
-                            R"({"message":"m","frame":null})", "not json"}) {
-        EXPECT_FALSE(read_posted_message(bad)) << bad;
-    }
 }
 
 }  // namespace

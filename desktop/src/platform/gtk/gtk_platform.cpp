@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/gtk/downloads.h"
+#include "platform/gtk/glue_world.h"
 #include "platform/gtk/gtk_command_host.h"
 #include "platform/gtk/menu_bar.h"
 #include "platform/gtk/navigation_policy.h"
@@ -51,6 +52,28 @@ void connect_script_messages(WebKitUserContentManager* ucm, WebKitWebView* webvi
             g_free(json);
         }), target, [](gpointer data, GClosure*) { delete static_cast<MessageTarget*>(data); }, GConnectFlags(0));
         webkit_user_content_manager_register_script_message_handler(ucm, name.c_str());
+    }
+}
+
+// A glue-world message handler with the label of the web view it serves.
+struct GlueTarget {
+    GlueMessageHandler handler;
+    std::string label;
+    std::size_t limit;
+};
+
+// Hands each message that the glue posts in its private world to its handler.
+void connect_glue_messages(WebKitUserContentManager* ucm, const WebViewOptions& v) {
+    for (const std::string& script : v.glue_world_scripts) gtk::add_glue_world_script(ucm, script);
+    for (const auto& [name, handler] : v.glue_messages) {
+        auto* target = new GlueTarget{handler, v.label, v.glue_message_limit};
+        const std::string signal = "script-message-received::" + name;
+        g_signal_connect_data(ucm, signal.c_str(), G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+            auto* target = static_cast<GlueTarget*>(data);
+            auto message = gtk::read_glue_message(webkit_javascript_result_get_js_value(result), target->limit);
+            if (message) target->handler(std::move(*message), target->label);
+        }), target, [](gpointer data, GClosure*) { delete static_cast<GlueTarget*>(data); }, GConnectFlags(0));
+        gtk::register_glue_world_handler(ucm, name);
     }
 }
 
@@ -220,6 +243,7 @@ private:
                                                      "user-content-manager", ucm, nullptr));
         g_object_set_data_full(G_OBJECT(webview), kLabelKey, g_strdup(v.label.c_str()), g_free);
         connect_script_messages(ucm, webview, v);
+        connect_glue_messages(ucm, v);
         g_object_unref(ucm);
         WebKitSettings* settings = webkit_web_view_get_settings(webview);
         webkit_settings_set_enable_developer_extras(settings, v.devtools);

@@ -4,6 +4,7 @@
 
 #include "shell/app/fatal.h"
 #include "shell/app/menu.h"
+#include "shell/channel/channel.h"
 #include "shell/channel/glue_script.h"
 #include "shell/channel/groups/command_groups.h"
 #include "shell/channel/page_commands.h"
@@ -120,7 +121,15 @@ void Application::setup() {
     install_page_command_channel(*this, host);
 }
 
-void Application::add_webview_script(std::string script) { extra_scripts_.push_back(std::move(script)); }
+void Application::add_webview_script(std::string script, bool before_glue) {
+    (before_glue ? early_scripts_ : extra_scripts_).push_back(std::move(script));
+}
+
+void Application::add_glue_world_script(std::string script) { glue_world_scripts_.push_back(std::move(script)); }
+
+void Application::add_glue_message_handler(std::string name, platform::GlueMessageHandler handler) {
+    glue_handlers_.emplace_back(std::move(name), std::move(handler));
+}
 
 void Application::add_script_message_handler(std::string name, platform::ScriptMessageHandler handler) {
     extra_handlers_.emplace_back(std::move(name), std::move(handler));
@@ -132,10 +141,14 @@ void Application::create_configured_windows() {
         platform::WebViewOptions webview;
         webview.label = config.label;
         webview.url = window_start_url(config.url);
+        webview.scripts = early_scripts_;
         webview.scripts.push_back(builder_.glue_script);
         webview.scripts.push_back(render_page_labels_script(config.label, config.label, app_origin()));
         for (const auto& s : extra_scripts_) webview.scripts.push_back(s);
         webview.script_messages = extra_handlers_;
+        webview.glue_world_scripts = glue_world_scripts_;
+        webview.glue_messages = glue_handlers_;
+        webview.glue_message_limit = kMaxScriptMessage;
         webview.incognito = config.incognito;
         webview.devtools = config.devtools.value_or(false);
         webview.user_agent = config.user_agent.value_or("");
