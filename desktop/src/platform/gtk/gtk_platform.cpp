@@ -1,7 +1,10 @@
 // GTK 3 + WebKitGTK backend of the platform layer. Every call here runs on the main
 // thread except post_to_main().
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -201,9 +204,14 @@ public:
             self->on_event_(RunEvent::Ready);
             return G_SOURCE_REMOVE;
         }, this);
+        const guint term = g_unix_signal_add(SIGTERM, on_stop_signal<SIGTERM>, this);
+        const guint interrupt = g_unix_signal_add(SIGINT, on_stop_signal<SIGINT>, this);
         running_ = true;
         gtk_main();
         running_ = false;
+        g_source_remove(term);
+        g_source_remove(interrupt);
+        gtk::abandon_view_downloads();
         on_event_(RunEvent::Exit);
         return exit_code_;
     }
@@ -280,7 +288,30 @@ private:
     void window_destroyed() {
         if (--open_windows_ > 0) return;
         on_event_(RunEvent::ExitRequested);
-        exit(0);
+        exit(stop_status_);
+    }
+
+    // SIGTERM or SIGINT: the program ends as when its last window closes (nothing
+    // asks the user), after the unfinished downloads are abandoned and their
+    // temporaries removed; the status tells the signal (128 + its number).
+    template <int Signal>
+    static gboolean on_stop_signal(gpointer data) {
+        auto* self = static_cast<GtkPlatform*>(data);
+        std::fprintf(stderr, "orvane-pdf: stopping on %s; unfinished downloads are abandoned\n",
+                     Signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        std::fflush(stderr);
+        self->stop_status_ = 128 + Signal;
+        gtk::abandon_view_downloads();
+        GList* toplevels = gtk_window_list_toplevels();
+        bool any = false;
+        for (GList* l = toplevels; l; l = l->next) {
+            if (!g_object_get_data(G_OBJECT(l->data), kWindowKey)) continue;
+            any = true;
+            gtk_widget_destroy(GTK_WIDGET(l->data));
+        }
+        g_list_free(toplevels);
+        if (!any) self->exit(self->stop_status_);
+        return G_SOURCE_CONTINUE;
     }
 
     WebKitWebContext* context_ = nullptr;
@@ -289,6 +320,7 @@ private:
     std::function<void(RunEvent)> on_event_;
     int open_windows_ = 0;
     int exit_code_ = 0;
+    int stop_status_ = 0;
     bool running_ = false;
 };
 
