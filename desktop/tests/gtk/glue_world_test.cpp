@@ -51,5 +51,28 @@ TEST(GlueMessages, AreReadWithinTheLimit) {
     }
 }
 
+TEST(MessageNumbers, OnlyWholeNumbersInRangeAreRead) {
+    struct Case {
+        const char* value;
+        std::optional<std::uint64_t> read;
+    };
+    const Case cases[] = {
+        {"0", 0u},           {"42", 42u},          {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
+        {"1e300", std::nullopt}, {"NaN", std::nullopt}, {"Infinity", std::nullopt}, {"-Infinity", std::nullopt},
+        {"-1", std::nullopt}, {"1.5", std::nullopt}, {"'7'", std::nullopt},       {"null", std::nullopt},
+        {"undefined", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Evaluated message(std::string("({ size: ") + c.value + " })");
+        EXPECT_EQ(js_whole_number(message.value, "size", 0xFFFFFFFFu), c.read);
+    }
+    Evaluated huge("({ size: 2 ** 53, beyond: 2 ** 53 + 2 })");
+    EXPECT_EQ(js_whole_number(huge.value, "size", UINT64_MAX), std::uint64_t{1} << 53);
+    EXPECT_EQ(js_whole_number(huge.value, "beyond", UINT64_MAX), std::nullopt);
+    Evaluated text("'size'");
+    EXPECT_EQ(js_whole_number(text.value, "size", 10), std::nullopt);
+}
+
 }  // namespace
 }  // namespace orvane::gtk

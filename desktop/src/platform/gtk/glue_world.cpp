@@ -1,5 +1,7 @@
 #include "platform/gtk/glue_world.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace orvane::gtk {
@@ -44,6 +46,21 @@ void register_glue_world_handler(WebKitUserContentManager* ucm, const std::strin
 
 void register_glue_world_reply_handler(WebKitUserContentManager* ucm, const std::string& name) {
     webkit_user_content_manager_register_script_message_handler_with_reply(ucm, name.c_str(), kGlueWorld);
+}
+
+std::optional<std::uint64_t> js_whole_number(JSCValue* object, const char* name, std::uint64_t max) {
+    if (!object || !jsc_value_is_object(object)) return std::nullopt;
+    JSCValue* value = jsc_value_object_get_property(object, name);
+    std::optional<std::uint64_t> number;
+    if (value && jsc_value_is_number(value)) {
+        const double d = jsc_value_to_double(value);
+        constexpr double kExact = 9007199254740992.0;  // 2^53
+        const double limit = std::min(static_cast<double>(max), kExact);
+        // Written so that NaN fails every comparison and is refused.
+        if (d >= 0 && d <= limit && std::floor(d) == d) number = static_cast<std::uint64_t>(d);
+    }
+    if (value) g_object_unref(value);
+    return number;
 }
 
 std::optional<platform::GlueMessage> read_glue_message(JSCValue* value, std::size_t limit) {

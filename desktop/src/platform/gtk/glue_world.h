@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,5 +31,10 @@ void register_glue_world_reply_handler(WebKitUserContentManager* ucm, const std:
 // longer than `limit` bytes is refused before it is converted (`too_large`, no text).
 // Nothing when the value has not that form.
 std::optional<platform::GlueMessage> read_glue_message(JSCValue* value, std::size_t limit);
+
+// The property `name` of a message object when it is a whole number from 0 to `max`
+// (at most 2^53, where doubles stop being exact); nothing for anything else: a
+// missing value, NaN, an infinity, a fraction, a negative or too large a number.
+std::optional<std::uint64_t> js_whole_number(JSCValue* object, const char* name, std::uint64_t max);
 
 }  // namespace orvane::gtk
