@@ -43,6 +43,7 @@ stop-signals)
         start_app
         wait_for 'grep -q "^driver \"clicked\"" "$tmp/out"'
         wait_for '[ -n "$(ls -A "$downloads")" ]'
+        echo "at SIG$signal: $(ls -A "$downloads" | tr '\n' ' ')"
         kill -s "$signal" "$app_pid"
         status=0
         wait_for_exit 60 || status=$?
@@ -61,6 +62,7 @@ killed-then-restarted)
     start_app setsid "$driver"
     wait_for 'grep -q "^driver \"clicked\"" "$tmp/out"'
     wait_for '[ -n "$(ls -A "$downloads")" ]'
+    echo "at the kill: $(ls -A "$downloads" | tr '\n' ' ')"
     kill -s KILL -- "-$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=""
@@ -80,6 +82,62 @@ killed-then-restarted)
     [ "$left" = ".orvane-download-Ef34Gh .orvane-download-notes.txt " ] || fail "after the restart: $left"
     others="$(ls -A "$downloads" | grep -v '^\.orvane-download-' || true)"
     [ -z "$others" ] || [ "$others" = big.bin ] || fail "unexpected: $others"
+    ;;
+fuse-folder)
+    # A download folder on FUSE, which has no unnamed files: the bytes go to hidden
+    # temporaries. Small files are saved whole; stopped in the middle of two large
+    # ones (one the shell writes, one the web view writes), nothing is left behind.
+    mkdir -p "$downloads" "$tmp/real"
+    if ! command -v bindfs > /dev/null || ! bindfs "$tmp/real" "$downloads" 2> "$tmp/mount-error"; then
+        echo "skip: cannot mount a FUSE folder here ($(command -v bindfs > /dev/null && cat "$tmp/mount-error" || echo "bindfs is missing"))"
+        exit 77
+    fi
+    on_cleanup() { fusermount -u "$downloads" 2> /dev/null || umount "$downloads" 2> /dev/null || true; rm -rf "$tmp"; }
+    use_download_dir "$downloads"
+    write_script "
+    for (const name of ['a.txt', 'b.txt', 'a.txt']) {
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(new Blob(['content of ' + name]));
+      a.download = name;
+      a.click();
+    }
+    post('small');
+    window.addEventListener('keyup', (e) => {
+      if (e.key !== 'b') return;
+      const page = document.createElement('a');
+      page.href = URL.createObjectURL(new Blob([new Uint8Array($size).fill(66)]));
+      page.download = 'big.bin';
+      page.click();
+      const code = 'postMessage(URL.createObjectURL(new Blob([new Uint8Array($size).fill(65)])))';
+      const worker = new Worker(URL.createObjectURL(new Blob([code])));
+      worker.onmessage = (event) => {
+        const a = document.createElement('a');
+        a.href = event.data;
+        a.download = 'big.bin';
+        a.click();
+        post('big');
+      };
+    });"
+    start_app
+    wait_for '[ -f "$downloads/a (1).txt" ] && [ -f "$downloads/b.txt" ]'
+    for f in a.txt "a (1).txt" b.txt; do
+        case "$(cat "$downloads/$f")" in "content of a.txt" | "content of b.txt") ;; *) fail "wrong bytes in $f" ;; esac
+    done
+    wait_for '[ -z "$(ls -A "$downloads" | grep "^\.orvane-download-")" ]'
+    keys b
+    wait_for 'grep -q "^driver \"big\"" "$tmp/out"'
+    wait_for '[ -n "$(ls -A "$downloads" | grep -v "\.txt$")" ]'
+    echo "at the stop: $(ls -A "$downloads" | tr '\n' ' ')"
+    kill -s TERM "$app_pid"
+    status=0
+    wait_for_exit 60 || status=$?
+    [ "$status" -eq 143 ] || fail "exit status $status after SIGTERM"
+    left="$(ls -A "$downloads" | grep '^\.orvane-download-' || true)"
+    [ -z "$left" ] || fail "temporaries left behind: $left"
+    for f in "$downloads"/big*.bin; do
+        [ -e "$f" ] || continue
+        [ "$(stat -c %s "$f")" -eq "$size" ] || fail "$f is partial"
+    done
     ;;
 failures-one-dialog)
     # Forty parts into a folder with room for a few: one dialog counts the failures.
