@@ -7,9 +7,10 @@ e2e_ready=app e2e_wait=45 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 size=$((48 << 20))
-# A download the web view writes itself (an object URL made in a worker): $size bytes.
-big_view_download() {
-    write_script "
+# Page script: a download the web view writes itself (an object URL made in a
+# worker) of $size bytes, then post(`$1`).
+view_download_js() {
+    echo "
     const code = 'postMessage(URL.createObjectURL(new Blob([new Uint8Array($size).fill(65)])))';
     const worker = new Worker(URL.createObjectURL(new Blob([code])));
     worker.onmessage = (event) => {
@@ -17,9 +18,10 @@ big_view_download() {
       a.href = event.data;
       a.download = 'big.bin';
       a.click();
-      post('clicked');
+      post('$1');
     };"
 }
+big_view_download() { write_script "$(view_download_js clicked)"; }
 
 # The folder holds no temporary, and big.bin only when it is whole.
 nothing_partial() {
@@ -108,15 +110,7 @@ fuse-folder)
       page.href = URL.createObjectURL(new Blob([new Uint8Array($size).fill(66)]));
       page.download = 'big.bin';
       page.click();
-      const code = 'postMessage(URL.createObjectURL(new Blob([new Uint8Array($size).fill(65)])))';
-      const worker = new Worker(URL.createObjectURL(new Blob([code])));
-      worker.onmessage = (event) => {
-        const a = document.createElement('a');
-        a.href = event.data;
-        a.download = 'big.bin';
-        a.click();
-        post('big');
-      };
+      $(view_download_js big)
     });"
     start_app
     wait_for '[ -f "$downloads/a (1).txt" ] && [ -f "$downloads/b.txt" ]'
