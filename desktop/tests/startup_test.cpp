@@ -221,3 +221,37 @@ TEST(Application, StartUrlResolvesAgainstTheOrigin) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(Application, ANewDocumentReleasesItsPagesListeners) {
+    auto platform = std::make_unique<FakePlatform>();
+    FakePlatform* fake = platform.get();
+    AppBuilder builder = AppBuilder::with_defaults();
+    const std::string key = builder.invoke_key;
+    Application app(std::move(builder), build_context(fixture_assets()), std::move(platform), {"orvane-pdf"});
+    app.setup();
+    ASSERT_EQ(app.run(), 0);
+    ASSERT_EQ(fake->windows.size(), 1u);
+    const platform::WebViewOptions& view = fake->windows[0].second;
+    ASSERT_TRUE(view.on_page_committed);
+    auto listen = [&] {
+        auto request = std::make_shared<FakeSchemeRequest>(
+            "POST", "ipc://localhost/plugin%3Aevent%7Clisten",
+            HeaderList{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", key}, {"Orvane-Callback", "1"},
+                       {"Orvane-Error", "2"}, {"Content-Type", "application/json"}});
+        const std::string body = R"({"event":"e","handler":7})";
+        request->body.bytes.assign(body.begin(), body.end());
+        fake->schemes[1].handler(request);
+        const std::string* result = request->answer ? find_header(request->answer->headers, kResultHeader) : nullptr;
+        return result ? *result : std::string("no answer");
+    };
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(listen(), "ok") << i;
+    EXPECT_EQ(listen(), "error");
+    view.on_page_committed();
+    EXPECT_EQ(listen(), "ok");
+}
+
+}  // namespace
+}  // namespace orvane
