@@ -133,6 +133,29 @@ fuse-folder)
         [ "$(stat -c %s "$f")" -eq "$size" ] || fail "$f is partial"
     done
     ;;
+stalled-download)
+    # The web view's network process stops answering in the middle of a download:
+    # the download is reported as stopped, and nothing of it is left.
+    mkdir -p "$downloads"
+    use_download_dir "$downloads"
+    big_view_download
+    start_app
+    wait_for 'grep -q "^driver \"clicked\"" "$tmp/out"'
+    network="$( (ps -o pid=,comm= --ppid "$app_pid" || true) | awk '$2 ~ /^WebKitNetwork/ { print $1 }')"
+    [ -n "$network" ] || fail "no network process"
+    on_cleanup() { kill -s CONT "$network" 2>/dev/null || true; }
+    wait_for '[ -n "$(ls -A "$downloads")" ]'
+    kill -s STOP "$network"
+    if [ -e "$downloads/big.bin" ]; then
+        echo "skip: the download finished before the network process could be stopped"
+        exit 77
+    fi
+    wait_for 'grep -q "download of \"big.bin\" failed: the download stopped: nothing arrived for 30 seconds" "$tmp/err"' 90
+    wait_for '"$build/orvane-send-keys" --exists "Download failed"'
+    kill -s CONT "$network"
+    sleep 1
+    nothing_partial
+    ;;
 failures-one-dialog)
     # Forty parts into a folder with room for a few: one dialog counts the failures.
     mkdir -p "$downloads"
