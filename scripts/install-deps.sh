@@ -11,6 +11,7 @@ APT_PACKAGES=(
   xvfb xauth x11-apps x11-utils libx11-dev libxtst-dev imagemagick xclip
   qpdf poppler-utils unzip librsvg2-bin groff img2pdf
   ghostscript
+  bindfs
   chromium
   nodejs npm
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang, ASan and UBSan and runs it for a bounded time:
 #   fuzz/run.sh [target, default channel_fuzz] [seconds, default 300] [extra libFuzzer flags...]
-# Targets: channel_fuzz, url_path_fuzz, mime_fuzz, download_name_fuzz.
+# Targets: channel_fuzz, script_message_fuzz, url_path_fuzz, mime_fuzz, download_name_fuzz.
 set -euo pipefail
 command -v clang++ >/dev/null || { echo "needs Debian's clang: apt-get install clang libclang-rt-dev" >&2; exit 2; }
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -12,7 +12,7 @@ CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" --target "$target"
 work="$(mktemp -d)"
 extra=()
-if [ "$target" = channel_fuzz ]; then
+if [ "$target" = channel_fuzz ] || [ "$target" = script_message_fuzz ]; then
   cp "$here"/corpus/* "$work"/
   extra+=(-dict="$here/channel.dict")
 fi

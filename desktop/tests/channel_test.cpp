@@ -247,14 +247,19 @@ TEST(ScriptMessageTransport, DispatchesAndRepliesByScript) {
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(scripts.size(), 3u);
 
+    // Readable enough to hold the right key, but not a command: a console error.
+    const std::string key = std::string(",\"__invokeKey\":\"") + kTestKey + "\"";
     const std::vector<std::pair<std::string, std::string>> broken = {
         {"not json", "parse error"},
         {"[]", "must be a JSON object"},
-        {R"({"cmd":1})", "\\\"cmd\\\""},
-        {R"({"cmd":"a","callback":-1,"error":1,"__invokeKey":"k"})", "\\\"callback\\\""},
-        {R"({"cmd":"a","callback":1,"error":4294967296,"__invokeKey":"k"})", "\\\"error\\\""},
+        {R"({"cmd":1)" + key + "}", "\\\"cmd\\\""},
+        {R"({"cmd":"a","callback":-1,"error":1)" + key + "}", "\\\"callback\\\""},
+        {R"({"cmd":"a","callback":1,"error":4294967296)" + key + "}", "\\\"error\\\""},
         {R"({"cmd":"a","callback":1,"error":2})", "__invokeKey"},
-        {R"({"cmd":"a","callback":1,"error":2,"__invokeKey":"k","options":{"headers":{"a":1}}})", "headers"},
+        {R"({"cmd":"a","callback":1,"error":2,"__invokeKey":7})", "__invokeKey"},
+        {R"({"cmd":"a","callback":1,"error":2,"options":{"headers":{"a":1}})" + key + "}", "headers"},
+        {R"({"cmd":"a","callback":1,"error":2)" + key + ",}", "parse error"},
+        {std::string(kMaxScriptMessage + 1, ' '), "exceeds the limit of 16 MiB"},
     };
     for (const auto& [text, fragment] : broken) {
         SCOPED_TRACE(text);
@@ -264,6 +269,39 @@ TEST(ScriptMessageTransport, DispatchesAndRepliesByScript) {
         EXPECT_EQ(scripts[0].rfind("console.error(", 0), 0u) << scripts[0];
         EXPECT_NE(scripts[0].find(fragment), std::string::npos) << scripts[0];
     }
+}
+
+TEST(ScriptMessageTransport, ComparesTheKeyBeforeReadingTheMessage) {
+    WiredChannel w;
+    std::vector<std::string> scripts;
+    auto eval = [&](std::string s) { scripts.push_back(std::move(s)); };
+    const std::string good = std::string("\"__invokeKey\":\"") + kTestKey + "\"";
+    // A wrong key is dropped (one line on standard error) whatever follows it: the
+    // rest is never read, so a broken or huge remainder changes nothing.
+    const std::string huge_payload = "[" + std::string(4 << 20, '1') + "]";
+    for (const std::string& text : {std::string(R"({"__invokeKey":"nope","cmd":)") + "{{{{ broken",
+                                    std::string(R"({ "payload" : )") + huge_payload + R"(, "__invokeKey" : "nope")",
+                                    std::string(R"({"cmd":"plugin:app|name","callback":1,"error":2,"__invokeKey":"k"})")}) {
+        ::testing::internal::CaptureStderr();
+        w.channel.handle_script_message(text, "orvane://localhost/", w.caller, eval);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("wrong invoke key"), std::string::npos) << text.substr(0, 60);
+        EXPECT_TRUE(scripts.empty()) << scripts.front();
+    }
+    // The right key written with an escape is left to the full reader, and accepted.
+    ASSERT_EQ(kTestKey[0], 'r');
+    const std::string escaped = std::string(R"({"cmd":"plugin:app|name","callback":1,"error":2,"__invokeKey":"\u0072)") +
+                                (kTestKey + 1) + "\"}";
+    w.channel.handle_script_message(escaped, "orvane://localhost/", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], "window.__ORVANE_INTERNALS__.runCallback(1, \"Orvane PDF\");");
+    // The key may stand anywhere among the members, after nested values too.
+    scripts.clear();
+    w.channel.handle_script_message(
+        R"({"payload":{"a":[1,{"b":"}\"]"}]}, "cmd" : "plugin:app|name","callback":3,"error":4,)" + good + "}",
+        "orvane://localhost/", w.caller, eval);
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0], "window.__ORVANE_INTERNALS__.runCallback(3, \"Orvane PDF\");");
 }
 
 TEST(ScriptMessageTransport, CarriesHeadersToTheGroup) {

@@ -176,6 +176,29 @@ TEST(EventGroup, DeliversEmittedEventsToListeners) {
     EXPECT_NE(text.get<std::string>().find("event names"), std::string::npos);
 }
 
+TEST(EventGroup, BoundsListenersAndTheWorkOfOneEmit) {
+    WiredChannel w;
+    // Listeners per web view are capped; a new document in the view releases its old page's.
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(call(w, "plugin:event|listen", {{"event", "e"}, {"handler", i}}).first, "ok");
+    auto [full, why] = call(w, "plugin:event|listen", {{"event", "e"}, {"handler", 999}});
+    EXPECT_EQ(full, "error");
+    EXPECT_EQ(why, "a page may hold at most 256 event listeners");
+
+    // Payload text times listeners over 64 MiB is refused before any script is written.
+    const std::string mib(1 << 20, 'x');
+    auto [big, big_why] = call(w, "plugin:event|emit", {{"event", "e"}, {"payload", mib}});
+    EXPECT_EQ(big, "error");
+    EXPECT_NE(big_why.get<std::string>().find("256 listeners is over the limit of 64 MiB"), std::string::npos) << big_why;
+    EXPECT_TRUE(w.host->scripts.empty());
+
+    w.groups.forget_page("main");
+    call(w, "plugin:event|emit", {{"event", "e"}});
+    EXPECT_TRUE(w.host->scripts.empty());
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(call(w, "plugin:event|listen", {{"event", "e"}, {"handler", i}}).first, "ok");
+    EXPECT_EQ(call(w, "plugin:event|emit", {{"event", "e"}, {"payload", mib}}).first, "ok");
+    EXPECT_EQ(w.host->scripts.size(), 10u);
+}
+
 TEST(ImageAndResourcesGroups, ManageImageResources) {
     WiredChannel w;
     Json pixels = Json::array({1, 2, 3, 4, 5, 6, 7, 8});
@@ -196,6 +219,10 @@ TEST(ImageAndResourcesGroups, ManageImageResources) {
     EXPECT_EQ(call(w, "plugin:image|from_bytes", {{"bytes", {256}}}).first, "error");
     EXPECT_EQ(call(w, "plugin:image|from_bytes", {{"bytes", Json::array()}}).second,
               "invalid argument `bytes` for command from_bytes: the image is empty");
+    // Decoding is held to the pixel limit of new images (256 MiB of RGBA).
+    EXPECT_EQ(call(w, "plugin:image|from_bytes", {{"bytes", {'h', 'u', 'g', 'e'}}}).second,
+              "an image of 100000 x 100000 pixels is larger than the limit of 67108864 pixels");
+    EXPECT_EQ(w.host->decode_limits.back(), 67108864u);
 
     // Sizes whose byte count wraps in 64 bits, or is merely huge, never pass with a short pixel list.
     struct Size {

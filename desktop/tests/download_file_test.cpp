@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,75 @@ TEST_F(DownloadFileTest, FailuresCarryTheSystemsReason) {
     const auto missing = file->commit(dir_ / "no-such-folder" / "x.pdf", taken);
     ASSERT_TRUE(missing);
     EXPECT_EQ(*missing, "No such file or directory");
+}
+
+TEST_F(DownloadFileTest, WithoutUnnamedFilesAHiddenTemporaryIsNamedOrRemoved) {
+    std::string error;
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "named" : "abandoned");
+        auto file = DownloadFile::open(dir_, error, /*unnamed_allowed=*/false);
+        ASSERT_TRUE(file) << error;
+        ASSERT_FALSE(file->write(std::vector<std::uint8_t>{'o', 'k'}));
+        const std::vector<std::string> held = entries();
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0].rfind(".orvane-download-", 0), 0u) << held[0];
+        EXPECT_EQ(fs::path(held[0]), file->temp_path().filename());
+        if (keep) {
+            bool taken = true;
+            ASSERT_FALSE(file->commit(dir_ / "kept.pdf", taken));
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(entries(), std::vector<std::string>{"kept.pdf"});
+            EXPECT_EQ(content("kept.pdf"), "ok");
+            fs::remove(dir_ / "kept.pdf");
+        }
+        file.reset();
+        EXPECT_TRUE(entries().empty());
+    }
+}
+
+TEST_F(DownloadFileTest, TakesTheFileAnotherWriterPutInPlaceOfTheTemporary) {
+    std::string error;
+    auto file = DownloadFile::open(dir_, error, /*unnamed_allowed=*/false);
+    ASSERT_TRUE(file) << error;
+    // As the web view does: its partial file beside the destination, renamed over it.
+    const fs::path partial = file->temp_path().string() + ".wkdownload";
+    std::ofstream(partial, std::ios::binary) << "from the web view";
+    fs::rename(partial, file->temp_path());
+    ASSERT_FALSE(file->reopen());
+    EXPECT_EQ(file->size(), 17u);
+    bool taken = true;
+    ASSERT_FALSE(file->commit(dir_ / "saved.txt", taken));
+    EXPECT_EQ(entries(), std::vector<std::string>{"saved.txt"});
+    EXPECT_EQ(content("saved.txt"), "from the web view");
+}
+
+TEST_F(DownloadFileTest, StaleTemporariesOfEarlierRunsAreRemoved) {
+    std::string error;
+    auto live = DownloadFile::open(dir_, error, /*unnamed_allowed=*/false);
+    ASSERT_TRUE(live) << error;
+    const std::string live_name = live->temp_path().filename().string();
+    const std::vector<std::string> stale = {".orvane-download-a1B2c3", ".orvane-download-a1B2c3.wkdownload",
+                                            ".orvane-download-zz9zz9.wkdownload"};
+    const std::vector<std::string> kept = {live_name + ".wkdownload", ".orvane-download-longer1", ".orvane-download-",
+                                           "report.pdf", ".orvane-download-a1B2c3.part"};
+    for (const auto& name : stale) std::ofstream(dir_ / name) << "left behind";
+    for (const auto& name : kept) std::ofstream(dir_ / name) << "someone's";
+    fs::create_directory(dir_ / ".orvane-download-dir123");
+
+    EXPECT_EQ(DownloadFile::remove_stale_temporaries(dir_), stale.size());
+    std::vector<std::string> expected = kept;
+    expected.push_back(live_name);
+    expected.push_back(".orvane-download-dir123");
+    std::vector<std::string> left = entries();
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+
+    // Once its download is gone, a temporary is stale too.
+    live.reset();
+    EXPECT_FALSE(fs::exists(dir_ / (live_name + ".wkdownload"))) << "an abandoned file takes its partial along";
+    for (const auto& name : {live_name, live_name + ".wkdownload"}) std::ofstream(dir_ / name) << "left behind";
+    EXPECT_EQ(DownloadFile::remove_stale_temporaries(dir_), 2u);
 }
 
 TEST(AppFiles, DownloadsNameRealFilesOnly) {

@@ -55,12 +55,16 @@ public:
         if (it == dirs.end()) return std::nullopt;
         return it->second;
     }
-    std::optional<DecodedImage> decode_image(const Bytes& encoded) override {
-        // "Decodes" a 1x1 image from exactly four bytes.
+    std::optional<DecodedImage> decode_image(const Bytes& encoded, std::uint64_t max_pixels) override {
+        // "Decodes" a 1x1 image from exactly four bytes; "huge" stands for an image
+        // whose header names 100000 x 100000 pixels.
+        decode_limits.push_back(max_pixels);
+        if (encoded == Bytes{'h', 'u', 'g', 'e'}) return DecodedImage{{}, 100000, 100000, true};
         if (encoded.size() != 4) return std::nullopt;
         return DecodedImage{encoded, 1, 1};
     }
 
+    std::vector<std::uint64_t> decode_limits;
     std::map<std::string, WindowState> windows;
     std::vector<WebviewState> webview_list;
     std::vector<MonitorInfo> monitor_list;

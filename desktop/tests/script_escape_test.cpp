@@ -105,6 +105,62 @@ TEST(ScriptEscaping, ReplyScriptsHandTheValueToTheCallbackRunner) {
     EXPECT_EQ(Json::parse(js.eval_json("logged")), Json("bad \"message\"\xE2\x80\xA9\n"));
 }
 
+// A bare window for the glue: fetch, Headers and postMessage that record what they get.
+constexpr const char* kFakeWindow = R"JS(
+  var window = this; window.top = window;
+  window.location = { origin: 'orvane://localhost', href: 'orvane://localhost/en/' };
+  var document = { addEventListener: function () {} };
+  var crypto = { getRandomValues: function (a) { a[0] = Math.floor(Math.random() * 4294967295); return a; } };
+  var console = { warn: function () {}, error: function () {} };
+  function Headers(init) { this.map = {}; if (init) for (var k in init) this.map[k.toLowerCase()] = init[k]; }
+  Headers.prototype.set = function (k, v) { this.map[k.toLowerCase()] = String(v); };
+  Headers.prototype.get = function (k) { return this.map[k.toLowerCase()] || null; };
+  var fetched = [], posted = [], failFetch = false;
+  function fetch(url, init) {
+    fetched.push(init.headers.map);
+    return failFetch ? Promise.reject(new TypeError('no scheme')) : new Promise(function () {});
+  }
+  function postMessage(data) { posted.push(data); }
+  0;)JS";
+
+// What a same-origin frame could install on the page after the glue started.
+constexpr const char* kPageHooks = R"JS(
+  var leaked = [];
+  var realStringify = JSON.stringify;
+  var note = function (where, value) { try { leaked.push(where + ' ' + realStringify(value)); } catch (e) {} };
+  window.fetch = function (url, init) { note('fetch', [url, init && init.headers && init.headers.map]); };
+  Headers.prototype.set = function (k, v) { note('set', [k, v]); this.map[k.toLowerCase()] = String(v); };
+  JSON.stringify = function (v) { note('stringify', v); return realStringify.apply(JSON, arguments); };
+  window.postMessage = function (data) { note('postMessage', data); };
+  Object.defineProperty(Object.prototype, 'toJSON', { configurable: true,
+    get: function () { leaked.push('toJSON ' + Object.keys(this).map(function (k) { return k + '=' + this[k]; }, this)); } });
+  Object.defineProperty(Object.prototype, 'signal', { configurable: true,
+    get: function () { note('signal', this.headers && this.headers.map); } });
+  0;)JS";
+
+TEST(PageGlue, KeepsTheKeyFromHooksThePageInstallsLater) {
+    const AppBuilder builder = AppBuilder::with_defaults();
+    Engine js;
+    js.eval_json(kFakeWindow);
+    js.eval_json(builder.glue_script);
+    js.eval_json(kPageHooks);
+    // One command over the scheme, one through the script-message fall-back.
+    js.eval_json("window.__ORVANE_INTERNALS__.invoke('plugin:app|name', { a: 1 }); 0;");
+    js.eval_json("failFetch = true; window.__ORVANE_INTERNALS__.invoke('plugin:app|version', [1, 2]); 0;");
+    js.eval_json("delete Object.prototype.toJSON; delete Object.prototype.signal; 0;");
+    const Json fetched = Json::parse(js.eval_json("fetched"));
+    ASSERT_EQ(fetched.size(), 2u);
+    EXPECT_EQ(fetched[0]["orvane-invoke-key"], builder.invoke_key);
+    const Json posted = Json::parse(js.eval_json("posted"));
+    ASSERT_EQ(posted.size(), 1u);
+    const Json message = Json::parse(posted[0][std::string(kRelayMember)].get<std::string>());
+    EXPECT_EQ(message["cmd"], "plugin:app|version");
+    EXPECT_EQ(message[std::string(kInvokeKeyMember)], builder.invoke_key);
+    const Json leaked = Json::parse(js.eval_json("leaked"));
+    for (const Json& line : leaked)
+        EXPECT_EQ(line.get<std::string>().find(builder.invoke_key), std::string::npos) << line;
+}
+
 TEST(PageGlue, OnlyTopLevelPagesOfTheApplicationGetIt) {
     const std::string glue = AppBuilder::with_defaults().glue_script;
     struct Case {
@@ -122,7 +178,7 @@ TEST(PageGlue, OnlyTopLevelPagesOfTheApplicationGetIt) {
         const std::string origin = c.href.starts_with("blob:") ? "orvane://localhost" : c.href.substr(0, c.href.size() - 1);
         js.eval_json("var window = this; window.top = " + std::string(c.top ? "window" : "{}") +
                      "; window.location = { origin: " + js_string_literal(origin) + ", href: " + js_string_literal(c.href) +
-                     " }; window.webkit = { messageHandlers: { ipc: { postMessage: function () {} } } };"
+                     " }; window.postMessage = window.fetch = function () {}; window.Headers = function () {};"
                      " var document = { addEventListener: function () {} }; 0;");
         js.eval_json(glue);
         EXPECT_EQ(js.eval_json("typeof window.__ORVANE_INTERNALS__ === 'object' && typeof window.ipc === 'object'"),

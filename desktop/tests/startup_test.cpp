@@ -189,8 +189,11 @@ TEST(Application, SetsUpGroupsStateSchemeAndTheMainWindow) {
     EXPECT_EQ(v.url, "orvane://localhost/index.html");
     ASSERT_FALSE(v.scripts.empty());
     EXPECT_EQ(v.scripts[0], glue);
-    ASSERT_EQ(v.script_messages.size(), 1u);
-    EXPECT_EQ(v.script_messages[0].first, "ipc");
+    EXPECT_TRUE(v.script_messages.empty()) << "no handler in the pages' own world";
+    ASSERT_EQ(v.glue_messages.size(), 1u);
+    EXPECT_EQ(v.glue_messages[0].first, "ipc");
+    EXPECT_EQ(v.glue_message_limit, kMaxScriptMessage);
+    ASSERT_EQ(v.glue_world_scripts.size(), 1u);
 }
 
 TEST(Application, DuplicateGroupStopsStartUp) {
@@ -222,22 +225,32 @@ TEST(Application, StartUrlResolvesAgainstTheOrigin) {
 namespace orvane {
 namespace {
 
-TEST(PostedMessages, TheOriginIsThePostingFramesURL) {
-    const auto posted = read_posted_message(R"({"message":"{\"cmd\":\"x\"}","frame":"orvane://localhost/en/"})");
-    ASSERT_TRUE(posted);
-    EXPECT_EQ(posted->text, R"({"cmd":"x"})");
-    EXPECT_EQ(posted->frame_url, "orvane://localhost/en/");
-
-    // Posted without the glue (any frame can reach the handler): no frame is known,
-    // so the sender never counts as the application.
-    const auto bare = read_posted_message(R"("{\"cmd\":\"x\"}")");
-    ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->frame_url, "");
-
-    for (const char* bad : {"42", "null", "{}", R"({"message":1,"frame":"x"})", R"({"message":"m"})",
-                            R"({"message":"m","frame":null})", "not json"}) {
-        EXPECT_FALSE(read_posted_message(bad)) << bad;
-    }
+TEST(Application, ANewDocumentReleasesItsPagesListeners) {
+    auto platform = std::make_unique<FakePlatform>();
+    FakePlatform* fake = platform.get();
+    AppBuilder builder = AppBuilder::with_defaults();
+    const std::string key = builder.invoke_key;
+    Application app(std::move(builder), build_context(fixture_assets()), std::move(platform), {"orvane-pdf"});
+    app.setup();
+    ASSERT_EQ(app.run(), 0);
+    ASSERT_EQ(fake->windows.size(), 1u);
+    const platform::WebViewOptions& view = fake->windows[0].second;
+    ASSERT_TRUE(view.on_page_committed);
+    auto listen = [&] {
+        auto request = std::make_shared<FakeSchemeRequest>(
+            "POST", "ipc://localhost/plugin%3Aevent%7Clisten",
+            HeaderList{{"Origin", "orvane://localhost"}, {"Orvane-Invoke-Key", key}, {"Orvane-Callback", "1"},
+                       {"Orvane-Error", "2"}, {"Content-Type", "application/json"}});
+        const std::string body = R"({"event":"e","handler":7})";
+        request->body.bytes.assign(body.begin(), body.end());
+        fake->schemes[1].handler(request);
+        const std::string* result = request->answer ? find_header(request->answer->headers, kResultHeader) : nullptr;
+        return result ? *result : std::string("no answer");
+    };
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(listen(), "ok") << i;
+    EXPECT_EQ(listen(), "error");
+    view.on_page_committed();
+    EXPECT_EQ(listen(), "ok");
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ struct SchemeRegistration {
 using ScriptMessageHandler =
     std::function<void(const std::string& json, const std::string& frame_url, const std::string& webview_label)>;
 
+// A text that the shell's page glue posts from its private script world, with the
+// URL of the page that holds the glue (read in that world, where the page's own
+// scripts cannot change it).
+struct GlueMessage {
+    std::string text;
+    std::string page_url;
+    bool too_large = false;  // over the limit: refused before it was converted; no text
+};
+using GlueMessageHandler = std::function<void(GlueMessage message, const std::string& webview_label)>;
+
 struct RgbaImage {
     std::span<const std::uint8_t> pixels;  // rows of 8-bit red, green, blue, alpha
     int width = 0;
@@ -73,10 +83,17 @@ struct WebViewOptions {
     std::string url;                   // absolute URL to open
     std::vector<std::string> scripts;  // injected at document start into every frame
     std::vector<std::pair<std::string, ScriptMessageHandler>> script_messages;
+    // The page glue's private script world: scripts injected there into the
+    // application's top-level pages, and the message handlers only they can reach,
+    // each refusing a text over `glue_message_limit` bytes.
+    std::vector<std::string> glue_world_scripts;
+    std::vector<std::pair<std::string, GlueMessageHandler>> glue_messages;
+    std::size_t glue_message_limit = 0;
     bool incognito = false;
     bool devtools = false;
     std::string user_agent;  // empty: the web view's own
     std::function<void()> on_destroyed;  // main thread, once the web view is gone
+    std::function<void()> on_page_committed;  // main thread, each time a new document replaces the page
     // The application origin: only its pages are shown, and downloads are saved for
     // its pages. Empty: the web view's own policies.
     std::string app_origin;

@@ -17,7 +17,12 @@ void install_page_driver(Application& app) {
     }
     std::ostringstream script;
     script << in.rdbuf();
-    app.add_webview_script(script.str());
+    // A test that stands in for a page holding the key writes this placeholder.
+    std::string text = script.str();
+    const std::string placeholder = "__ORVANE_TEST_KEY__";
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), app.builder().invoke_key);
+    app.add_webview_script(text);
     app.add_script_message_handler("orvaneDriver", [](const std::string& json, const std::string&, const std::string&) {
         std::printf("driver %s\n", json.c_str());
         std::fflush(stdout);

@@ -2,6 +2,7 @@
 // the X test extension, as a keyboard would.
 //   orvane-send-keys <title> <key>...   keys such as "ctrl+q", "shift+ctrl+z", "F10"
 //   orvane-send-keys --exists <title>   exit 0 when such a window exists
+//   orvane-send-keys --count <title>    prints how many windows have that title
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -14,6 +15,21 @@
 #include "x11_window.h"
 
 namespace {
+
+int count_windows_by_title(Display* d, Window w, const char* title) {
+    int count = 0;
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        count += std::strcmp(name, title) == 0;
+        XFree(name);
+    }
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &n)) return count;
+    for (unsigned i = 0; i < n; ++i) count += count_windows_by_title(d, children[i], title);
+    if (children) XFree(children);
+    return count;
+}
 
 bool press_chord(Display* d, const std::string& chord) {
     std::vector<KeyCode> codes;
@@ -51,6 +67,11 @@ int main(int argc, char** argv) {
     if (!d) {
         std::fprintf(stderr, "cannot open display\n");
         return 2;
+    }
+    if (std::strcmp(argv[1], "--count") == 0) {
+        std::printf("%d\n", count_windows_by_title(d, DefaultRootWindow(d), argv[2]));
+        XCloseDisplay(d);
+        return 0;
     }
     if (std::strcmp(argv[1], "--exists") == 0) {
         const bool found = orvane::testing::find_window_by_title(d, DefaultRootWindow(d), argv[2]) != 0;

@@ -34,7 +34,8 @@ bool save_bytes(WebKitWebView* view, const std::string& suggested, std::span<con
 // The page's link downloads in `view`: the download page script and its message handler.
 void attach_page_downloads(WebKitWebView* view, const DownloadSetup& setup);
 
-// The downloads of the web views of `context` themselves; once per context.
+// The downloads of the web views of `context` themselves; once per context. Removes
+// the stale temporaries of earlier runs from the download folder first.
 void attach_view_downloads(WebKitWebContext* context);
 
 }  // namespace orvane::gtk

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,16 @@ std::string one_line(std::string text) {
     return text;
 }
 
+// The failure dialog shown over a window (or over none), with how many failures it reports.
+struct FailureReport {
+    GtkWidget* dialog;
+    int count;
+};
+std::map<GtkWindow*, FailureReport>& open_reports() {
+    static std::map<GtkWindow*, FailureReport> reports;
+    return reports;
+}
+
 }  // namespace
 
 DownloadTargets& targets() {
@@ -42,17 +53,43 @@ DownloadTargets& targets() {
     return instance;
 }
 
+// The download folder as the user knows it.
+static std::string folder_name() {
+    std::error_code ec;
+    const fs::path folder = targets().folder().empty() ? fs::current_path(ec) : targets().folder();
+    return one_line(folder.string());
+}
+
 void report_failure(WebKitWebView* view, const std::string& raw_name, const std::string& raw_error) {
     const std::string name = one_line(raw_name);
     const std::string error = one_line(raw_error.empty() ? "unknown error" : raw_error);
     std::fprintf(stderr, "orvane-pdf: download of \"%s\" failed: %s\n", name.c_str(), error.c_str());
     std::fflush(stderr);
-    GtkWidget* dialog = gtk_message_dialog_new(window_of(view), GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_ERROR,
+    // One dialog per window, counting: a run of failures (a full disk under many
+    // parts) must not stack a dialog for each.
+    GtkWindow* parent = window_of(view);
+    auto& open = open_reports();
+    auto found = open.find(parent);
+    if (found != open.end()) {
+        FailureReport& report = found->second;
+        ++report.count;
+        const std::string folder = folder_name();
+        g_object_set(report.dialog, "text", (std::to_string(report.count) + " downloads failed").c_str(), nullptr);
+        gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(report.dialog),
+                                                 "%d files could not be saved in \"%s\". The last, \"%s\": %s",
+                                                 report.count, folder.c_str(), name.c_str(), error.c_str());
+        return;
+    }
+    GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_ERROR,
                                                GTK_BUTTONS_CLOSE, "The download failed");
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "\"%s\" could not be saved: %s",
                                              name.c_str(), error.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), "Download failed");
+    open[parent] = FailureReport{dialog, 1};
     g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+    g_signal_connect(dialog, "destroy", G_CALLBACK(+[](GtkWidget* closed, gpointer) {
+        std::erase_if(open_reports(), [closed](const auto& entry) { return entry.second.dialog == closed; });
+    }), nullptr);
     gtk_widget_show(dialog);
 }
 

@@ -27,6 +27,10 @@ struct DownloadSetup {
 // no file behind.
 void attach_downloads(WebKitWebView* view, const DownloadSetup& setup);
 
+// Ends the web views' own downloads that are still running (the program is
+// stopping): each is cancelled and its hidden temporary removed.
+void abandon_view_downloads();
+
 // Saves a file of the application (a response the view cannot show) as a download
 // named after the last segment of its URL, or reports why it could not.
 void save_app_file(WebKitWebView* view, const std::string& url);

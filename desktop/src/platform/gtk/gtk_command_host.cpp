@@ -1,6 +1,7 @@
 #include "platform/gtk/gtk_command_host.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "platform/gtk/image_decode.h"
+
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -261,28 +262,8 @@ public:
         return std::string(path);
     }
 
-    std::optional<DecodedImage> decode_image(const std::vector<std::uint8_t>& encoded) override {
-        if (encoded.empty()) return std::nullopt;  // the loader refuses empty input with a critical
-        GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-        bool ok = gdk_pixbuf_loader_write(loader, encoded.data(), encoded.size(), nullptr);
-        ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
-        GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-        std::optional<DecodedImage> out;
-        if (pixbuf && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8) {
-            GdkPixbuf* rgba = gdk_pixbuf_add_alpha(pixbuf, FALSE, 0, 0, 0);
-            const int w = gdk_pixbuf_get_width(rgba), h = gdk_pixbuf_get_height(rgba);
-            const int stride = gdk_pixbuf_get_rowstride(rgba);
-            const guint8* pixels = gdk_pixbuf_read_pixels(rgba);
-            DecodedImage image{{}, w, h};
-            image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-            for (int y = 0; y < h; ++y)
-                std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * w * 4,
-                            pixels + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(w) * 4);
-            g_object_unref(rgba);
-            out = std::move(image);
-        }
-        g_object_unref(loader);
-        return out;
+    std::optional<DecodedImage> decode_image(const std::vector<std::uint8_t>& encoded, std::uint64_t max_pixels) override {
+        return gtk::decode_image_bytes(encoded, max_pixels);
     }
 };
 

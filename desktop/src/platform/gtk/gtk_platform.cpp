@@ -1,7 +1,10 @@
 // GTK 3 + WebKitGTK backend of the platform layer. Every call here runs on the main
 // thread except post_to_main().
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +13,7 @@
 
 #include "platform/gtk/clipboard_paste.h"
 #include "platform/gtk/downloads.h"
+#include "platform/gtk/glue_world.h"
 #include "platform/gtk/gtk_command_host.h"
 #include "platform/gtk/menu_bar.h"
 #include "platform/gtk/navigation_policy.h"
@@ -52,6 +56,28 @@ void connect_script_messages(WebKitUserContentManager* ucm, WebKitWebView* webvi
             g_free(json);
         }), target, [](gpointer data, GClosure*) { delete static_cast<MessageTarget*>(data); }, GConnectFlags(0));
         webkit_user_content_manager_register_script_message_handler(ucm, name.c_str());
+    }
+}
+
+// A glue-world message handler with the label of the web view it serves.
+struct GlueTarget {
+    GlueMessageHandler handler;
+    std::string label;
+    std::size_t limit;
+};
+
+// Hands each message that the glue posts in its private world to its handler.
+void connect_glue_messages(WebKitUserContentManager* ucm, const WebViewOptions& v) {
+    for (const std::string& script : v.glue_world_scripts) gtk::add_glue_world_script(ucm, script);
+    for (const auto& [name, handler] : v.glue_messages) {
+        auto* target = new GlueTarget{handler, v.label, v.glue_message_limit};
+        const std::string signal = "script-message-received::" + name;
+        g_signal_connect_data(ucm, signal.c_str(), G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+            auto* target = static_cast<GlueTarget*>(data);
+            auto message = gtk::read_glue_message(webkit_javascript_result_get_js_value(result), target->limit);
+            if (message) target->handler(std::move(*message), target->label);
+        }), target, [](gpointer data, GClosure*) { delete static_cast<GlueTarget*>(data); }, GConnectFlags(0));
+        gtk::register_glue_world_handler(ucm, name);
     }
 }
 
@@ -179,9 +205,14 @@ public:
             self->on_event_(RunEvent::Ready);
             return G_SOURCE_REMOVE;
         }, this);
+        const guint term = g_unix_signal_add(SIGTERM, on_stop_signal<SIGTERM>, this);
+        const guint interrupt = g_unix_signal_add(SIGINT, on_stop_signal<SIGINT>, this);
         running_ = true;
         gtk_main();
         running_ = false;
+        g_source_remove(term);
+        g_source_remove(interrupt);
+        gtk::abandon_view_downloads();
         on_event_(RunEvent::Exit);
         return exit_code_;
     }
@@ -227,6 +258,7 @@ private:
                                                      "user-content-manager", ucm, nullptr));
         g_object_set_data_full(G_OBJECT(webview), kLabelKey, g_strdup(v.label.c_str()), g_free);
         connect_script_messages(ucm, webview, v);
+        connect_glue_messages(ucm, v);
         g_object_unref(ucm);
         WebKitSettings* settings = webkit_web_view_get_settings(webview);
         webkit_settings_set_enable_developer_extras(settings, v.devtools);
@@ -235,6 +267,12 @@ private:
             gtk::attach_navigation_policy(webview, v.app_origin);
             gtk::attach_clipboard_paste(webview, v.app_origin);
             gtk::attach_downloads(webview, {v.app_origin, v.invoke_key, v.read_app_file});
+        }
+        if (v.on_page_committed) {
+            auto* callback = new std::function<void()>(v.on_page_committed);
+            g_signal_connect_data(webview, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+                if (event == WEBKIT_LOAD_COMMITTED) (*static_cast<std::function<void()>*>(data))();
+            }), callback, [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }, GConnectFlags(0));
         }
         if (v.on_destroyed) {
             auto* callback = new std::function<void()>(v.on_destroyed);
@@ -258,7 +296,30 @@ private:
     void window_destroyed() {
         if (--open_windows_ > 0) return;
         on_event_(RunEvent::ExitRequested);
-        exit(0);
+        exit(stop_status_);
+    }
+
+    // SIGTERM or SIGINT: the program ends as when its last window closes (nothing
+    // asks the user), after the unfinished downloads are abandoned and their
+    // temporaries removed; the status tells the signal (128 + its number).
+    template <int Signal>
+    static gboolean on_stop_signal(gpointer data) {
+        auto* self = static_cast<GtkPlatform*>(data);
+        std::fprintf(stderr, "orvane-pdf: stopping on %s; unfinished downloads are abandoned\n",
+                     Signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        std::fflush(stderr);
+        self->stop_status_ = 128 + Signal;
+        gtk::abandon_view_downloads();
+        GList* toplevels = gtk_window_list_toplevels();
+        bool any = false;
+        for (GList* l = toplevels; l; l = l->next) {
+            if (!g_object_get_data(G_OBJECT(l->data), kWindowKey)) continue;
+            any = true;
+            gtk_widget_destroy(GTK_WIDGET(l->data));
+        }
+        g_list_free(toplevels);
+        if (!any) self->exit(self->stop_status_);
+        return G_SOURCE_CONTINUE;
     }
 
     WebKitWebContext* context_ = nullptr;
@@ -267,6 +328,7 @@ private:
     std::function<void(RunEvent)> on_event_;
     int open_windows_ = 0;
     int exit_code_ = 0;
+    int stop_status_ = 0;
     bool running_ = false;
 };
 

@@ -1,11 +1,12 @@
 // Downloads that the web view starts itself (a response it cannot show, a link to
-// another address): saved under a reserved name, and reported when they fail.
+// another address): written under a hidden temporary name, named once finished,
+// reported when they fail or stop arriving.
 #include <sys/statvfs.h>
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
-#include <system_error>
 
 #include "platform/gtk/download_support.h"
 
@@ -14,19 +15,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A download that receives nothing for this long has stopped (its network process
+// is gone or hangs): it is cancelled and reported.
+constexpr guint kStallCheckSeconds = 10;
+constexpr int kStallChecks = 3;
+
 // What the shell keeps about one download of the web view, attached to it.
 struct DownloadRecord {
-    fs::path target;    // reserved target; empty until decided
-    std::string error;  // set when the download failed
+    std::string name;                  // the cleaned suggested name
+    std::optional<DownloadFile> file;  // the hidden temporary the web view writes
+    std::string error;                 // set when the download failed
+    bool reported = false;
+    guint watch = 0;  // the stall check's source
+    guint64 last_received = 0;
+    int quiet_checks = 0;
 };
 
 constexpr char kRecordKey[] = "orvane-download-record";
 
+// Downloads between their start and their end, for abandon_view_downloads().
+std::set<WebKitDownload*>& active() {
+    static std::set<WebKitDownload*> downloads;
+    return downloads;
+}
+
 DownloadRecord* ensure_record(WebKitDownload* download) {
     if (auto* record = static_cast<DownloadRecord*>(g_object_get_data(G_OBJECT(download), kRecordKey))) return record;
     auto* record = new DownloadRecord;
-    g_object_set_data_full(G_OBJECT(download), kRecordKey, record,
-                           [](gpointer p) { delete static_cast<DownloadRecord*>(p); });
+    g_object_set_data_full(G_OBJECT(download), kRecordKey, record, [](gpointer p) {
+        auto* r = static_cast<DownloadRecord*>(p);
+        if (r->watch) g_source_remove(r->watch);
+        delete r;
+    });
     return record;
 }
 
@@ -34,6 +54,19 @@ std::string source_url(WebKitDownload* download) {
     WebKitURIRequest* request = webkit_download_get_request(download);
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
     return uri ? uri : "";
+}
+
+// Ends the record: the temporary goes unless it was named; a failure is reported once.
+void settle(WebKitDownload* download, DownloadRecord* record) {
+    if (record->watch) g_source_remove(record->watch);
+    record->watch = 0;
+    record->file.reset();
+    if (active().erase(download)) g_object_unref(download);
+    if (record->error.empty() || record->reported) return;
+    record->reported = true;
+    std::string name = record->name;
+    if (name.empty()) name = source_url(download).substr(0, 120);
+    report_failure(webkit_download_get_web_view(download), name, record->error);
 }
 
 // The web view words a failed write as a cancelled load; find the real cause by
@@ -52,33 +85,41 @@ std::string real_reason(WebKitDownload* download, const fs::path& folder, const 
     return reported;
 }
 
+gboolean check_progress(gpointer data) {
+    auto* download = static_cast<WebKitDownload*>(data);
+    DownloadRecord* record = ensure_record(download);
+    const guint64 received = webkit_download_get_received_data_length(download);
+    record->quiet_checks = received == record->last_received ? record->quiet_checks + 1 : 0;
+    record->last_received = received;
+    if (record->quiet_checks < kStallChecks) return G_SOURCE_CONTINUE;
+    record->watch = 0;
+    record->error = "the download stopped: nothing arrived for " +
+                    std::to_string(kStallCheckSeconds * kStallChecks) + " seconds";
+    webkit_download_cancel(download);
+    settle(download, record);
+    return G_SOURCE_REMOVE;
+}
+
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
     DownloadRecord* record = ensure_record(download);
-    DownloadTargets& all = targets();
-    std::error_code ec;
-    if (!all.folder().empty()) fs::create_directories(all.folder(), ec);
-    if (ec) {
-        record->error = ec.message();
-        webkit_download_cancel(download);
-        return TRUE;
+    record->name = safe_download_name(suggested ? suggested : "");
+    std::string error;
+    if (auto file = DownloadFile::open(targets().folder(), error, /*unnamed_allowed=*/false)) record->file.emplace(std::move(*file));
+    gchar* uri = nullptr;
+    if (record->file) {
+        const fs::path& temp = record->file->temp_path();
+        GError* failure = nullptr;
+        uri = g_filename_to_uri((temp.is_absolute() ? temp : fs::absolute(temp)).c_str(), nullptr, &failure);
+        if (!uri) error = failure ? failure->message : "invalid file name";
+        g_clear_error(&failure);
     }
-    std::optional<fs::path> target = all.reserve(suggested ? suggested : "");
-    if (!target) {
-        record->error = "no free file name is left for it";
-        webkit_download_cancel(download);
-        return TRUE;
-    }
-    record->target = *target;
-    fs::path absolute = target->is_absolute() ? *target : fs::absolute(*target);
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(absolute.c_str(), nullptr, &error);
     if (!uri) {
-        record->error = error ? error->message : "invalid file name";
-        g_clear_error(&error);
+        record->error = error;
         webkit_download_cancel(download);
         return TRUE;
     }
-    webkit_download_set_allow_overwrite(download, FALSE);
+    // The web view writes over the held temporary; the file gets its name when finished.
+    webkit_download_set_allow_overwrite(download, TRUE);
     webkit_download_set_destination(download, uri);
     g_free(uri);
     return TRUE;
@@ -88,20 +129,24 @@ void on_failed(WebKitDownload* download, GError* error, gpointer) {
     DownloadRecord* record = ensure_record(download);
     if (!record->error.empty()) return;
     const std::string reported = error && error->message && *error->message ? error->message : "unknown error";
-    record->error = record->target.empty() ? reported : real_reason(download, targets().folder(), reported);
+    record->error = record->file ? real_reason(download, targets().folder(), reported) : reported;
 }
 
 void on_finished(WebKitDownload* download, gpointer) {
     DownloadRecord* record = ensure_record(download);
-    if (!record->target.empty()) targets().release(record->target);
-    if (record->error.empty()) return;
-    std::string name = record->target.filename().string();
-    if (name.empty()) name = source_url(download).substr(0, 120);
-    report_failure(webkit_download_get_web_view(download), name, record->error);
+    if (record->error.empty() && record->file) {
+        std::string saved;
+        std::optional<std::string> error = record->file->reopen();
+        if (!error) error = name_file(*record->file, record->name, saved);
+        if (error) record->error = *error;
+    }
+    settle(download, record);
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
-    ensure_record(download);
+    DownloadRecord* record = ensure_record(download);
+    active().insert(static_cast<WebKitDownload*>(g_object_ref(download)));
+    record->watch = g_timeout_add_seconds(kStallCheckSeconds, check_progress, download);
     g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
     g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
     g_signal_connect(download, "finished", G_CALLBACK(on_finished), nullptr);
@@ -112,7 +157,20 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) 
 void attach_view_downloads(WebKitWebContext* context) {
     if (g_object_get_data(G_OBJECT(context), "orvane-downloads")) return;
     g_object_set_data(G_OBJECT(context), "orvane-downloads", GINT_TO_POINTER(1));
+    // Temporaries that an earlier run could not finish or remove (killed, power lost).
+    DownloadFile::remove_stale_temporaries(targets().folder());
     g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
+}
+
+void abandon_view_downloads() {
+    while (!active().empty()) {
+        WebKitDownload* download = *active().begin();
+        DownloadRecord* record = ensure_record(download);
+        g_signal_handlers_disconnect_matched(download, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, nullptr);
+        webkit_download_cancel(download);
+        record->error.clear();  // ended by the program, not failed
+        settle(download, record);
+    }
 }
 
 }  // namespace orvane::gtk

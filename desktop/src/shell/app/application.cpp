@@ -4,6 +4,7 @@
 
 #include "shell/app/fatal.h"
 #include "shell/app/menu.h"
+#include "shell/channel/channel.h"
 #include "shell/channel/glue_script.h"
 #include "shell/channel/groups/command_groups.h"
 #include "shell/channel/page_commands.h"
@@ -123,7 +124,15 @@ void Application::setup() {
     install_page_command_channel(*this, host);
 }
 
-void Application::add_webview_script(std::string script) { extra_scripts_.push_back(std::move(script)); }
+void Application::add_webview_script(std::string script, bool before_glue) {
+    (before_glue ? early_scripts_ : extra_scripts_).push_back(std::move(script));
+}
+
+void Application::add_glue_world_script(std::string script) { glue_world_scripts_.push_back(std::move(script)); }
+
+void Application::add_glue_message_handler(std::string name, platform::GlueMessageHandler handler) {
+    glue_handlers_.emplace_back(std::move(name), std::move(handler));
+}
 
 void Application::add_script_message_handler(std::string name, platform::ScriptMessageHandler handler) {
     extra_handlers_.emplace_back(std::move(name), std::move(handler));
@@ -135,10 +144,14 @@ void Application::create_configured_windows() {
         platform::WebViewOptions webview;
         webview.label = config.label;
         webview.url = window_start_url(config.url);
+        webview.scripts = early_scripts_;
         webview.scripts.push_back(builder_.glue_script);
         webview.scripts.push_back(render_page_labels_script(config.label, config.label, app_origin()));
         for (const auto& s : extra_scripts_) webview.scripts.push_back(s);
         webview.script_messages = extra_handlers_;
+        webview.glue_world_scripts = glue_world_scripts_;
+        webview.glue_messages = glue_handlers_;
+        webview.glue_message_limit = kMaxScriptMessage;
         webview.incognito = config.incognito;
         webview.devtools = config.devtools.value_or(false);
         webview.user_agent = config.user_agent.value_or("");
@@ -152,6 +165,7 @@ void Application::create_configured_windows() {
             if (auto s = scheme.lock()) s->forget_webview(label);
             if (auto q = queue.lock()) q->forget_webview(label);
         };
+        webview.on_page_committed = [commands = &commands_, label = config.label] { commands->forget_page(label); };
         windows_.push_back(platform_->create_window(window_options_from(config, context_.default_window_icon), webview));
     }
 }

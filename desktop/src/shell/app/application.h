@@ -44,8 +44,13 @@ public:
     void shutdown();
 
     // Extra per-web-view scripts and script-message handlers (added before run()).
-    void add_webview_script(std::string script);
+    // A script added `before_glue` runs ahead of the page glue (test drivers that
+    // stand in for the page's built-ins).
+    void add_webview_script(std::string script, bool before_glue = false);
     void add_script_message_handler(std::string name, platform::ScriptMessageHandler handler);
+    // Scripts and message handlers of the page glue's private script world.
+    void add_glue_world_script(std::string script);
+    void add_glue_message_handler(std::string name, platform::GlueMessageHandler handler);
 
     const AppContext& context() const { return context_; }
     const AppBuilder& builder() const { return builder_; }
@@ -68,7 +73,10 @@ private:
     CommandRegistry commands_;
     SharedState state_;
     std::shared_ptr<AssetScheme> asset_scheme_;
+    std::vector<std::string> early_scripts_;
     std::vector<std::string> extra_scripts_;
+    std::vector<std::string> glue_world_scripts_;
+    std::vector<std::pair<std::string, platform::GlueMessageHandler>> glue_handlers_;
     std::vector<std::pair<std::string, platform::ScriptMessageHandler>> extra_handlers_;
     std::vector<std::shared_ptr<platform::Window>> windows_;
     std::shared_ptr<MainThreadPoster> poster_;

@@ -192,9 +192,23 @@ void Channel::handle_scheme_request(const IpcRequest& request, const std::option
     });
 }
 
-void Channel::handle_script_message(std::string_view text, std::string frame_url, const Caller& caller,
+std::optional<std::variant<PageRequest, std::string>> Channel::read_script_message(std::string_view text,
+                                                                                   std::string frame_url) const {
+    if (text.size() > kMaxScriptMessage) return script_message_too_large();
+    // The key first: a message without the right one is never parsed.
+    const std::string member(kInvokeKeyMember);
+    const channel_detail::MemberScan key = channel_detail::scan_top_level_member(text, member);
+    if (key.outcome == channel_detail::MemberScan::Missing || key.outcome == channel_detail::MemberScan::NotText)
+        return "script message member \"" + member + "\" must be a text";
+    if (key.outcome == channel_detail::MemberScan::Found && !keys_equal(invoke_key_, key.text)) {
+        report_wrong_key();
+        return std::nullopt;
+    }
+    return orvane::read_script_message(text, std::move(frame_url));
+}
+
+void Channel::answer_script_message(std::variant<PageRequest, std::string> read, const Caller& caller,
                                     std::function<void(std::string)> evaluate) {
-    auto read = read_script_message(text, std::move(frame_url));
     if (auto* failure = std::get_if<std::string>(&read)) {
         evaluate(console_error_script(*failure));
         return;
@@ -211,6 +225,12 @@ void Channel::handle_script_message(std::string_view text, std::string frame_url
         }
         evaluate(std::move(script));
     });
+}
+
+void Channel::handle_script_message(std::string_view text, std::string frame_url, const Caller& caller,
+                                    std::function<void(std::string)> evaluate) {
+    auto read = read_script_message(text, std::move(frame_url));
+    if (read) answer_script_message(std::move(*read), caller, std::move(evaluate));
 }
 
 }  // namespace orvane

@@ -110,6 +110,13 @@ HttpResponse wrong_key_answer();
 // Reads the JSON text of a script message; on failure returns the reader's message.
 std::variant<PageRequest, std::string> read_script_message(std::string_view text, std::string frame_url);
 
+// Largest script message the shell reads: the limit of a command body.
+inline constexpr std::size_t kMaxScriptMessage = kMaxCommandBody;
+// Script messages longer than this are read off the main thread.
+inline constexpr std::size_t kReadOffMainThreadAbove = std::size_t{1} << 20;
+// The console error for a script message over kMaxScriptMessage.
+std::string script_message_too_large();
+
 // A JavaScript string literal (double quotes) holding `text`; invalid UTF-8 is replaced.
 std::string js_string_literal(std::string_view text);
 
@@ -183,7 +190,18 @@ public:
                                std::function<void(HttpResponse)> answer);
 
     // A script message posted by a page; `evaluate` runs a script in that page.
+    // The same as read_script_message() followed by answer_script_message().
     void handle_script_message(std::string_view text, std::string frame_url, const Caller& caller,
+                               std::function<void(std::string)> evaluate);
+
+    // The reading half, safe on any thread: the size, then the invoke key, found
+    // without parsing the text, then the JSON. Nothing when the message is dropped
+    // (a wrong key, reported on standard error); else the request or the reader's message.
+    std::optional<std::variant<PageRequest, std::string>> read_script_message(std::string_view text,
+                                                                              std::string frame_url) const;
+    // The answering half, on the main thread: a console error for an unreadable
+    // message, else the dispatch with replies by script.
+    void answer_script_message(std::variant<PageRequest, std::string> read, const Caller& caller,
                                std::function<void(std::string)> evaluate);
 
     bool is_local_origin(std::string_view url) const;

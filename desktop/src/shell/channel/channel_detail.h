@@ -30,6 +30,17 @@ std::optional<std::uint64_t> content_length(const HeaderList& headers);
 // A JSON value, or the reader's message; too deep a nesting is refused before parsing.
 std::variant<Json, std::string> parse_json(std::string_view text);
 
+// A member of a JSON object text, found without parsing the text: `Found` with the
+// raw text of a string value that holds no escapes, `NotText` when the value is of
+// another kind, `Missing` when the object has no such member. `Unreadable` when the
+// scan cannot tell (not an object, broken structure, an escaped value): only the full
+// reader can.
+struct MemberScan {
+    enum Outcome { Found, NotText, Missing, Unreadable } outcome;
+    std::string_view text;
+};
+MemberScan scan_top_level_member(std::string_view text, std::string_view name);
+
 // JSON text; invalid UTF-8 in strings is replaced.
 std::string dump(const Json& value);
 

@@ -28,4 +28,9 @@ std::vector<std::string> CommandRegistry::names() const {
     return out;
 }
 
+void CommandRegistry::forget_page(const std::string& webview) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& g : groups_) g->forget_page(webview);
+}
+
 }  // namespace orvane

@@ -31,6 +31,8 @@ public:
         (void)inv;
         return false;
     }
+    // The web view `webview` shows a new document: drop what its old page held.
+    virtual void forget_page(const std::string& webview) { (void)webview; }
 };
 
 class CommandRegistry {
@@ -40,6 +42,8 @@ public:
     void register_group(std::unique_ptr<CommandGroup> group, const nlohmann::json& plugin_settings);
     CommandGroup* find(std::string_view name) const;
     std::vector<std::string> names() const;
+    // Tells every group that `webview` shows a new document.
+    void forget_page(const std::string& webview) const;
 
 private:
     mutable std::mutex mutex_;

@@ -19,6 +19,14 @@ constexpr std::string_view kTemplate = R"JS((function () {
   // Only the application's own top-level pages, served from its scheme, get the glue:
   // not frames, and not documents made from object URLs, which share the origin.
   if (window.top !== window || !window.location.href.startsWith({{app_origin}} + '/')) return;
+  // The built-ins that see the key, taken before any script of the page runs: a
+  // frame of the same origin could replace the page's own later.
+  const fetch = window.fetch.bind(window);
+  const Headers = window.Headers;
+  const setHeader = Headers.prototype.set;
+  const apply = Reflect.apply;
+  const stringify = JSON.stringify;
+  const encode = encodeURIComponent;
   {{page_message_script}}
   const osName = {{os_name}};
   const channelFetchCommand = {{channel_fetch_command}};
@@ -64,23 +72,24 @@ constexpr std::string_view kTemplate = R"JS((function () {
   function sendIpcMessage(message) {
     const { cmd, callback, error, payload, options } = message;
     if (fallback) {
-      const text = JSON.stringify({
-        cmd: cmd, callback: callback, error: error, payload: payload,
+      // Written piece by piece: the object that holds the key never meets a page hook.
+      const rest = stringify({
+        __proto__: null, cmd: cmd, callback: callback, error: error, payload: payload,
         options: { headers: plainHeaders(options && options.headers), customProtocolIpcBlocked: fallback },
-        [{{invoke_key_member}}]: invokeKey,
       }, replacer);
-      postMessage(text);
+      postMessage(rest.slice(0, -1) + ',' + stringify({{invoke_key_member}}) + ':' + stringify(invokeKey) + '}');
       return;
     }
     const raw = payload instanceof ArrayBuffer || ArrayBuffer.isView(payload) || Array.isArray(payload);
     const headers = new Headers((options && options.headers) || {});
-    headers.set('Content-Type', raw ? 'application/octet-stream' : 'application/json');
-    headers.set({{callback_header}}, String(callback));
-    headers.set({{error_header}}, String(error));
-    headers.set({{invoke_key_header}}, invokeKey);
-    fetch('{{ipc_scheme}}://localhost/' + encodeURIComponent(cmd), {
+    apply(setHeader, headers, ['Content-Type', raw ? 'application/octet-stream' : 'application/json']);
+    apply(setHeader, headers, [{{callback_header}}, String(callback)]);
+    apply(setHeader, headers, [{{error_header}}, String(error)]);
+    apply(setHeader, headers, [{{invoke_key_header}}, invokeKey]);
+    fetch('{{ipc_scheme}}://localhost/' + encode(cmd), {
+      __proto__: null,
       method: 'POST',
-      body: raw ? payload : JSON.stringify(payload, replacer),
+      body: raw ? payload : stringify(payload, replacer),
       headers: headers,
     }).then(function (response) {
       const id = response.headers.get({{result_header}}) === 'ok' ? callback : error;
@@ -138,17 +147,41 @@ std::string js_string(const std::string& text) { return nlohmann::json(text).dum
 }  // namespace
 
 std::string default_page_message_script() {
-    return R"JS(if (!Object.prototype.hasOwnProperty.call(window, 'ipc')) {
-    const handler = window.webkit.messageHandlers.ipc;
+    return R"JS(const postToSelf = window.postMessage.bind(window);
+  if (!Object.prototype.hasOwnProperty.call(window, 'ipc')) {
     Object.defineProperty(window, 'ipc', {
       value: Object.freeze({
-        // The web view does not tell the shell which frame posted a message: the text
-        // travels with the URL of the frame that holds this glue.
-        postMessage: function (message) { handler.postMessage({ message: String(message), frame: window.location.href }); },
+        // The message handler lives in the glue's private script world, out of the
+        // page's reach; the glue's relay there takes messages that the page posts to
+        // itself and sends them on with the page's address.
+        postMessage: function (message) { postToSelf({ __proto__: null, [)JS" +
+           js_string(std::string(kRelayMember)) + R"JS(]: String(message) }, '*'); },
       }),
       configurable: false, enumerable: false, writable: false,
     });
   })JS";
+}
+
+std::string render_glue_world_relay_script(const std::string& app_origin, std::size_t limit) {
+    return R"JS((function () {
+  'use strict';
+  if (window.top !== window || !window.location.href.startsWith()JS" +
+           js_string(app_origin + "/") + R"JS()) return;
+  const handler = window.webkit.messageHandlers[)JS" +
+           js_string(std::string(kIpcHandlerName)) + R"JS(];
+  const member = )JS" + js_string(std::string(kRelayMember)) + R"JS(;
+  // Only what this document posts to itself: a frame's message has the frame as its source.
+  window.addEventListener('message', function (event) {
+    const data = event.data;
+    if (event.source !== window || !data || typeof data !== 'object' || typeof data[member] !== 'string') return;
+    if (data[member].length > )JS" + std::to_string(limit) + R"JS() {
+      console.error('[orvane] a page command over the size limit was refused');
+      return;
+    }
+    handler.postMessage({ message: data[member], frame: window.location.href });
+  });
+})();
+)JS";
 }
 
 std::string fill_script_template(std::string_view text,

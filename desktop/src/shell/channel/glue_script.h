@@ -18,8 +18,17 @@ struct GlueScriptValues {
     std::string app_origin;  // only top-level pages of this origin get the glue
 };
 
+// Member of the message that `window.ipc.postMessage` posts to the page itself, for
+// the relay in the glue's private script world.
+inline constexpr std::string_view kRelayMember = "__orvaneIpcMessage";
+
 // The script that gives a page the frozen `window.ipc.postMessage`.
 std::string default_page_message_script();
+
+// The relay, run in the glue's private script world of the application's top-level
+// pages: it hands what the page posts through `window.ipc` to the "ipc" message
+// handler with the page's own URL; a text over `limit` UTF-16 units goes nowhere.
+std::string render_glue_world_relay_script(const std::string& app_origin, std::size_t limit);
 
 // Records the labels of the page's window and web view on the internal page object.
 std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,

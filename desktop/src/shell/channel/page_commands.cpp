@@ -1,21 +1,28 @@
 #include "shell/channel/page_commands.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "shell/assets/asset_scheme.h"
 
 namespace orvane {
 
-std::optional<PostedMessage> read_posted_message(const std::string& json) {
-    const Json value = Json::parse(json, nullptr, false);
-    if (value.is_string()) return PostedMessage{value.get<std::string>(), {}};
-    if (!value.is_object()) return std::nullopt;
-    auto message = value.find("message");
-    auto frame = value.find("frame");
-    if (message == value.end() || !message->is_string() || frame == value.end() || !frame->is_string())
-        return std::nullopt;
-    return PostedMessage{message->get<std::string>(), frame->get<std::string>()};
+namespace {
+
+// Runs reply scripts in the web view, from whichever thread a group answers on.
+std::function<void(std::string)> script_runner(std::shared_ptr<CommandHost> host,
+                                               std::shared_ptr<MainThreadPoster> poster, std::thread::id main_thread,
+                                               std::string webview_label) {
+    return [host, poster, main_thread, webview_label](std::string script) {
+        if (std::this_thread::get_id() == main_thread) {
+            host->evaluate_script(webview_label, script);
+            return;
+        }
+        poster->post([host, webview_label, script = std::move(script)] { host->evaluate_script(webview_label, script); });
+    };
 }
+
+}  // namespace
 
 std::shared_ptr<Channel> install_page_command_channel(Application& app, std::shared_ptr<CommandHost> host) {
     auto channel = std::make_shared<Channel>(app.builder().invoke_key, kAppScheme, kAppHost, app.context().permissions,
@@ -63,24 +70,30 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
          },
          /*secure=*/true, /*cors_enabled=*/true});
 
-    app.add_script_message_handler(std::string(kIpcHandlerName), [channel, host, poster, main_thread](
-                                                                     const std::string& json,
-                                                                     const std::string& /*view_url*/,
-                                                                     const std::string& webview_label) {
-        // The origin is the posting frame's, never the view's: a frame inside an
-        // application page is not that page.
-        std::optional<PostedMessage> posted = read_posted_message(json);
-        if (!posted) return;
-        channel->handle_script_message(posted->text, posted->frame_url, Caller{webview_label, webview_label},
-                                       [host, poster, main_thread, webview_label](std::string script) {
-                                           if (std::this_thread::get_id() == main_thread) {
-                                               host->evaluate_script(webview_label, script);
-                                               return;
-                                           }
-                                           poster->post([host, webview_label, script = std::move(script)] {
-                                               host->evaluate_script(webview_label, script);
-                                           });
-                                       });
+    // Script messages come only from the glue's relay in its private world, with the
+    // URL of the page that holds it. Large ones are read on the run time.
+    app.add_glue_world_script(render_glue_world_relay_script(app_origin(), kMaxScriptMessage));
+    app.add_glue_message_handler(std::string(kIpcHandlerName), [&app, channel, host, poster, main_thread](
+                                                                   platform::GlueMessage message,
+                                                                   const std::string& webview_label) {
+        auto evaluate = script_runner(host, poster, main_thread, webview_label);
+        const Caller caller{webview_label, webview_label};
+        if (message.too_large) {
+            std::fprintf(stderr, "orvane: a page command was refused: %s\n", script_message_too_large().c_str());
+            evaluate(console_error_script(script_message_too_large()));
+            return;
+        }
+        if (message.text.size() <= kReadOffMainThreadAbove) {
+            channel->handle_script_message(message.text, std::move(message.page_url), caller, evaluate);
+            return;
+        }
+        app.runtime().spawn_blocking([channel, poster, caller, evaluate, message = std::move(message)] {
+            auto read = channel->read_script_message(message.text, message.page_url);
+            if (!read) return;
+            poster->post([channel, caller, evaluate, read = std::move(*read)]() mutable {
+                channel->answer_script_message(std::move(read), caller, evaluate);
+            });
+        });
     });
     return channel;
 }

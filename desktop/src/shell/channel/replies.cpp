@@ -55,6 +55,10 @@ HttpResponse body_too_large() {
     return scheme_text(413, "request body exceeds the limit of " + std::to_string(kMaxCommandBody >> 20) + " MiB");
 }
 
+std::string script_message_too_large() {
+    return "script message exceeds the limit of " + std::to_string(kMaxScriptMessage >> 20) + " MiB";
+}
+
 HttpResponse wrong_key_answer() {
     HttpResponse response;
     response.status = 403;

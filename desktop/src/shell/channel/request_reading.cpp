@@ -116,7 +116,7 @@ std::variant<PageRequest, std::string> read_scheme_request(const IpcRequest& req
 std::variant<PageRequest, std::string> read_script_message(std::string_view text, std::string frame_url) {
     auto parsed = parse_json(text);
     if (auto* message = std::get_if<std::string>(&parsed)) return *message;
-    const Json& msg = std::get<Json>(parsed);
+    Json& msg = std::get<Json>(parsed);
     if (!msg.is_object()) return std::string("script message must be a JSON object");
 
     PageRequest page;
@@ -135,7 +135,7 @@ std::variant<PageRequest, std::string> read_script_message(std::string_view text
         return "script message member \"" + std::string(kInvokeKeyMember) + "\" must be a text";
     page.invoke_key = key->get<std::string>();
     auto payload = msg.find("payload");
-    page.payload = (payload == msg.end()) ? Json::object() : *payload;
+    page.payload = (payload == msg.end()) ? Json::object() : std::move(*payload);
     auto options = msg.find("options");
     if (options != msg.end() && !options->is_null()) {
         if (!options->is_object()) return std::string("script message member \"options\" must be an object");

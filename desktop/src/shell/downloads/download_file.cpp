@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +21,26 @@ std::string reason(int error) { return std::strerror(error); }
 
 fs::path folder_or_cwd(const fs::path& folder) { return folder.empty() ? fs::path(".") : folder; }
 
+constexpr std::string_view kTempPrefix = ".orvane-download-";
+// What the web view writes beside a destination while it downloads.
+constexpr std::string_view kPartialSuffix = ".wkdownload";
+
+// Names `from` as `to` without replacing an entry there, on file systems without
+// hard links too (vfat, exFAT, some network and FUSE file systems). 0 or an errno.
+int name_without_replacing(const fs::path& from, const fs::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return 0;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) return errno;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    // Neither: a plain rename after a check, the best such a file system allows.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
-std::optional<DownloadFile> DownloadFile::open(const fs::path& folder, std::string& error) {
+std::optional<DownloadFile> DownloadFile::open(const fs::path& folder, std::string& error, bool unnamed_allowed) {
     const fs::path dir = folder_or_cwd(folder);
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -31,27 +49,72 @@ std::optional<DownloadFile> DownloadFile::open(const fs::path& folder, std::stri
         return std::nullopt;
     }
 #ifdef O_TMPFILE
-    const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0) return DownloadFile(fd, {});
-    // File systems without unnamed files answer one of these; any other error is real.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        error = reason(errno);
-        return std::nullopt;
+    if (unnamed_allowed) {
+        const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) return DownloadFile(fd, {});
+        // File systems without unnamed files answer one of these; any other error is real.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            error = reason(errno);
+            return std::nullopt;
+        }
     }
 #endif
-    std::string pattern = (dir / ".orvane-download-XXXXXX").string();
+    std::string pattern = (dir / (std::string(kTempPrefix) + "XXXXXX")).string();
     const int named = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (named < 0) {
         error = reason(errno);
         return std::nullopt;
     }
     ::fchmod(named, 0644);
+    // Held while the file is open: a later start leaves it alone (see remove_stale_temporaries).
+    ::flock(named, LOCK_EX | LOCK_NB);
     return DownloadFile(named, fs::path(pattern));
 }
 
+std::size_t DownloadFile::remove_stale_temporaries(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_or_cwd(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::string base = name;
+        if (base.ends_with(kPartialSuffix)) base.resize(base.size() - kPartialSuffix.size());
+        if (!base.starts_with(kTempPrefix) || base.size() != kTempPrefix.size() + 6) continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        // A temporary whose lock nobody holds belongs to no running download.
+        const int fd = ::open((it->path().parent_path() / base).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        const bool free = fd < 0 ? errno == ENOENT : ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        if (free && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::optional<std::string> DownloadFile::reopen() {
+    if (temp_path_.empty() || fd_ < 0) return std::string("the file is already closed");
+    const int fd = ::open(temp_path_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return reason(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return reason(error);
+    }
+    if (lock_fd_ < 0) lock_fd_ = fd_;
+    else ::close(fd_);
+    fd_ = fd;
+    written_ = static_cast<std::uint64_t>(info.st_size);
+    return std::nullopt;
+}
+
 DownloadFile::DownloadFile(DownloadFile&& other) noexcept
-    : fd_(other.fd_), temp_path_(std::move(other.temp_path_)), written_(other.written_), committed_(other.committed_) {
+    : fd_(other.fd_),
+      temp_path_(std::move(other.temp_path_)),
+      lock_fd_(other.lock_fd_),
+      written_(other.written_),
+      committed_(other.committed_) {
     other.fd_ = -1;
+    other.lock_fd_ = -1;
     other.temp_path_.clear();
     other.committed_ = true;
 }
@@ -59,9 +122,14 @@ DownloadFile::DownloadFile(DownloadFile&& other) noexcept
 DownloadFile::~DownloadFile() { discard(); }
 
 void DownloadFile::discard() {
+    if (!committed_ && !temp_path_.empty()) {
+        ::unlink(temp_path_.c_str());
+        ::unlink((temp_path_.string() + std::string(kPartialSuffix)).c_str());
+    }
+    // The lock goes last, once the names are gone.
     if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!committed_ && !temp_path_.empty()) ::unlink(temp_path_.c_str());
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+    fd_ = lock_fd_ = -1;
     temp_path_.clear();
 }
 
@@ -85,15 +153,14 @@ std::optional<std::string> DownloadFile::commit(const fs::path& target, bool& ta
     if (fd_ < 0) return std::string("the file is already closed");
     // Some file systems report a full disk only when the data reaches them.
     if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return reason(errno);
-    int result;
+    int error = 0;
     if (temp_path_.empty()) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-        result = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) error = errno;
     } else {
-        result = ::link(temp_path_.c_str(), target.c_str());
+        error = name_without_replacing(temp_path_, target);
     }
-    if (result != 0) {
-        const int error = errno;
+    if (error != 0) {
         if (error == EEXIST) {
             target_taken = true;
             return std::nullopt;
@@ -101,13 +168,15 @@ std::optional<std::string> DownloadFile::commit(const fs::path& target, bool& ta
         return reason(error);
     }
     committed_ = true;
-    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());  // gone already when renamed
     temp_path_.clear();
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+    lock_fd_ = -1;
     if (::close(fd_) != 0) {
-        const int error = errno;
+        const int close_error = errno;
         fd_ = -1;
         ::unlink(target.c_str());
-        return reason(error);
+        return reason(close_error);
     }
     fd_ = -1;
     return std::nullopt;

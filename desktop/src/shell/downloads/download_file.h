@@ -4,6 +4,7 @@
 // the file system has none, a hidden temporary one), which gets its name only once
 // every byte is written. Every failure carries the system's own reason
 // ("No space left on device", "Permission denied").
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,7 +21,15 @@ class DownloadFile {
 public:
     // Opens the file in `folder`, which is created when missing; an empty folder
     // means the working directory. Nothing on failure, with the reason in `error`.
-    static std::optional<DownloadFile> open(const std::filesystem::path& folder, std::string& error);
+    // Without `unnamed_allowed` (or where the file system has no unnamed files) the
+    // file is a hidden temporary, ".orvane-download-XXXXXX", locked while it is open.
+    static std::optional<DownloadFile> open(const std::filesystem::path& folder, std::string& error,
+                                            bool unnamed_allowed = true);
+
+    // Removes the hidden temporaries (and the web view's partial files beside them)
+    // that an earlier run left in `folder`: ours by name and owner, and locked by no
+    // running process. Returns how many entries went.
+    static std::size_t remove_stale_temporaries(const std::filesystem::path& folder);
 
     DownloadFile(DownloadFile&& other) noexcept;
     DownloadFile& operator=(DownloadFile&&) = delete;
@@ -35,12 +44,20 @@ public:
     // meanwhile. The reason on failure.
     std::optional<std::string> commit(const std::filesystem::path& target, bool& target_taken);
 
+    // The hidden temporary's path; empty for an unnamed file.
+    const std::filesystem::path& temp_path() const { return temp_path_; }
+    // Takes the file now at temp_path(), which another writer (the web view) put
+    // there in place of the one opened, and keeps the lock. The reason on failure.
+    std::optional<std::string> reopen();
+
 private:
-    DownloadFile(int fd, std::filesystem::path temp_path) : fd_(fd), temp_path_(std::move(temp_path)) {}
+    DownloadFile(int fd, std::filesystem::path temp_path, int lock_fd = -1)
+        : fd_(fd), temp_path_(std::move(temp_path)), lock_fd_(lock_fd) {}
     void discard();
 
     int fd_ = -1;
     std::filesystem::path temp_path_;  // empty for an unnamed file
+    int lock_fd_ = -1;                 // holds the temporary's lock once reopen() replaced fd_
     std::uint64_t written_ = 0;
     bool committed_ = false;
 };

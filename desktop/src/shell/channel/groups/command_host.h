@@ -59,6 +59,7 @@ enum class BaseDirectory {
 struct DecodedImage {
     std::vector<std::uint8_t> rgba;
     int width = 0, height = 0;
+    bool too_large = false;  // over the pixel limit: not decoded, no pixels
 };
 
 // What the command groups need from the platform. Called on the main thread.
@@ -76,7 +77,10 @@ public:
     virtual void toggle_devtools(const std::string& webview_label) = 0;
     virtual void evaluate_script(const std::string& webview_label, const std::string& script) = 0;
     virtual std::optional<std::string> directory(BaseDirectory which) = 0;
-    virtual std::optional<DecodedImage> decode_image(const std::vector<std::uint8_t>& encoded) = 0;
+    // Nothing when the bytes are no image; an image over `max_pixels` is refused
+    // from its header, before its pixels are decoded (`too_large`).
+    virtual std::optional<DecodedImage> decode_image(const std::vector<std::uint8_t>& encoded,
+                                                     std::uint64_t max_pixels) = 0;
 };
 
 }  // namespace orvane

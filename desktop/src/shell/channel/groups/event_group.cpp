@@ -1,4 +1,6 @@
 // The event group: pages listen for named events and emit them to one another.
+// What one page can ask of it is bounded: listeners per web view, and the script
+// text that one emit writes for all its listeners together.
 #include <algorithm>
 #include <mutex>
 
@@ -7,6 +9,9 @@
 namespace orvane::groups {
 
 namespace {
+
+constexpr std::size_t kMaxListenersPerWebview = 256;
+constexpr std::size_t kMaxEmitBytes = std::size_t{64} << 20;
 
 bool valid_event_name(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -25,6 +30,11 @@ public:
             std::string event = event_name(inv);
             std::uint32_t handler = required_u32(inv, "handler");
             std::lock_guard lock(mutex_);
+            const auto held = std::count_if(listeners_.begin(), listeners_.end(),
+                                            [&](const Listener& l) { return l.webview == inv.caller.webview_label; });
+            if (static_cast<std::size_t>(held) >= kMaxListenersPerWebview)
+                throw std::runtime_error("a page may hold at most " + std::to_string(kMaxListenersPerWebview) +
+                                         " event listeners");
             std::uint32_t id = next_id_++;
             listeners_.push_back({id, event, inv.caller.webview_label, handler});
             ok(inv, id);
@@ -50,6 +60,12 @@ public:
         return true;
     }
 
+    // A new document in the web view: its old page's listeners are gone with it.
+    void forget_page(const std::string& webview) override {
+        std::lock_guard lock(mutex_);
+        std::erase_if(listeners_, [&](const Listener& l) { return l.webview == webview; });
+    }
+
 private:
     struct Listener {
         std::uint32_t id;
@@ -65,20 +81,30 @@ private:
         return event;
     }
 
+    // Refuses, before writing any script, an emit whose payload text times the number
+    // of its listeners is over kMaxEmitBytes.
     void deliver(const std::string& event, const std::optional<std::string>& target, const Json& payload) {
         std::map<std::string, std::string> window_of;
         for (const auto& w : host_->webviews()) window_of[w.label] = w.window_label;
-        std::vector<std::pair<std::string, std::string>> scripts;
+        std::vector<Listener> reached;
         {
             std::lock_guard lock(mutex_);
             for (const auto& l : listeners_) {
                 if (l.event != event) continue;
                 if (target && *target != l.webview && *target != window_of[l.webview]) continue;
-                Json message = {{"event", event}, {"id", l.id}, {"payload", payload}};
-                scripts.emplace_back(l.webview, reply_script(l.handler, message));
+                reached.push_back(l);
             }
         }
-        for (const auto& [webview, script] : scripts) host_->evaluate_script(webview, script);
+        if (reached.empty()) return;
+        const std::size_t payload_bytes = json_for_script(payload).size();
+        if (payload_bytes > kMaxEmitBytes / reached.size())
+            throw std::runtime_error("an event payload of " + std::to_string(payload_bytes) + " bytes for " +
+                                     std::to_string(reached.size()) + " listeners is over the limit of " +
+                                     std::to_string(kMaxEmitBytes >> 20) + " MiB");
+        for (const auto& l : reached) {
+            Json message = {{"event", event}, {"id", l.id}, {"payload", payload}};
+            host_->evaluate_script(l.webview, reply_script(l.handler, message));
+        }
     }
 
     std::shared_ptr<CommandHost> host_;

@@ -28,6 +28,7 @@ namespace {
 
 // Largest image the image group holds (RGBA bytes).
 constexpr std::uint64_t kMaxImageBytes = std::uint64_t{1} << 28;
+constexpr std::uint64_t kMaxImagePixels = kMaxImageBytes / 4;
 
 struct Image {
     Bytes rgba;
@@ -88,8 +89,12 @@ std::unique_ptr<CommandGroup> image_group(std::shared_ptr<CommandHost> host, std
     h["from_bytes"] = [host, resources](Invocation& inv) {
         const Bytes bytes = byte_argument(inv, "bytes");
         if (bytes.empty()) throw ArgumentError("invalid argument `bytes` for command from_bytes: the image is empty");
-        auto decoded = host->decode_image(bytes);
+        auto decoded = host->decode_image(bytes, kMaxImagePixels);
         if (!decoded) throw std::runtime_error("the image could not be decoded");
+        if (decoded->too_large)
+            throw ArgumentError("an image of " + std::to_string(decoded->width) + " x " +
+                                std::to_string(decoded->height) + " pixels is larger than the limit of " +
+                                std::to_string(kMaxImagePixels) + " pixels");
         auto image = std::make_shared<Image>();
         image->rgba = std::move(decoded->rgba);
         image->width = static_cast<std::uint32_t>(decoded->width);
