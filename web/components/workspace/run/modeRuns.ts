@@ -82,6 +82,8 @@ async function runPickedPages(run: RunContext): Promise<Outcome> {
         ? { ...options, pagesToCrop: pages }
         : { ...options, pagesToRotate: pages, rotationDegrees: rotation };
   const doneText = { extract: texts.statusMessages.extracted, crop: texts.statusMessages.cropped, rotate: texts.statusMessages.rotated }[mode];
+  // Files the engine cannot work on have no pages to pick: they are named, not left out silently.
+  const refused = snapshot.files.filter((file) => !jobs.some((job) => job.file === file) && run.skipIfKnownProblem(file));
   let done = 0;
   let lastText = '';
   let totalPages = 0;
@@ -98,7 +100,7 @@ async function runPickedPages(run: RunContext): Promise<Outcome> {
   }
   const params: Record<string, unknown> = { file_count: done, total_pages: totalPages };
   if (mode === 'rotate') params.rotation_degrees = rotation;
-  return { done, total: jobs.length, highlights: batchHighlights(run, lastText, done), params };
+  return { done, total: jobs.length + refused.length, highlights: batchHighlights(run, lastText, done), params };
 }
 
 /** Reorder: each file in its stored order; a file never shown in the orderer keeps its own. */

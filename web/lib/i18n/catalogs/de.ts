@@ -485,8 +485,14 @@ export const de = buildCatalog('de', {
         errorTitle: 'Verarbeitung fehlgeschlagen',
         errorDescription: 'Wir konnten diesen Vorgang nicht abschließen. Prüfen Sie die Dateien und versuchen Sie es erneut.',
         partialTitle: 'Einige Dateien konnten nicht verarbeitet werden',
-        partialDescription: (done, total) => `Verarbeitet: ${done} von ${total}. Ein neuer Versuch verarbeitet nur die fehlgeschlagenen Dateien.`,
+        partialDescription: (done, total, retry) =>
+          `Verarbeitet: ${done} von ${total}.${retry ? ' Ein neuer Versuch verarbeitet nur die fehlgeschlagenen Dateien.' : ''}`,
         retryLabel: 'Erneut versuchen',
+        cancelLabel: 'Abbrechen',
+        cancellingLabel: 'Wird abgebrochen…',
+        cancelledTitle: (saved, total) => `Abgebrochen: ${saved} von ${total} gespeichert`,
+        cancelledNothing: 'Abgebrochen: nichts wurde gespeichert',
+        showProgressLabel: 'Fortschritt anzeigen',
         closeLabel: 'Schließen',
         sharePrompt: {
           dialogMessage: 'Orvane PDF ist völlig kostenlos und respektiert Ihre Privatsphäre. Helfen Sie uns, dass es so bleibt, und teilen Sie es mit einer Kollegin oder einem Kollegen.',

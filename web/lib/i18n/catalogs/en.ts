@@ -425,8 +425,14 @@ export const en = buildCatalog('en', {
         errorTitle: 'Processing failed',
         errorDescription: "We couldn't finish this operation. Check the files and try again.",
         partialTitle: 'Some files could not be processed',
-        partialDescription: (done, total) => `Processed: ${done} of ${total}. Retrying processes only the files that failed.`,
+        partialDescription: (done, total, retry) =>
+          `Processed: ${done} of ${total}.${retry ? ' Retrying processes only the files that failed.' : ''}`,
         retryLabel: 'Retry',
+        cancelLabel: 'Cancel',
+        cancellingLabel: 'Cancelling…',
+        cancelledTitle: (saved, total) => `Cancelled: ${saved} of ${total} saved`,
+        cancelledNothing: 'Cancelled: nothing was saved',
+        showProgressLabel: 'Show progress',
         closeLabel: 'Close',
         sharePrompt: {
           dialogMessage:

@@ -485,8 +485,14 @@ export const es = buildCatalog('es', {
         errorTitle: 'Error al procesar',
         errorDescription: 'No pudimos completar esta operación. Revisa los archivos e inténtalo de nuevo.',
         partialTitle: 'Algunos archivos no se pudieron procesar',
-        partialDescription: (done, total) => `Procesados: ${done} de ${total}. Al reintentar solo se procesan los archivos que fallaron.`,
+        partialDescription: (done, total, retry) =>
+          `Procesados: ${done} de ${total}.${retry ? ' Al reintentar solo se procesan los archivos que fallaron.' : ''}`,
         retryLabel: 'Reintentar',
+        cancelLabel: 'Cancelar',
+        cancellingLabel: 'Cancelando…',
+        cancelledTitle: (saved, total) => `Cancelado: ${saved} de ${total} guardados`,
+        cancelledNothing: 'Cancelado: no se guardó nada',
+        showProgressLabel: 'Ver progreso',
         closeLabel: 'Cerrar',
         sharePrompt: {
           dialogMessage: 'Orvane PDF es totalmente gratuito y respeta tu privacidad. Ayúdanos a que siga así compartiéndolo con un colega.',

@@ -485,8 +485,14 @@ export const fr = buildCatalog('fr', {
         errorTitle: 'Échec du traitement',
         errorDescription: 'Nous n’avons pas pu terminer cette opération. Vérifiez les fichiers et réessayez.',
         partialTitle: 'Certains fichiers n’ont pas pu être traités',
-        partialDescription: (done, total) => `Traités : ${done} sur ${total}. Un nouvel essai ne traite que les fichiers en échec.`,
+        partialDescription: (done, total, retry) =>
+          `Traités : ${done} sur ${total}.${retry ? ' Un nouvel essai ne traite que les fichiers en échec.' : ''}`,
         retryLabel: 'Réessayer',
+        cancelLabel: 'Annuler',
+        cancellingLabel: 'Annulation…',
+        cancelledTitle: (saved, total) => `Annulé : ${saved} sur ${total} enregistrés`,
+        cancelledNothing: 'Annulé : rien n’a été enregistré',
+        showProgressLabel: 'Afficher la progression',
         closeLabel: 'Fermer',
         sharePrompt: {
           dialogMessage: 'Orvane PDF est entièrement gratuit et respecte votre vie privée. Aidez-nous à le garder ainsi en le partageant avec un collègue.',

@@ -478,8 +478,14 @@ export const hu = buildCatalog('hu', {
         errorTitle: 'A feldolgozás nem sikerült',
         errorDescription: 'Nem sikerült befejezni a műveletet. Ellenőrizd a fájlokat, és próbáld újra.',
         partialTitle: 'Néhány fájlt nem sikerült feldolgozni',
-        partialDescription: (done, total) => `Feldolgozva: ${done} / ${total}. Újrapróbáláskor csak a sikertelen fájlok kerülnek feldolgozásra.`,
+        partialDescription: (done, total, retry) =>
+          `Feldolgozva: ${done} / ${total}.${retry ? ' Újrapróbáláskor csak a sikertelen fájlok kerülnek feldolgozásra.' : ''}`,
         retryLabel: 'Újra',
+        cancelLabel: 'Mégse',
+        cancellingLabel: 'Megszakítás…',
+        cancelledTitle: (saved, total) => `Megszakítva: ${total} fájlból ${saved} mentve`,
+        cancelledNothing: 'Megszakítva: semmi sem lett mentve',
+        showProgressLabel: 'Folyamat megjelenítése',
         closeLabel: 'Bezárás',
         sharePrompt: {
           dialogMessage: 'Az Orvane PDF teljesen ingyenes, és tiszteli a magánszférádat. Segíts, hogy így maradjon: oszd meg egy kollégáddal!',

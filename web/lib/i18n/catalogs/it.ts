@@ -484,8 +484,14 @@ export const it = buildCatalog('it', {
         errorTitle: 'Elaborazione non riuscita',
         errorDescription: 'Non siamo riusciti a completare l’operazione. Controlla i file e riprova.',
         partialTitle: 'Alcuni file non sono stati elaborati',
-        partialDescription: (done, total) => `Elaborati: ${done} su ${total}. Riprovando si elaborano solo i file non riusciti.`,
+        partialDescription: (done, total, retry) =>
+          `Elaborati: ${done} su ${total}.${retry ? ' Riprovando si elaborano solo i file non riusciti.' : ''}`,
         retryLabel: 'Riprova',
+        cancelLabel: 'Annulla',
+        cancellingLabel: 'Annullamento…',
+        cancelledTitle: (saved, total) => `Annullato: ${saved} di ${total} salvati`,
+        cancelledNothing: 'Annullato: non è stato salvato nulla',
+        showProgressLabel: 'Mostra avanzamento',
         closeLabel: 'Chiudi',
         sharePrompt: {
           dialogMessage: 'Orvane PDF è completamente gratuito e rispetta la tua privacy. Aiutaci a mantenerlo così condividendolo con un collega.',

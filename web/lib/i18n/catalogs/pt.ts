@@ -484,8 +484,14 @@ export const pt = buildCatalog('pt', {
         errorTitle: 'Falha no processamento',
         errorDescription: 'Não conseguimos concluir esta operação. Verifique os arquivos e tente novamente.',
         partialTitle: 'Alguns arquivos não puderam ser processados',
-        partialDescription: (done, total) => `Processados: ${done} de ${total}. Ao tentar de novo, só os arquivos que falharam são processados.`,
+        partialDescription: (done, total, retry) =>
+          `Processados: ${done} de ${total}.${retry ? ' Ao tentar de novo, só os arquivos que falharam são processados.' : ''}`,
         retryLabel: 'Tentar novamente',
+        cancelLabel: 'Cancelar',
+        cancellingLabel: 'Cancelando…',
+        cancelledTitle: (saved, total) => `Cancelado: ${saved} de ${total} salvos`,
+        cancelledNothing: 'Cancelado: nada foi salvo',
+        showProgressLabel: 'Mostrar progresso',
         closeLabel: 'Fechar',
         sharePrompt: {
           dialogMessage: 'O Orvane PDF é totalmente gratuito e respeita sua privacidade. Ajude-nos a mantê-lo assim compartilhando-o com um colega.',

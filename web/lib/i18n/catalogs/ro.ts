@@ -486,8 +486,14 @@ export const ro = buildCatalog('ro', {
         errorTitle: 'Procesarea a eșuat',
         errorDescription: 'Nu am putut finaliza această operațiune. Verifică fișierele și încearcă din nou.',
         partialTitle: 'Unele fișiere nu au putut fi procesate',
-        partialDescription: (done, total) => `Procesate: ${done} din ${total}. La reîncercare se procesează doar fișierele care au eșuat.`,
+        partialDescription: (done, total, retry) =>
+          `Procesate: ${done} din ${total}.${retry ? ' La reîncercare se procesează doar fișierele care au eșuat.' : ''}`,
         retryLabel: 'Reîncearcă',
+        cancelLabel: 'Anulează',
+        cancellingLabel: 'Se anulează…',
+        cancelledTitle: (saved, total) => `Anulat: ${saved} din ${total} salvate`,
+        cancelledNothing: 'Anulat: nu s-a salvat nimic',
+        showProgressLabel: 'Arată progresul',
         closeLabel: 'Închide',
         sharePrompt: {
           dialogMessage: 'Orvane PDF este complet gratuit și îți respectă confidențialitatea. Ajută-ne să rămână așa distribuindu-l unui coleg.',

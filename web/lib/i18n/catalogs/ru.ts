@@ -485,8 +485,14 @@ export const ru = buildCatalog('ru', {
         errorTitle: 'Ошибка обработки',
         errorDescription: 'Не удалось выполнить операцию. Проверьте файлы и попробуйте снова.',
         partialTitle: 'Некоторые файлы не удалось обработать',
-        partialDescription: (done, total) => `Обработано: ${done} из ${total}. Повторная попытка обработает только файлы с ошибками.`,
+        partialDescription: (done, total, retry) =>
+          `Обработано: ${done} из ${total}.${retry ? ' Повторная попытка обработает только файлы с ошибками.' : ''}`,
         retryLabel: 'Повторить',
+        cancelLabel: 'Отмена',
+        cancellingLabel: 'Отменяется…',
+        cancelledTitle: (saved, total) => `Отменено: сохранено ${saved} из ${total}`,
+        cancelledNothing: 'Отменено: ничего не сохранено',
+        showProgressLabel: 'Показать ход работы',
         closeLabel: 'Закрыть',
         sharePrompt: {
           dialogMessage: 'Orvane PDF полностью бесплатен и уважает вашу конфиденциальность. Помогите сохранить это — поделитесь им с коллегой.',

@@ -152,8 +152,17 @@ export interface PdfProcessorMessages {
     errorDescription: string;
     /** A run that produced some outputs while other files failed. */
     partialTitle: string;
-    partialDescription: (done: number, total: number) => string;
+    /** With `retry`, also says that "Retry" processes only the files that failed. */
+    partialDescription: (done: number, total: number, retry: boolean) => string;
     retryLabel: string;
+    /** While processing: stops the run. */
+    cancelLabel: string;
+    cancellingLabel: string;
+    /** A cancelled run: `saved` of the `total` outputs it made were handed over. */
+    cancelledTitle: (saved: number, total: number) => string;
+    cancelledNothing: string;
+    /** The way back to a run's progress after its dialog was closed. */
+    showProgressLabel: string;
     closeLabel: string;
     sharePrompt: {
       dialogMessage: string;

@@ -30,14 +30,17 @@ describe('one bad file never spoils the batch', () => {
     );
     const content = h.dialog()!;
     expect(content.status).toBe('partial');
-    expect(content.description).toBe('Processed: 2 of 3. Retrying processes only the files that failed.');
+    expect(content.description).toBe('Processed: 2 of 3.');
     expect(content.highlights.filter((line) => line.failed)).toEqual([{ label: 'b.pdf', value: 'b.pdf is broken', failed: true }]);
     expect(content.highlights).toContainEqual({ label: '2 files processed' });
     // The outputs of a and c are delivered and kept for "Download again"; nothing of b.
     expect(h.downloads).toHaveLength(2);
     expect(content.downloads.map((d) => d.fileName)).toEqual(h.downloads.map((d) => d.name));
     expect(h.downloads.some((d) => d.name.startsWith('b'))).toBe(false);
-    expect(report.failedFiles).toEqual([files[1]]);
+    // A file the engine refused fails the same way again: no retry is offered.
+    expect(report.retry).toBe(false);
+    expect(content.retry).toBe(false);
+    expect(report.failedFiles).toBeUndefined();
   });
 
   test('a cause that already names its file is listed under the name once', async () => {
@@ -51,7 +54,9 @@ describe('one bad file never spoils the batch', () => {
 
   test('every file failing: the error dialog lists each one, and Retry is given all of them', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const h = harness({ split: vi.fn(async (file: File) => Promise.reject(new Error(`cannot read ${file.name}`))) });
+    const h = harness({
+      split: vi.fn(async (file: File) => Promise.reject(new Error(`Failed to split PDF: ${file.name}: the PDF engine stopped unexpectedly`))),
+    });
     const files = [pdf('a.pdf'), pdf('b.pdf', 20)];
     const report = await runOperation(snapshot('split', files), h.deps);
     expect(h.dialog()).toEqual({
@@ -59,10 +64,11 @@ describe('one bad file never spoils the batch', () => {
       title: 'Processing failed',
       description: 'No result produced',
       highlights: [
-        { label: 'a.pdf', value: 'cannot read a.pdf', failed: true },
-        { label: 'b.pdf', value: 'cannot read b.pdf', failed: true },
+        { label: 'a.pdf', value: 'Failed to split PDF: the PDF engine stopped unexpectedly', failed: true },
+        { label: 'b.pdf', value: 'Failed to split PDF: the PDF engine stopped unexpectedly', failed: true },
       ],
       downloads: [],
+      retry: true,
     });
     expect(report.failedFiles).toEqual(files);
   });
@@ -87,8 +93,25 @@ describe('one bad file never spoils the batch', () => {
       { label: 'locked.pdf', value: 'Password-protected: cannot be processed', failed: true },
       { label: 'broken.pdf', value: 'Cannot be read: damaged or not a PDF', failed: true },
     ]);
-    expect(report.failedFiles).toEqual([locked, broken]);
+    expect(report.retry).toBe(false);
   });
+
+  test.each(['extract', 'crop', 'rotate'] as const)(
+    '%s names the encrypted and damaged files of a mixed queue instead of calling the run ready',
+    async (mode) => {
+      const [good, locked, broken] = [pdf('good.pdf'), pdf('locked.pdf', 20), pdf('broken.pdf', 30)];
+      const problems = { [fileSignature(locked)]: 'encrypted' as const, [fileSignature(broken)]: 'damaged' as const };
+      const h = harness();
+      const report = await runOperation(
+        snapshot(mode, [good, locked, broken], { activeSignature: null, fileProblems: problems, pageSelections: { [fileSignature(good)]: { 1: true } } }),
+        h.deps,
+      );
+      expect(vi.mocked(h.deps.engine.single).mock.calls.map(([, file]) => file.name)).toEqual(['good.pdf']);
+      expect(h.dialog()).toMatchObject({ status: 'partial', description: 'Processed: 1 of 3.' });
+      expect(h.dialog()?.highlights.filter((line) => line.failed).map((line) => line.label)).toEqual(['locked.pdf', 'broken.pdf']);
+      expect(report.retry).toBe(false);
+    },
+  );
 
   test('merge with a file known to be encrypted names it and merges nothing', async () => {
     const [a, locked] = [pdf('a.pdf'), pdf('locked.pdf', 20)];
