@@ -26,6 +26,7 @@ import {
   pickedPageCount,
   selectionFor,
   totalSizeBytes,
+  usableFiles,
   type StatusDialogState,
   type WorkspaceState,
 } from './state';
@@ -169,7 +170,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
           isProcessing={isProcessing}
           onExecute={runner.executeOperation}
           executeDisabled={executeDisabled(state)}
-          executeButtonLabel={executeButtonLabel(catalog, mode, pickedPageCount(state), files.length)}
+          executeButtonLabel={executeButtonLabel(catalog, mode, pickedPageCount(state), usableFiles(state).length)}
         >
           {files.length > 0 && !isProcessing ? (
             <ProcessingOptions mode={mode} options={options} onOptionsChangeAction={handlers.onOptionsChange} />

@@ -56,6 +56,17 @@ test('files are queued, counted once per identity, and the inspector summarises 
   expect(screen.getByTestId('run-button').textContent).toBe('Process 3 files');
 });
 
+test('the run button and "Total Pages" leave out a file marked password-protected', async () => {
+  engine.inspectPdf.mockImplementation(async (file: File) =>
+    file.name === 'locked.pdf' ? { pageCount: 9, problem: 'encrypted' } : { pageCount: 4 },
+  );
+  render(<PdfProcessor initialMode="compress" />);
+  addFiles([pdf('a.pdf'), pdf('locked.pdf'), pdf('b.pdf')]);
+  await waitFor(() => expect(within(screen.getByTestId('queue-summary')).getByText('8')).toBeTruthy());
+  expect(screen.getByTestId('run-button').textContent).toBe('Process 2 files');
+  engine.inspectPdf.mockImplementation(async (file: File) => ({ pageCount: await engine.countPages(file) }));
+});
+
 test('switching to images to PDF in the header drops the PDFs; merge with one file is refused by a toast', async () => {
   render(<PdfProcessor initialMode="merge" />);
   addFiles([pdf('a.pdf')]);

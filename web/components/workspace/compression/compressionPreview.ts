@@ -3,6 +3,7 @@ import type { CompressionResult } from '@/lib/engine/types';
 export { createLimiter } from '@/lib/engine/limiter';
 import {
   compressionCacheKey,
+  fileSignature,
   type CompressionStatusKind,
   type WorkspaceState,
 } from '../state';
@@ -22,13 +23,15 @@ export interface CompressionPreviewEntry {
 /** One entry per queued file in compress, in queue order; none in other modes. */
 export function compressionPreviewEntries(state: WorkspaceState): CompressionPreviewEntry[] {
   if (state.mode !== 'compress') return [];
-  return state.files.map((file, index) => {
+  return state.files.flatMap((file, index) => {
+    // A file marked unusable has its mark in the queue, and no card (nor "Retry preview").
+    if (state.fileProblems[fileSignature(file)]) return [];
     const key = compressionCacheKey(file, state.options);
     const status = state.compressionStatus[key];
     const result = state.compressionResults[key]?.result;
     let kind: CompressionStatusKind = status?.status ?? 'idle';
     if (kind === 'ready' && !result) kind = 'running';
-    return { key, file, index, status: kind, error: status?.error, result };
+    return [{ key, file, index, status: kind, error: status?.error, result }];
   });
 }
 

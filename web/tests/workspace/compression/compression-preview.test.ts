@@ -9,7 +9,7 @@ import {
   savedBytes,
   secondsText,
 } from '@/components/workspace/compression/compressionPreview';
-import { compressionCacheKey, createInitialState, transition, type WorkspaceState } from '@/components/workspace/state';
+import { compressionCacheKey, createInitialState, fileSignature, transition, type WorkspaceState } from '@/components/workspace/state';
 
 const pdf = (name: string, size = 100) => new File([new Uint8Array(size)], name, { type: 'application/pdf', lastModified: 1 });
 const result = (originalSize: number, processedSize: number): CompressionResult => ({
@@ -38,6 +38,16 @@ describe('preview entries', () => {
     expect(entries[0].key).toBe(entries[1].key);
     expect(entries[0].key).not.toBe(entries[2].key);
     expect(compressionPreviewEntries({ ...state, mode: 'merge' })).toEqual([]);
+  });
+
+  test('a file marked encrypted or damaged gets no card; the others keep their place numbers', () => {
+    const [a, locked, b] = [pdf('a.pdf'), pdf('locked.pdf', 150), pdf('b.pdf', 200)];
+    let state = compressState(a, locked, b);
+    state = transition(state, { type: 'pageCount', signature: fileSignature(locked), count: 3, problem: 'encrypted' }).state;
+    expect(compressionPreviewEntries(state).map((e) => [e.file.name, e.index])).toEqual([
+      ['a.pdf', 0],
+      ['b.pdf', 2],
+    ]);
   });
 
   test('"ready" without a stored result shows as running; a stored result comes back with its options', () => {

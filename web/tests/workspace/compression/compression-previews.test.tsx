@@ -37,6 +37,23 @@ afterEach(() => {
   calls.length = 0;
 });
 
+test('a file marked password-protected is never compressed for a preview and shows no "Retry preview"', async () => {
+  engine.inspectPdf.mockImplementation(async (file: File) => (file.name === 'locked.pdf' ? { pageCount: 2, problem: 'encrypted' } : { pageCount: 2 }));
+  const asked: string[] = [];
+  engine.processPdf.mockImplementation(async (_mode: string, [file]: File[]) => {
+    asked.push(file.name);
+    return result(500);
+  });
+  render(<PdfProcessor initialMode="compress" />);
+  fireEvent.change(screen.getByTestId('file-input'), { target: { files: [pdf('locked.pdf'), pdf('a.pdf')] } });
+  await waitFor(() => expect(asked).toEqual(['a.pdf']));
+  await act(async () => {});
+  expect(screen.queryAllByText(/Compression preview #/).map((node) => node.textContent)).toEqual(['Compression preview #2']);
+  expect(screen.queryByText('Retry preview')).toBeNull();
+  engine.inspectPdf.mockImplementation(async () => ({ pageCount: 2 }));
+  engine.processPdf.mockReset();
+});
+
 test('previews run two at a time, each with the options of its own key, and a failure can be retried', async () => {
   engine.processPdf.mockImplementation(
     (_mode: string, files: File[], options: OperationOptions) =>
