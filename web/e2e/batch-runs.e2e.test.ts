@@ -80,7 +80,7 @@ describe('every output reaches the user', () => {
     await page.getByText('72 DPI · Screen').click();
     const outputs = byName(await run(page));
     expect(outputs.map((o) => o.name)).toEqual(
-      Array.from({ length: 35 }, (_, i) => `manual_images_orvane_${String(i + 1).padStart(2, '0')}.png`),
+      Array.from({ length: 35 }, (_, i) => `manual_images_Orvane_${String(i + 1).padStart(2, '0')}.png`),
     );
     for (const output of outputs) {
       expect(output.bytes.subarray(0, 8).equals(PNG_SIGNATURE)).toBe(true);
@@ -139,7 +139,7 @@ describe('one bad file never spoils the batch', () => {
     await page.setInputFiles('[data-testid=file-input]', [DAMAGED, SIX_PAGES]);
     await waitForMarks(page, 1);
     const outputs = await run(page);
-    expect(outputs.map((o) => o.name)).toEqual(['geometry-inherited-attrs_images_orvane_png.zip']);
+    expect(outputs.map((o) => o.name)).toEqual(['geometry-inherited-attrs_images_Orvane_png.zip']);
     expect(Object.keys((await JSZip.loadAsync(outputs[0].bytes)).files)).toHaveLength(6);
     expect(await dialog(page).getAttribute('data-status')).toBe('partial');
     expect(await failedLines(page)).toEqual([['truncated-60pct-classic-xref.pdf', 'Cannot be read: damaged or not a PDF']]);
@@ -225,11 +225,11 @@ describe('options that only apply in some cases', () => {
   test('PDF to images: a typed base filename is the prefix of the archive and of every image', async () => {
     const page = await open('pdfToImages');
     await page.setInputFiles('[data-testid=file-input]', [SIX_PAGES]);
-    await page.fill('#base-name', 'Holiday');
+    await page.fill('#base-name', 'Holiday Trip');
     const [zip] = await run(page);
-    expect(zip.name).toBe('holiday_png.zip');
+    expect(zip.name).toBe('Holiday Trip_png.zip');
     const entries = Object.keys((await JSZip.loadAsync(zip.bytes)).files).sort();
-    expect(entries).toEqual(Array.from({ length: 6 }, (_, i) => `holiday_${i + 1}.png`));
+    expect(entries).toEqual(Array.from({ length: 6 }, (_, i) => `Holiday Trip_${i + 1}.png`));
     await page.close();
   });
 

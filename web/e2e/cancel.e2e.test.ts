@@ -3,7 +3,7 @@
 import { describe, expect, test } from 'vitest';
 import type { Download } from 'playwright-core';
 import { operationRoute } from '@/lib/i18n/routes';
-import { numberedPdf } from './support/renderFixtures';
+import { fixtureBytes, numberedPdf } from './support/renderFixtures';
 import { collectDownloads, workspaceSession } from './support/workspacePage';
 
 const session = workspaceSession();
@@ -33,17 +33,20 @@ describe('cancelling a run', () => {
     expect(await page.locator('[data-testid=run-indicator]').count()).toBe(0);
     expect(await page.getByTestId('run-button').isEnabled()).toBe(true);
 
-    // The same engine (or its replacement) answers the next run, with its own output only.
+    // The same engine (or its replacement) answers the next run, with its own outputs only,
+    // named from the typed base filename as typed.
     await page.getByRole('dialog').getByRole('button', { name: 'Close' }).last().click();
     await page.getByTitle('Remove').click();
     await page.setInputFiles('[data-testid=file-input]', [
       { name: 'short.pdf', mimeType: 'application/pdf', buffer: Buffer.from(await numberedPdf(2)) },
+      { name: 'annotations.pdf', mimeType: 'application/pdf', buffer: Buffer.from(fixtureBytes('annotations-links-outline-xmp.pdf')) },
     ]);
     await page.getByText('72 DPI · Screen').click();
-    const outputs = await collectDownloads(page, 1, () => page.click('[data-testid=run-button]'));
-    expect(outputs.map((o) => o.name)).toEqual(['short_images_Orvane_png.zip']);
+    await page.fill('#base-name', 'Quarterly report');
+    const outputs = await collectDownloads(page, 2, () => page.click('[data-testid=run-button]'));
+    expect(outputs.map((o) => o.name)).toEqual(['Quarterly report - short_png.zip', 'Quarterly report - annotations_png.zip']);
     await page.waitForSelector('[role=dialog][data-status=success]');
-    expect(downloads).toHaveLength(1);
+    expect(downloads).toHaveLength(2);
     await page.close();
   });
 });

@@ -183,7 +183,7 @@ describe('PDF to images', () => {
     const options = { imageBaseName: 'Quarterly Report (Final)', imageRenderDpi: 36, ...(format ? { imageOutputFormat: format } : {}) };
     const result = await processInHarness<ZipExport>(page, 'pdfToImages', [pdf(await numberedPdf(3))], options);
     expect(result).toMatchObject({ kind: 'zip', imageCount: 3, format: reported });
-    expect(result.suggestedName).toBe(`quarterly-report-final_${ext}.zip`);
+    expect(result.suggestedName).toBe(`Quarterly Report (Final)_${ext}.zip`);
     expect(result.blob.type).toBe('application/zip');
 
     const zip = result.blob.bytes;

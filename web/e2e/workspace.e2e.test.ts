@@ -71,7 +71,7 @@ describe('workspace in the browser', () => {
     const page = await open(`${operationRoute('en', 'pdfToImages')}/`);
     await page.setInputFiles('[data-testid=file-input]', [SIX_PAGES]);
     const [zip] = await downloads(page, 1, () => page.click('[data-testid=run-button]'));
-    expect(zip.name).toMatch(/^geometry-inherited-attrs_images_orvane.*\.zip$/);
+    expect(zip.name).toMatch(/^geometry-inherited-attrs_images_Orvane.*\.zip$/);
     const entries = Object.keys((await JSZip.loadAsync(zip.bytes)).files).sort();
     expect(entries).toHaveLength(6);
     expect(entries.every((name) => name.endsWith('.png'))).toBe(true);

@@ -4,6 +4,7 @@ import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { OUT_OF_MEMORY_REASON } from '@/lib/engine/failures';
 import { WORKER_STOPPED_REASON } from '@/lib/engine/workerClient';
 import { problemText } from '../labels';
+import { localizeEngineMessage } from './engineTexts';
 import { fileSignature, type DialogHighlight, type DownloadEntry } from '../state';
 import type { NamingContext } from './names';
 import type { RunDeps, RunSnapshot } from './snapshot';
@@ -66,6 +67,8 @@ export interface RunContext {
   skipIfKnownProblem: (file: File) => boolean;
   /** The dialog's "results" line. */
   latest: (value: string) => DialogHighlight;
+  /** Lists what the engine left out of a file's output (a page not drawn, an image not read), in the page's language. */
+  noteLeftOut: (file: File, message: string) => void;
   /** The dialog's "n files processed" line. */
   countLine: (n: number) => DialogHighlight;
 }
@@ -123,13 +126,18 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
       } catch (error) {
         if (isCancelled(error)) throw error;
         console.error(mode === 'compress' ? `Error compressing file ${file.name}:` : `Error processing PDF ${file.name}:`, error);
-        const message = errorMessage(error) || texts.errors.unknown;
-        deps.track('file_processing_error', { mode, file_name: file.name, error: message });
-        failures.push({ file, message, reason: withoutFileName(file, message), retryable: isRetryable(message) });
+        const raw = errorMessage(error) || texts.errors.unknown;
+        deps.track('file_processing_error', { mode, file_name: file.name, error: raw });
+        const message = localizeEngineMessage(raw, texts.engineMessages);
+        failures.push({ file, message, reason: withoutFileName(file, message), retryable: isRetryable(raw) });
         return false;
       }
     },
     skipIfKnownProblem,
+    noteLeftOut(file, raw) {
+      const message = localizeEngineMessage(raw, texts.engineMessages);
+      failures.push({ file, message, reason: withoutFileName(file, message) });
+    },
     latest: (value) => ({ label: dialogTexts.resultsLabel, value }),
     countLine: (n) => ({ label: dialogTexts.filesProcessedLabel(n) }),
   };

@@ -3,6 +3,7 @@ import type { OperationMode } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { isImageFile, isPdfFile, type DialogHighlight, type DownloadEntry } from '../state';
 import { createRunContext, errorMessage, isRetryable, namingFile, type Outcome, type RunContext } from './context';
+import { localizeEngineMessage } from './engineTexts';
 import { MODE_RUNS } from './modeRuns';
 import { pageJobs, type RunDeps, type RunReport, type RunSnapshot } from './snapshot';
 
@@ -84,9 +85,9 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
     // Otherwise only the one-call modes (merge, images to PDF) get here.
     console.error('Error processing PDF', error);
     track('operation_error', { reason: 'exception', error_name: errorName(error) });
-    const message = errorMessage(error) || texts.errors.unknown;
-    showError(deps, message, isRetryable(message));
-    return { retry: isRetryable(message) };
+    const raw = errorMessage(error) || texts.errors.unknown;
+    showError(deps, localizeEngineMessage(raw, texts.engineMessages), isRetryable(raw));
+    return { retry: isRetryable(raw) };
   } finally {
     dispatch({ type: 'setProcessing', value: false });
   }

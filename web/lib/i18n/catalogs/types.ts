@@ -98,6 +98,22 @@ export interface PdfProcessorMessages {
     encryptedFile: string;
     damagedFile: string;
   };
+  /** The engine's own failure texts, as the user reads them: "Failed to …" and the plain reasons. */
+  engineMessages: {
+    operations: Record<'merge' | 'split' | 'extract' | 'reorder' | 'rotate' | 'crop' | 'compress', string>;
+    reasons: {
+      damaged: string;
+      password: string;
+      encrypted: string;
+      unreadableImage: string;
+      outOfMemory: string;
+      pageTreeLoop: string;
+      engineStopped: string;
+      noValidPages: string;
+      pageNotDrawn: (page: number) => string;
+      tooLarge: (limit: string) => string;
+    };
+  };
   labels: {
     pagesToExtract: string;
     pagesToCrop: string;

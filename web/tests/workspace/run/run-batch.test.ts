@@ -136,8 +136,9 @@ describe('PDF to images names', () => {
   test.each<[string, string | undefined, number, string]>([
     ['no base filename: the PDF name and the download word', undefined, 1, 'Report_images_Orvane'],
     ['a blank base filename counts as none', '   ', 1, 'Report_images_Orvane'],
-    ['a typed base filename is the prefix', ' holiday ', 1, 'holiday'],
-    ['with several PDFs the typed prefix is followed by the PDF name', 'holiday', 2, 'holiday_Report'],
+    ['a typed base filename is the prefix, capitals and blanks kept', ' Holiday Trip ', 1, 'Holiday Trip'],
+    ['with several PDFs the typed prefix is followed by " - " and the PDF name', 'Quarterly report', 2, 'Quarterly report - Report'],
+    ['separators typed at the end are not doubled', 'Quarterly report -_ ', 2, 'Quarterly report - Report'],
   ])('%s', async (_name, typed, count, base) => {
     const pdfToImages = vi.fn(async (_file: File, options: OperationOptions) => ({
       kind: 'zip' as const,
