@@ -187,3 +187,17 @@ test('Cancel stops the run and says what was saved; a closed dialog leaves "Show
   expect(engine.processPdf).toHaveBeenCalledTimes(2);
   expect(screen.queryByTestId('run-indicator')).toBeNull();
 });
+
+test('an image the web view cannot show (a TIFF) gets a picture icon in its row, not a broken image', async () => {
+  URL.createObjectURL = vi.fn((file: Blob) => `blob:${(file as File).name}`);
+  render(<PdfProcessor initialMode="imagesToPdf" />);
+  const tiff = new File([new Uint8Array(8)], 'scan.tiff', { type: 'image/tiff', lastModified: 5 });
+  addFiles([png('photo.png'), tiff]);
+  await waitFor(() => expect(document.querySelectorAll('[data-testid=file-queue] img')).toHaveLength(2));
+  const [photo, scan] = Array.from(document.querySelectorAll('[data-testid=file-queue] img'));
+  fireEvent.error(scan);
+  const rows = document.querySelectorAll('[data-testid=file-queue] li');
+  expect(rows[1].querySelector('img')).toBeNull();
+  expect(rows[1].querySelector('[data-testid=row-picture-unshown]')).not.toBeNull();
+  expect(rows[0].querySelector('img')).toBe(photo);
+});
