@@ -56,10 +56,18 @@ export interface CompressionStatusEntry {
   error?: string;
 }
 
+/**
+ * A compression result's figures without its bytes: what the cards show. Views
+ * get these, never the bytes, so a view that lingers after "Clear all" holds
+ * no document in memory.
+ */
+export type CompressionFigures = Omit<CompressionResult, 'data'>;
+
 export interface CompressionSummary {
   id: string;
   fileName: string;
-  result: CompressionResult;
+  /** The figures; the bytes are in `blob`. */
+  result: CompressionFigures;
   blob: Blob;
   elapsedSeconds: number;
   originalFile: File;

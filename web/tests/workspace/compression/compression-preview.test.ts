@@ -58,13 +58,16 @@ describe('preview entries', () => {
     expect(compressionPreviewEntries(state)[0].status).toBe('running');
     const entry = { result: result(1000, 400), fileSignature: '', optionsSignature: '', generatedAt: 0 };
     state = transition(state, { type: 'compressionResult', key: medium, entry }).state;
-    expect(compressionPreviewEntries(state)[0]).toMatchObject({ status: 'ready', result: entry.result });
+    const { data: _bytes, ...figures } = entry.result;
+    // The cards get the figures, never the bytes.
+    expect(compressionPreviewEntries(state)[0]).toEqual(expect.objectContaining({ status: 'ready', result: figures }));
+    expect(compressionPreviewEntries(state)[0].result).not.toHaveProperty('data');
 
     // Another level: a new key with no status; back to medium: the stored result is still there.
     const high = transition(state, { type: 'setOptions', next: { ...state.options, compressionLevel: 'high' } }).state;
     expect(compressionPreviewEntries(high)[0]).toMatchObject({ status: 'idle', result: undefined });
     const back = transition(high, { type: 'setOptions', next: state.options }).state;
-    expect(compressionPreviewEntries(back)[0].result).toBe(entry.result);
+    expect(compressionPreviewEntries(back)[0].result).toEqual(figures);
   });
 });
 

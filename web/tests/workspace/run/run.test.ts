@@ -119,6 +119,9 @@ describe('runs', () => {
     expect(error).toHaveBeenCalledWith('Error compressing file b.pdf:', expect.any(Error));
     const summaries = h.actions.filter((a) => a.type === 'compressionSummaries');
     expect(summaries.map((a) => (a.type === 'compressionSummaries' ? a.summaries.length : -1))).toEqual([0, 1]);
+    // A summary card keeps the figures and the output blob, not a second copy of the bytes.
+    const [card] = summaries[1].type === 'compressionSummaries' ? summaries[1].summaries : [];
+    expect(card.result).toEqual({ originalSize: 1000, processedSize: 600, compressionRatio: 0.6, processingTimeMs: 500, universalOptimizedCount: 0 });
     expect(h.waits).toEqual([0, 0]);
     error.mockRestore();
   });
