@@ -80,7 +80,7 @@ describe('workspace in the browser', () => {
     await page.close();
   });
 
-  test('drop and paste add files; a single file cannot be merged; a bad PDF shows the engine error with Retry', async () => {
+  test('drop and paste add files; a single file cannot be merged; a bad PDF shows its error, without Retry', async () => {
     const page = await open('/');
     const fileHandle = async (name: string, type: string) =>
       page.evaluateHandle(
@@ -128,7 +128,8 @@ describe('workspace in the browser', () => {
     await page.waitForSelector('[role=dialog][data-status=error]');
     const text = await dialogText(page);
     expect(text).toContain('Processing failed');
-    expect(text).toContain('Retry');
+    // A damaged file stays damaged: a second try is not offered.
+    expect(text).not.toContain('Retry');
     expect(text).toContain('empty-0-bytes.pdf: Cannot be read: damaged or not a PDF');
     await page.close();
   });

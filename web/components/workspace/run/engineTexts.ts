@@ -2,11 +2,16 @@
 // is password-protected"); the workspace shows them in the page's language.
 // Texts it does not know are shown as they are.
 import { DAMAGED_PDF_REASON, OUT_OF_MEMORY_REASON, PAGE_TREE_LOOP_REASON, PASSWORD_REASON, UNREADABLE_IMAGE_REASON } from '@/lib/engine/failures';
-import { ENCRYPTED_PDF_CAUSE } from '@/lib/engine/pdfDocument';
 import { WORKER_STOPPED_REASON } from '@/lib/engine/workerClient';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 
 type EngineMessages = PdfProcessorMessages['engineMessages'];
+
+/**
+ * The engine's cause for an encrypted PDF. Written out here: the module that
+ * defines it carries the document library, which the workspace never loads up front.
+ */
+export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
 type Operation = keyof EngineMessages['operations'];
 
 const OPERATION_PREFIXES: [string, Operation][] = [

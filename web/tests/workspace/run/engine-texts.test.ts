@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { localizeEngineMessage } from '@/components/workspace/run/engineTexts';
+import { ENCRYPTED_PDF_CAUSE, localizeEngineMessage } from '@/components/workspace/run/engineTexts';
+import { ENCRYPTED_PDF_CAUSE as ENGINE_CAUSE } from '@/lib/engine/pdfDocument';
 import { messageCatalogs } from '@/lib/i18n/catalogs';
 
 const de = messageCatalogs.de.components.pdfProcessor.engineMessages;
@@ -20,6 +21,10 @@ describe('engine messages in the page language', () => {
     ['the PDF is password-protected.pdf: page 3 could not be drawn', de, 'the PDF is password-protected.pdf: Seite 3 konnte nicht gezeichnet werden'],
   ])('%s', (message, texts, expected) => {
     expect(localizeEngineMessage(message, texts)).toBe(expected);
+  });
+
+  test("the encrypted cause is the engine's own text", () => {
+    expect(ENCRYPTED_PDF_CAUSE).toBe(ENGINE_CAUSE);
   });
 
   test('English comes back unchanged', () => {
