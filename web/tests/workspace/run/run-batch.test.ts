@@ -113,6 +113,35 @@ describe('one bad file never spoils the batch', () => {
     },
   );
 
+  test('PDF to images: Retry runs only the file the engine dropped, never delivers a ZIP again, and ends with every output', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const [a, b] = [pdf('a.pdf'), pdf('b.pdf', 20)];
+    const zip = (file: File, failedPages: { page: number; message: string }[] = []) => ({
+      kind: 'zip' as const, blob: new Blob([file.name]), imageCount: 2, format: 'png', suggestedName: `${file.name}.zip`, failedPages,
+    });
+    const first = harness({
+      pdfToImages: vi.fn(async (file: File) => {
+        if (file === b) throw new Error('the PDF engine stopped unexpectedly');
+        return zip(file, [{ page: 2, message: 'page 2 could not be drawn' }]);
+      }),
+    });
+    const report = await runOperation(snapshot('pdfToImages', [a, b]), first.deps);
+    expect(first.downloads.map((d) => d.name)).toEqual(['a.pdf.zip']);
+    expect(first.dialog()).toMatchObject({ status: 'partial', retry: true });
+    // The page that could not be drawn fails the same way again: only b is tried again.
+    expect(report.failedFiles).toEqual([b]);
+
+    const second = harness({ pdfToImages: vi.fn(async (file: File) => zip(file)) });
+    await runOperation(snapshot('pdfToImages', report.failedFiles!), { ...second.deps, carried: report.carried });
+    expect(vi.mocked(second.deps.engine.pdfToImages).mock.calls.map(([file]) => file.name)).toEqual(['b.pdf']);
+    expect(second.downloads.map((d) => d.name)).toEqual(['b.pdf.zip']);
+    const content = second.dialog()!;
+    // Still partial for a's undrawn page, which stays named; both archives are on offer again.
+    expect(content).toMatchObject({ status: 'partial', description: 'Processed: 2 of 2.', retry: false });
+    expect(content.downloads.map((d) => d.fileName)).toEqual(['a.pdf.zip', 'b.pdf.zip']);
+    expect(content.highlights.filter((line) => line.failed)).toEqual([{ label: 'a.pdf', value: 'page 2 could not be drawn', failed: true }]);
+  });
+
   test('merge with a file known to be encrypted names it and merges nothing', async () => {
     const [a, locked] = [pdf('a.pdf'), pdf('locked.pdf', 20)];
     const h = harness();
