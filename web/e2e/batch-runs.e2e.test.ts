@@ -80,7 +80,7 @@ describe('every output reaches the user', () => {
     await page.getByText('72 DPI · Screen').click();
     const outputs = byName(await run(page));
     expect(outputs.map((o) => o.name)).toEqual(
-      Array.from({ length: 35 }, (_, i) => `manual_images_orvane_${String(i + 1).padStart(2, '0')}.png`),
+      Array.from({ length: 35 }, (_, i) => `manual_images_Orvane_${String(i + 1).padStart(2, '0')}.png`),
     );
     for (const output of outputs) {
       expect(output.bytes.subarray(0, 8).equals(PNG_SIGNATURE)).toBe(true);
@@ -100,7 +100,7 @@ async function expectFailures(page: Page) {
 }
 
 describe('one bad file never spoils the batch', () => {
-  test('split of good, encrypted, good and damaged files: both good files done, the others named, Retry runs only those', async () => {
+  test('split of good, encrypted, good and damaged files: both good files done, the others named, no Retry for them', async () => {
     const page = await open('split');
     await page.setInputFiles('[data-testid=file-input]', [SIX_PAGES, ENCRYPTED, TEN_PAGES, DAMAGED]);
     await page.fill('#split-pages-per-file', '5');
@@ -124,29 +124,43 @@ describe('one bad file never spoils the batch', () => {
     expect(text).toContain('Processed: 2 of 4');
     await expectFailures(page);
 
-    // Retry takes only the two failed files: nothing is downloaded again, and nothing is produced.
-    const retried = await collectRunDownloads(page, async () => {
-      await page.getByRole('button', { name: 'Retry' }).click();
-      await page.waitForSelector('[role=dialog][data-status=error]');
-    });
-    expect(retried).toEqual([]);
-    await expectFailures(page);
+    // A second try cannot open these files: no Retry, and the good results stay on offer.
+    expect(await dialog(page).getByRole('button', { name: 'Retry' }).count()).toBe(0);
+    expect(await dialog(page).getByRole('button', { name: 'Download again' }).count()).toBe(1);
     await page.close();
   });
+
+  test.each(['extract', 'crop', 'rotate'] as const)(
+    '%s of good, encrypted and damaged files names the two bad ones instead of calling the run ready',
+    async (mode) => {
+      const page = await open(mode);
+      await page.setInputFiles('[data-testid=file-input]', [ENCRYPTED, SIX_PAGES, DAMAGED]);
+      await waitForMarks(page, 2);
+      await page.locator('[data-testid=page-panel][data-file="geometry-inherited-attrs.pdf"] button[data-page="1"]').click();
+      const outputs = await run(page);
+      expect(outputs).toHaveLength(1);
+      qpdfCheck(outputs[0].path);
+      expect(await dialog(page).getAttribute('data-status')).toBe('partial');
+      expect(await dialog(page).innerText()).toContain('Processed: 1 of 3');
+      await expectFailures(page);
+      expect(await dialog(page).getByRole('button', { name: 'Retry' }).count()).toBe(0);
+      await page.close();
+    },
+  );
 
   test('PDF to images goes on past the damaged file: one archive, the failure named', async () => {
     const page = await open('pdfToImages');
     await page.setInputFiles('[data-testid=file-input]', [DAMAGED, SIX_PAGES]);
     await waitForMarks(page, 1);
     const outputs = await run(page);
-    expect(outputs.map((o) => o.name)).toEqual(['geometry-inherited-attrs_images_orvane_png.zip']);
+    expect(outputs.map((o) => o.name)).toEqual(['geometry-inherited-attrs_images_Orvane_png.zip']);
     expect(Object.keys((await JSZip.loadAsync(outputs[0].bytes)).files)).toHaveLength(6);
     expect(await dialog(page).getAttribute('data-status')).toBe('partial');
     expect(await failedLines(page)).toEqual([['truncated-60pct-classic-xref.pdf', 'Cannot be read: damaged or not a PDF']]);
     await page.close();
   });
 
-  test('crop goes on after the engine refuses one file, and Retry runs only that file', async () => {
+  test('crop goes on after the engine refuses one file; the same margins would fail again, so no Retry', async () => {
     const page = await open('crop');
     await page.setInputFiles('[data-testid=file-input]', [small, SIX_PAGES]);
     const panel = (name: string) => page.locator(`[data-testid=page-panel][data-file="${name}"]`);
@@ -164,13 +178,8 @@ describe('one bad file never spoils the batch', () => {
     const lines = await failedLines(page);
     expect(lines.map(([name]) => name)).toEqual(['small.pdf']);
     expect(lines[0][1]).toMatch(/Crop margins exceed page bounds on page 1/);
-
-    const retried = await collectRunDownloads(page, async () => {
-      await page.getByRole('button', { name: 'Retry' }).click();
-      await page.waitForSelector('[role=dialog][data-status=error]');
-    });
-    expect(retried).toEqual([]);
-    expect(await dialog(page).innerText()).toMatch(/small\.pdf: .*Crop margins exceed page bounds on page 1/);
+    expect(await dialog(page).getByRole('button', { name: 'Retry' }).count()).toBe(0);
+    expect(await dialog(page).getByRole('button', { name: 'Download again' }).count()).toBe(1);
     await page.close();
   });
 });
@@ -225,11 +234,11 @@ describe('options that only apply in some cases', () => {
   test('PDF to images: a typed base filename is the prefix of the archive and of every image', async () => {
     const page = await open('pdfToImages');
     await page.setInputFiles('[data-testid=file-input]', [SIX_PAGES]);
-    await page.fill('#base-name', 'Holiday');
+    await page.fill('#base-name', 'Holiday Trip');
     const [zip] = await run(page);
-    expect(zip.name).toBe('holiday_png.zip');
+    expect(zip.name).toBe('Holiday Trip_png.zip');
     const entries = Object.keys((await JSZip.loadAsync(zip.bytes)).files).sort();
-    expect(entries).toEqual(Array.from({ length: 6 }, (_, i) => `holiday_${i + 1}.png`));
+    expect(entries).toEqual(Array.from({ length: 6 }, (_, i) => `Holiday Trip_${i + 1}.png`));
     await page.close();
   });
 

@@ -183,12 +183,12 @@ describe('PDF to images', () => {
     const options = { imageBaseName: 'Quarterly Report (Final)', imageRenderDpi: 36, ...(format ? { imageOutputFormat: format } : {}) };
     const result = await processInHarness<ZipExport>(page, 'pdfToImages', [pdf(await numberedPdf(3))], options);
     expect(result).toMatchObject({ kind: 'zip', imageCount: 3, format: reported });
-    expect(result.suggestedName).toBe(`quarterly-report-final_${ext}.zip`);
+    expect(result.suggestedName).toBe(`Quarterly Report (Final)_${ext}.zip`);
     expect(result.blob.type).toBe('application/zip');
 
     const zip = result.blob.bytes;
     const entries = zipEntries(zip);
-    expect(entries.map((e) => e.name)).toEqual([1, 2, 3].map((p) => `quarterly-report-final_${p}.${ext}`));
+    expect(entries.map((e) => e.name)).toEqual([1, 2, 3].map((p) => `Quarterly Report (Final)_${p}.${ext}`));
     for (const entry of entries) {
       expect(entry.method).toBe(0);
       expect(entry.compressed).toBe(entry.size);
@@ -216,7 +216,7 @@ describe('PDF to images', () => {
       bundleAsZip: false,
     });
     expect(result).toMatchObject({ kind: 'files', imageCount: 2, format: 'jpeg' });
-    expect(result.files.map((f) => f.name)).toEqual(['annual.report_1.jpg', 'annual.report_2.jpg']);
+    expect(result.files.map((f) => f.name)).toEqual(['Annual.Report_1.jpg', 'Annual.Report_2.jpg']);
     for (const file of result.files) {
       expect(file.blob.type).toBe('image/jpeg');
       expect(file.blob.bytes.subarray(0, 3).equals(JPEG_SIGNATURE)).toBe(true);

@@ -71,7 +71,7 @@ describe('workspace in the browser', () => {
     const page = await open(`${operationRoute('en', 'pdfToImages')}/`);
     await page.setInputFiles('[data-testid=file-input]', [SIX_PAGES]);
     const [zip] = await downloads(page, 1, () => page.click('[data-testid=run-button]'));
-    expect(zip.name).toMatch(/^geometry-inherited-attrs_images_orvane.*\.zip$/);
+    expect(zip.name).toMatch(/^geometry-inherited-attrs_images_Orvane.*\.zip$/);
     const entries = Object.keys((await JSZip.loadAsync(zip.bytes)).files).sort();
     expect(entries).toHaveLength(6);
     expect(entries.every((name) => name.endsWith('.png'))).toBe(true);
@@ -80,7 +80,7 @@ describe('workspace in the browser', () => {
     await page.close();
   });
 
-  test('drop and paste add files; a single file cannot be merged; a bad PDF shows the engine error with Retry', async () => {
+  test('drop and paste add files; a single file cannot be merged; a bad PDF shows its error, without Retry', async () => {
     const page = await open('/');
     const fileHandle = async (name: string, type: string) =>
       page.evaluateHandle(
@@ -128,7 +128,8 @@ describe('workspace in the browser', () => {
     await page.waitForSelector('[role=dialog][data-status=error]');
     const text = await dialogText(page);
     expect(text).toContain('Processing failed');
-    expect(text).toContain('Retry');
+    // A damaged file stays damaged: a second try is not offered.
+    expect(text).not.toContain('Retry');
     expect(text).toContain('empty-0-bytes.pdf: Cannot be read: damaged or not a PDF');
     await page.close();
   });

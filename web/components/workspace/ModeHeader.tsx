@@ -1,6 +1,6 @@
 'use client';
 
-import { useState } from 'react';
+import { useEffect, useRef, useState, type KeyboardEvent } from 'react';
 import { ChevronDown, ShieldCheck } from 'lucide-react';
 import type { OperationMode } from '@/lib/engine/types';
 import { BrandMark } from '@/lib/i18n/brand';
@@ -49,26 +49,93 @@ function BrandButton({ onClick }: { onClick: () => void }) {
   );
 }
 
+/** Which entry of a list the arrow keys move to from entry `index` of `count` (-1: none has the focus). */
+export function menuKeyTarget(key: string, index: number, count: number): number | null {
+  if (key === 'ArrowDown') return (index + 1) % count;
+  if (key === 'ArrowUp') return index <= 0 ? count - 1 : index - 1;
+  if (key === 'Home') return 0;
+  if (key === 'End') return count - 1;
+  return null;
+}
+
+/**
+ * A menu's keys: on its button ArrowDown (ArrowUp) opens it on its first
+ * (last) entry; in the list the arrows, Home and End move between entries;
+ * Escape closes it and gives the focus back to the button, Tab closes it.
+ */
+function useMenuKeys(open: boolean, setOpen: (open: boolean) => void) {
+  const button = useRef<HTMLButtonElement>(null);
+  const list = useRef<HTMLUListElement>(null);
+  const focusOnOpen = useRef<number | null>(null);
+  const items = () => Array.from(list.current?.querySelectorAll<HTMLButtonElement>('[role=menuitem]') ?? []);
+
+  useEffect(() => {
+    if (!open || focusOnOpen.current === null) return;
+    const entries = items();
+    entries.at(focusOnOpen.current)?.focus();
+    focusOnOpen.current = null;
+  }, [open]);
+
+  const onButtonKeyDown = (event: KeyboardEvent) => {
+    if (event.key === 'Escape' && open) {
+      event.preventDefault();
+      setOpen(false);
+    } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      const index = event.key === 'ArrowDown' ? 0 : -1;
+      if (open) items().at(index)?.focus();
+      else {
+        focusOnOpen.current = index;
+        setOpen(true);
+      }
+    }
+  };
+
+  const onListKeyDown = (event: KeyboardEvent) => {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      setOpen(false);
+      button.current?.focus();
+      return;
+    }
+    if (event.key === 'Tab') {
+      setOpen(false);
+      return;
+    }
+    const entries = items();
+    const target = menuKeyTarget(event.key, entries.indexOf(document.activeElement as HTMLButtonElement), entries.length);
+    if (target === null) return;
+    event.preventDefault();
+    entries[target]?.focus();
+  };
+
+  return { button, list, onButtonKeyDown, onListKeyDown };
+}
+
 /** A group of modes behind one segment: it names the current mode when that is a member. */
-function ModeMenu({ menu, label, currentMode, open, names, onToggle, onChoose }: {
+function ModeMenu({ menu, label, currentMode, open, names, onToggle, onOpenChange, onChoose }: {
   menu: MenuKey;
   label: string;
   currentMode: OperationMode;
   open: boolean;
   names: Record<OperationMode, string>;
   onToggle: () => void;
+  onOpenChange: (open: boolean) => void;
   onChoose: (mode: OperationMode) => void;
 }) {
   const members = MENU_GROUPS[menu];
   const holdsCurrent = members.includes(currentMode);
+  const keys = useMenuKeys(open, onOpenChange);
   return (
     <div className="relative">
       <button
+        ref={keys.button}
         type="button"
         aria-haspopup="true"
         aria-expanded={open}
         data-menu={menu}
         onClick={onToggle}
+        onKeyDown={keys.onButtonKeyDown}
         className={`${segmentBase} ${holdsCurrent ? raised : muted}`}
       >
         {holdsCurrent ? names[currentMode] : label}
@@ -76,8 +143,10 @@ function ModeMenu({ menu, label, currentMode, open, names, onToggle, onChoose }:
       </button>
       {open && (
         <ul
+          ref={keys.list}
           role="menu"
           data-menu-list={menu}
+          onKeyDown={keys.onListKeyDown}
           className="absolute left-0 top-full z-50 mt-1 w-40 rounded-lg border border-slate-200 bg-white p-1 shadow-lg dark:border-slate-700 dark:bg-slate-900"
         >
           {members.map((mode) => (
@@ -146,6 +215,7 @@ export function ModeHeader({ currentMode = 'merge', onSelectMode }: ModeHeaderPr
             open={openMenu === menu}
             names={names}
             onToggle={() => setOpenMenu((open) => (open === menu ? null : menu))}
+            onOpenChange={(open) => setOpenMenu(open ? menu : null)}
             onChoose={choose}
           />
         ))}

@@ -26,10 +26,12 @@ import {
   pickedPageCount,
   selectionFor,
   totalSizeBytes,
+  usableFiles,
   type StatusDialogState,
   type WorkspaceState,
 } from './state';
 import { useNotifications } from './status/notifications';
+import { RunIndicator } from './status/RunIndicator';
 import { StatusDialog, type DialogAction } from './status/StatusDialog';
 import { StatusFooter } from './StatusFooter';
 import { useWorkspace } from './useWorkspace';
@@ -96,18 +98,28 @@ function queuePanels({ state, handlers, previews, texts }: {
   return null;
 }
 
-/** The dialog's buttons: "Download again" after outputs, "Retry" after failures. */
+/**
+ * The dialog's buttons: "Cancel" while a run is under way, "Download again"
+ * after outputs, "Retry" after failures a second try could change.
+ */
 function useDialogActions(dialog: StatusDialogState, texts: PdfProcessorMessages, runner: Runner, isProcessing: boolean) {
+  const { status, downloads, retry, cancelling } = dialog;
   return useMemo<DialogAction[]>(() => {
-    const actions: DialogAction[] = [];
-    if ((dialog.status === 'success' || dialog.status === 'partial') && dialog.downloads.length > 0) {
-      actions.push({ label: texts.statusDialog.downloadAgainLabel, onClick: runner.downloadAgain, variant: 'secondary' });
+    const labels = texts.statusDialog;
+    if (status === 'processing') {
+      return isProcessing
+        ? [{ label: cancelling ? labels.cancellingLabel : labels.cancelLabel, onClick: runner.cancel, disabled: cancelling }]
+        : [];
     }
-    if (dialog.status === 'error' || dialog.status === 'partial') {
-      actions.push({ label: texts.statusDialog.retryLabel, onClick: runner.retry, variant: 'primary', disabled: isProcessing });
+    const actions: DialogAction[] = [];
+    if (status !== 'error' && downloads.length > 0) {
+      actions.push({ label: labels.downloadAgainLabel, onClick: runner.downloadAgain, variant: 'secondary' });
+    }
+    if (retry && (status === 'error' || status === 'partial')) {
+      actions.push({ label: labels.retryLabel, onClick: runner.retry, variant: 'primary', disabled: isProcessing });
     }
     return actions;
-  }, [dialog.status, dialog.downloads.length, texts, runner, isProcessing]);
+  }, [status, downloads.length, retry, cancelling, texts, runner, isProcessing]);
 }
 
 /** The single-page tool: header, file column, inspector, footer, the status dialog and the toasts. */
@@ -158,7 +170,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
           isProcessing={isProcessing}
           onExecute={runner.executeOperation}
           executeDisabled={executeDisabled(state)}
-          executeButtonLabel={executeButtonLabel(catalog, mode, pickedPageCount(state), files.length)}
+          executeButtonLabel={executeButtonLabel(catalog, mode, pickedPageCount(state), usableFiles(state).length)}
         >
           {files.length > 0 && !isProcessing ? (
             <ProcessingOptions mode={mode} options={options} onOptionsChangeAction={handlers.onOptionsChange} />
@@ -180,6 +192,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         onClose={runner.closeStatusDialog}
         analyticsContext={{ mode }}
       />
+      {isProcessing && !dialog.isOpen ? <RunIndicator label={texts.statusDialog.showProgressLabel} onShow={runner.showProgress} /> : null}
       <NotificationContainer />
     </div>
   );

@@ -48,8 +48,10 @@ export function useWorkspace(initialMode: OperationMode, onToast: (toast: Worksp
   const dispatch = useCallback((action: WorkspaceAction) => {
     const step = transition(latest.current, action);
     if (step.state !== latest.current) {
+      const dropped = droppedCompressions(latest.current, step.state);
       latest.current = step.state;
       if (mounted.current) setState(step.state);
+      if (dropped) setTimeout(() => redrawOnce(latest, mounted, setState), 0);
     }
     for (const event of step.events) {
       trackEvent({ action: event.action, category: 'processor', label: event.label, params: event.params });
@@ -67,6 +69,26 @@ export function useWorkspace(initialMode: OperationMode, onToast: (toast: Worksp
   usePageCounts(state, dispatch, mounted);
 
   return { state, current, dispatch, trackProcessorEvent, alive };
+}
+
+/** True when a change let go of every stored compression (Clear all, a mode switch). */
+function droppedCompressions(before: WorkspaceState, after: WorkspaceState): boolean {
+  return Object.keys(before.compressionResults).length > 0 && Object.keys(after.compressionResults).length === 0;
+}
+
+/**
+ * React keeps the previous render's state, and the closures made from it, until
+ * the next render: one more render lets the dropped compressions' bytes go now
+ * rather than at the next click.
+ */
+function redrawOnce(
+  latest: React.MutableRefObject<WorkspaceState>,
+  mounted: React.MutableRefObject<boolean>,
+  setState: (state: WorkspaceState) => void,
+) {
+  if (!mounted.current) return;
+  latest.current = { ...latest.current };
+  setState(latest.current);
 }
 
 /**

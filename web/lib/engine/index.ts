@@ -27,10 +27,12 @@ import type {
   ProgressCallback,
 } from './types';
 import { describeFailure } from './failures';
+import { OperationCancelled, stoppingWhen } from './progress';
 import { WORKER_STOPPED_REASON, WorkerFailure, pdfWorkerClient } from './workerClient';
 
 export * from './types';
-export { PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
+export { CANCEL_GRACE_MS, PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
+export { OperationCancelled, isCancelled } from './progress';
 
 /**
  * The engine functions for runs on this thread (the fall-back, page sizes). The module
@@ -54,23 +56,29 @@ export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
   return new Blob([view as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
 }
 
-/** Runs `mode` in the worker; when the worker itself failed, warns and runs `fallback` on this thread. */
+/**
+ * Runs `mode` in the worker; when the worker itself failed, warns and runs
+ * `fallback` on this thread. `signal` cancels either run: the run on this
+ * thread stops at its next progress point, and the call fails with OperationCancelled.
+ */
 async function runWithFallback<R, T>(
   mode: OperationMode,
   files: EngineInput[],
   options: OperationOptions,
   warning: string,
   convert: (result: R) => T,
-  fallback: () => Promise<R>,
+  fallback: (onProgress: ProgressCallback) => Promise<R>,
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<T> {
   let result: R;
   try {
-    result = await pdfWorkerClient.run<R>(mode, files, options, onProgress);
+    result = await pdfWorkerClient.run<R>(mode, files, options, onProgress, { signal });
   } catch (error) {
     if (!(error instanceof WorkerFailure)) throw error;
     console.warn(warning, error);
-    return convert(await fallback());
+    result = await fallback(stoppingWhen(() => signal?.aborted === true, onProgress));
+    if (signal?.aborted) throw new OperationCancelled();
   }
   return convert(result);
 }
@@ -78,37 +86,56 @@ async function runWithFallback<R, T>(
 const identity = <T>(value: T): T => value;
 const toPdfBlobs = (parts: Uint8Array[]): Blob[] => parts.map(toPdfBlob);
 
-export function runCompress(file: EngineInput, options: OperationOptions): Promise<CompressionResult> {
-  return runWithFallback('compress', [file], options, 'Worker compression failed, falling back to main thread', identity, async () =>
-    (await mainThreadEngine()).compressPdf(file, options),
+export function runCompress(file: EngineInput, options: OperationOptions, signal?: AbortSignal): Promise<CompressionResult> {
+  return runWithFallback(
+    'compress',
+    [file],
+    options,
+    'Worker compression failed, falling back to main thread',
+    identity,
+    async () => (await mainThreadEngine()).compressPdf(file, options),
+    undefined,
+    signal,
   );
 }
 
-export function runMerge(files: EngineInput[], options: OperationOptions, onProgress?: ProgressCallback): Promise<Blob> {
+export function runMerge(
+  files: EngineInput[],
+  options: OperationOptions,
+  onProgress?: ProgressCallback,
+  signal?: AbortSignal,
+): Promise<Blob> {
   return runWithFallback(
     'merge',
     files,
     options,
     'Worker merge failed, falling back to main thread',
     toPdfBlob,
-    async () => (await mainThreadEngine()).mergePdfs(files, options, onProgress),
+    async (heard) => (await mainThreadEngine()).mergePdfs(files, options, heard),
     onProgress,
+    signal,
   );
 }
 
-export function runSplit(file: EngineInput, options: OperationOptions, onProgress?: ProgressCallback): Promise<Blob[]> {
+export function runSplit(
+  file: EngineInput,
+  options: OperationOptions,
+  onProgress?: ProgressCallback,
+  signal?: AbortSignal,
+): Promise<Blob[]> {
   return runWithFallback(
     'split',
     [file],
     options,
     'Worker split failed, falling back to main thread',
     toPdfBlobs,
-    async () => (await mainThreadEngine()).splitPdf(file, options, onProgress),
+    async (heard) => (await mainThreadEngine()).splitPdf(file, options, heard),
     onProgress,
+    signal,
   );
 }
 
-export function runExtract(file: EngineInput, pages: number[], options: OperationOptions): Promise<Blob> {
+export function runExtract(file: EngineInput, pages: number[], options: OperationOptions, signal?: AbortSignal): Promise<Blob> {
   return runWithFallback(
     'extract',
     [file],
@@ -116,10 +143,12 @@ export function runExtract(file: EngineInput, pages: number[], options: Operatio
     'Worker extract failed, falling back to main thread',
     toPdfBlob,
     async () => (await mainThreadEngine()).extractPages(file, pages, options),
+    undefined,
+    signal,
   );
 }
 
-export function runCrop(file: EngineInput, pages: number[], options: OperationOptions): Promise<Blob> {
+export function runCrop(file: EngineInput, pages: number[], options: OperationOptions, signal?: AbortSignal): Promise<Blob> {
   return runWithFallback(
     'crop',
     [file],
@@ -127,10 +156,12 @@ export function runCrop(file: EngineInput, pages: number[], options: OperationOp
     'Worker crop failed, falling back to main thread',
     toPdfBlob,
     async () => (await mainThreadEngine()).cropPages(file, pages, options),
+    undefined,
+    signal,
   );
 }
 
-export function runRotate(file: EngineInput, pages: number[], options: OperationOptions): Promise<Blob> {
+export function runRotate(file: EngineInput, pages: number[], options: OperationOptions, signal?: AbortSignal): Promise<Blob> {
   return runWithFallback(
     'rotate',
     [file],
@@ -138,10 +169,12 @@ export function runRotate(file: EngineInput, pages: number[], options: Operation
     'Worker rotate failed, falling back to main thread',
     toPdfBlob,
     async () => (await mainThreadEngine()).rotatePages(file, pages, options.rotationDegrees ?? 90, options),
+    undefined,
+    signal,
   );
 }
 
-export function runReorder(file: EngineInput, order: number[], options: OperationOptions): Promise<Blob> {
+export function runReorder(file: EngineInput, order: number[], options: OperationOptions, signal?: AbortSignal): Promise<Blob> {
   return runWithFallback(
     'reorder',
     [file],
@@ -149,6 +182,8 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
     'Worker reorder failed, falling back to main thread',
     toPdfBlob,
     async () => (await mainThreadEngine()).reorderPages(file, order, options),
+    undefined,
+    signal,
   );
 }
 
@@ -161,6 +196,7 @@ export function runImagesToPdf(
   files: EngineInput[],
   options: OperationOptions,
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<ImagesToPdfOutput> {
   return runWithFallback(
     'imagesToPdf',
@@ -168,8 +204,9 @@ export function runImagesToPdf(
     options,
     'Worker imagesToPdf failed, falling back to main thread',
     toImagesToPdfOutput,
-    async () => (await mainThreadEngine()).createPdfFromImages(files, options, onProgress),
+    async (heard) => (await mainThreadEngine()).createPdfFromImages(files, options, heard),
     onProgress,
+    signal,
   );
 }
 
@@ -179,73 +216,86 @@ const hasPages = (pages: number[] | undefined): pages is number[] => Array.isArr
  * Runs one operation. Results: a CompressionResult (compress), PDF blobs in
  * part order (split), an ImageExportResult (pdfToImages), the PDF blob with
  * the images left out (imagesToPdf), else one PDF blob.
- * `onProgress` hears which page, part or file a long operation is at.
+ * `onProgress` hears which page, part or file a long operation is at;
+ * `signal` cancels the run, which then fails with OperationCancelled.
  */
 export function processPdf(
   mode: 'compress',
   files: EngineInput[],
   options?: OperationOptions,
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<CompressionResult>;
-export function processPdf(mode: 'split', files: EngineInput[], options?: OperationOptions, onProgress?: ProgressCallback): Promise<Blob[]>;
+export function processPdf(
+  mode: 'split',
+  files: EngineInput[],
+  options?: OperationOptions,
+  onProgress?: ProgressCallback,
+  signal?: AbortSignal,
+): Promise<Blob[]>;
 export function processPdf(
   mode: 'pdfToImages',
   files: EngineInput[],
   options?: OperationOptions,
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<ImageExportResult>;
 export function processPdf(
   mode: 'imagesToPdf',
   files: EngineInput[],
   options?: OperationOptions,
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<ImagesToPdfOutput>;
 export function processPdf(
   mode: Exclude<OperationMode, 'compress' | 'split' | 'pdfToImages' | 'imagesToPdf'>,
   files: EngineInput[],
   options?: OperationOptions,
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<Blob>;
 export function processPdf(
   mode: OperationMode | string,
   files: EngineInput[],
   options?: OperationOptions,
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<ProcessResult>;
 export async function processPdf(
   mode: OperationMode | string,
   files: EngineInput[],
   options: OperationOptions = {},
   onProgress?: ProgressCallback,
+  signal?: AbortSignal,
 ): Promise<ProcessResult> {
   if (!files || files.length === 0) throw new Error('No files provided');
   const first = files[0];
   switch (mode) {
     case 'compress':
-      return runCompress(first, options);
+      return runCompress(first, options, signal);
     case 'merge':
-      return runMerge(files, options, onProgress);
+      return runMerge(files, options, onProgress, signal);
     case 'split':
-      return runSplit(first, options, onProgress);
+      return runSplit(first, options, onProgress, signal);
     case 'extract':
       if (!hasPages(options.pagesToExtract)) throw new Error('No pages selected');
-      return runExtract(first, options.pagesToExtract, options);
+      return runExtract(first, options.pagesToExtract, options, signal);
     case 'crop':
       if (!hasPages(options.pagesToCrop)) throw new Error('No pages selected');
-      return runCrop(first, options.pagesToCrop, options);
+      return runCrop(first, options.pagesToCrop, options, signal);
     case 'rotate':
       if (!hasPages(options.pagesToRotate)) throw new Error('No pages selected');
-      return runRotate(first, options.pagesToRotate, options);
+      return runRotate(first, options.pagesToRotate, options, signal);
     case 'reorder':
       if (!hasPages(options.pageOrder)) throw new Error('No page order provided');
-      return runReorder(first, options.pageOrder, options);
+      return runReorder(first, options.pageOrder, options, signal);
     case 'pdfToImages':
       // Rendering to images needs the worker's canvas; it has no main-thread run.
-      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options, onProgress).catch((error: unknown) => {
+      return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options, onProgress, { signal }).catch((error: unknown) => {
         throw error instanceof WorkerFailure ? new Error(describeFailure(error, first)) : error;
       });
     case 'imagesToPdf':
-      return runImagesToPdf(files, options, onProgress);
+      return runImagesToPdf(files, options, onProgress, signal);
     default:
       throw new Error('Unsupported mode');
   }

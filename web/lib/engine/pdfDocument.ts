@@ -6,6 +6,7 @@ import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, ParseSpeeds, type P
 import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
 import { readInputBytes } from './input';
+import { isCancelled } from './progress';
 import './pdfLibTuning';
 
 export { isBlobInput, readInputBytes } from './input';
@@ -135,6 +136,7 @@ export async function withFailurePrefix<T>(
   try {
     return await body();
   } catch (error) {
+    if (isCancelled(error)) throw error;
     console.error(consoleLine, error);
     throw new PlainError(`${prefix}${describeFailure(error, input)}`, { cause: error });
   }

@@ -15,6 +15,7 @@ import {
 } from './pageOperations';
 import { describeFailure, PlainError } from './failures';
 import { yieldToEventLoop } from './pdfDocument';
+import { isCancelled } from './progress';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
 import type { OperationOptions, ProgressCallback, WorkerRequest, WorkerResult } from './types';
@@ -63,6 +64,7 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
       return inspectPdf(first);
     case 'pdfToImages':
       return renderPdfToImages(first, options, onProgress).catch((error: unknown) => {
+        if (isCancelled(error)) throw error;
         console.error('Error converting PDF to images:', error);
         throw new PlainError(describeFailure(error, first), { cause: error });
       });

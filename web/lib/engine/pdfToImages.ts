@@ -30,16 +30,18 @@ export function stripFileExtension(name: string): string {
   return dot <= 0 ? name : name.slice(0, dot);
 }
 
-/** A safe, lower-case file-name base: letters, numbers, "-", "_" and "." only. */
+/**
+ * A file-name base as the user wrote it, capitals and blanks kept: only what
+ * file systems refuse in a name (control characters, / \ : * ? " < > |)
+ * becomes "-"; runs of blanks become one, and blanks, dots and dashes at
+ * either end go (a leading dot would hide the file).
+ */
 export function sanitizeBaseName(text: string): string {
   const result = text
-    .trim()
-    .replace(/[^\p{L}\p{N}\-_. ]/gu, '-')
-    .replace(/\s+/g, '-')
-    .replace(/-+/g, '-')
-    .replace(/^-/, '')
-    .replace(/-$/, '');
-  return result === '' ? DEFAULT_BASE_NAME : result.toLowerCase();
+    .replace(/\s+/g, ' ')
+    .replace(/[\u0000-\u001f\u007f/\\:*?"<>|]/g, '-')
+    .replace(/^[\s.-]+|[\s.-]+$/g, '');
+  return result === '' ? DEFAULT_BASE_NAME : result;
 }
 
 /** base_07.png: the page number padded to the digits of the page count. */

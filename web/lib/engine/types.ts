@@ -212,7 +212,13 @@ export interface WorkerRequest {
 
 export type WorkerResponse =
   | { id: string; success: true; result: WorkerResult }
-  | { id: string; success: false; error: string };
+  | { id: string; success: false; error: string; cancelled?: true };
+
+/** Sent to the worker: stop request `id` at its next pause and answer it as cancelled. */
+export interface WorkerCancelMessage {
+  id: string;
+  cancel: true;
+}
 
 /** What a long operation has reached: item `current` of `total` (both from 1). */
 export interface EngineProgress {

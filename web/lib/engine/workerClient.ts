@@ -1,6 +1,7 @@
 // The page's side of the engine worker: one dedicated worker, requests paired
 // with their answers by id. Nothing here touches Worker until the first run.
 import { PlainError } from './failures';
+import { OperationCancelled } from './progress';
 import type { EngineInput, OperationOptions, ProgressCallback, WorkerMessage, WorkerMode, WorkerRequest } from './types';
 
 export interface PendingRequest {
@@ -8,9 +9,14 @@ export interface PendingRequest {
   reject: (reason: Error) => void;
   /** Told of the request's progress messages, if the caller asked for them. */
   onProgress?: ProgressCallback;
+  /** What was posted, to post again should the worker be replaced under it. */
+  message?: WorkerRequest;
 }
 
 export type WorkerFactory = () => Worker;
+
+/** What a run may carry besides its inputs: the thumbnail's page and width, and a signal that cancels it. */
+export type RunExtras = Pick<WorkerRequest, 'thumbnail'> & { signal?: AbortSignal };
 
 /**
  * The worker itself failed: it could not be created or reached, or it
@@ -27,6 +33,13 @@ export class WorkerFailure extends PlainError {
 /** What the user reads when the worker stopped under a request. */
 export const WORKER_STOPPED_REASON = 'the PDF engine stopped unexpectedly';
 
+/**
+ * How long a cancelled request may keep the worker busy. The worker stops a
+ * request at its next pause; one that has not answered by then is stuck in a
+ * long step, and the worker is replaced.
+ */
+export const CANCEL_GRACE_MS = 1000;
+
 /** Creates the engine worker as a classic worker chunk, resolved against the document's base URI. */
 const createEngineWorker: WorkerFactory = () =>
   new Worker(new URL('./pdfWorker.worker.ts', import.meta.url));
@@ -34,6 +47,8 @@ const createEngineWorker: WorkerFactory = () =>
 export class PdfWorkerClient {
   worker: Worker | null = null;
   readonly pendingRequests = new Map<string, PendingRequest>();
+  /** Cancelled requests the worker has not yet let go of, with the timer that replaces it if it does not. */
+  private readonly stopping = new Map<string, ReturnType<typeof setTimeout>>();
 
   constructor(private readonly createWorker: WorkerFactory = createEngineWorker) {}
 
@@ -42,6 +57,8 @@ export class PdfWorkerClient {
       const worker = this.createWorker();
       worker.onmessage = (event: MessageEvent<WorkerMessage>) => this.handleResponse(event.data);
       worker.onerror = (event: ErrorEvent) => this.handleError(event);
+      // An answer that cannot be read would leave its request waiting: treated as the worker failing.
+      worker.onmessageerror = (event: MessageEvent) => this.handleError(event);
       this.worker = worker;
     }
     return this.worker;
@@ -52,8 +69,9 @@ export class PdfWorkerClient {
     files: EngineInput[],
     options: OperationOptions = {},
     onProgress?: ProgressCallback,
-    extra?: Pick<WorkerRequest, 'thumbnail'>,
+    { signal, ...extra }: RunExtras = {},
   ): Promise<T> {
+    if (signal?.aborted) return Promise.reject(new OperationCancelled());
     let worker: Worker;
     try {
       worker = this.getWorker();
@@ -62,24 +80,95 @@ export class PdfWorkerClient {
     }
     return new Promise<T>((resolve, reject) => {
       const id = crypto.randomUUID();
-      this.pendingRequests.set(id, { resolve: resolve as (value: unknown) => void, reject, onProgress });
+      const message: WorkerRequest = { id, mode, files, options, ...extra };
+      const onAbort = () => this.cancel(id);
+      const settle = () => signal?.removeEventListener('abort', onAbort);
+      this.pendingRequests.set(id, {
+        resolve: (value) => (settle(), resolve(value as T)),
+        reject: (reason) => (settle(), reject(reason)),
+        onProgress,
+        message,
+      });
       try {
-        worker.postMessage({ id, mode, files, options, ...extra });
+        worker.postMessage(message);
       } catch (error) {
         this.pendingRequests.delete(id);
         reject(new WorkerFailure('the PDF engine could not be reached', { cause: error }));
+        return;
       }
+      signal?.addEventListener('abort', onAbort, { once: true });
     });
   }
 
+  /**
+   * Cancels one request: its caller is answered at once with the cancel
+   * error, and the worker is told to stop it. A worker that has not let go of
+   * it within CANCEL_GRACE_MS is replaced; the other requests waiting on it
+   * are posted again to the new one.
+   */
+  cancel(id: string): void {
+    const pending = this.pendingRequests.get(id);
+    if (!pending) return;
+    this.pendingRequests.delete(id);
+    pending.reject(new OperationCancelled());
+    const worker = this.worker;
+    if (!worker) return;
+    try {
+      worker.postMessage({ id, cancel: true });
+    } catch {
+      // a worker that cannot be told is replaced when the grace runs out
+    }
+    this.stopping.set(
+      id,
+      setTimeout(() => {
+        this.stopping.delete(id);
+        if (this.worker === worker) this.replaceWorker();
+      }, CANCEL_GRACE_MS),
+    );
+  }
+
+  /** Stops the worker; every request still waiting on it fails as stopped. The next run starts a new one. */
   terminate(): void {
+    this.dropWorker();
+    this.rejectAll(new WorkerFailure(WORKER_STOPPED_REASON));
+  }
+
+  private dropWorker(): void {
     this.worker?.terminate();
     this.worker = null;
+    for (const timer of this.stopping.values()) clearTimeout(timer);
+    this.stopping.clear();
+  }
+
+  private rejectAll(error: Error): void {
+    const pending = [...this.pendingRequests.values()];
+    this.pendingRequests.clear();
+    for (const request of pending) request.reject(error);
+  }
+
+  /** A stuck worker makes way for a new one, which gets the requests that were waiting. */
+  private replaceWorker(): void {
+    console.warn('PDF Worker did not stop a cancelled request; starting a new one');
+    this.dropWorker();
+    if (this.pendingRequests.size === 0) return;
+    try {
+      const worker = this.getWorker();
+      for (const { message } of this.pendingRequests.values()) if (message) worker.postMessage(message);
+    } catch (error) {
+      this.rejectAll(new WorkerFailure('the PDF engine could not be started', { cause: error }));
+    }
   }
 
   private handleResponse(data: WorkerMessage | null | undefined): void {
     const id = data?.id;
     if (typeof id !== 'string') return;
+    const stopping = this.stopping.get(id);
+    if (stopping !== undefined && !('progress' in data!)) {
+      // The worker let go of a cancelled request: it stays.
+      clearTimeout(stopping);
+      this.stopping.delete(id);
+      return;
+    }
     const pending = this.pendingRequests.get(id);
     if (!pending) return;
     if ('progress' in data!) {
@@ -98,11 +187,8 @@ export class PdfWorkerClient {
 
   private handleError(event: ErrorEvent | Event): void {
     console.error('PDF Worker error:', event);
-    const error = new WorkerFailure(WORKER_STOPPED_REASON, { cause: event });
-    const pending = [...this.pendingRequests.values()];
-    this.pendingRequests.clear();
-    for (const request of pending) request.reject(error);
-    this.terminate();
+    this.dropWorker();
+    this.rejectAll(new WorkerFailure(WORKER_STOPPED_REASON, { cause: event }));
   }
 }
 

@@ -5,18 +5,19 @@ import { NO_OFFSCREEN_CANVAS, installWorkerDomShim } from '@/lib/engine/workerDo
 
 describe('image file names', () => {
   test.each([
-    ['My Report (Final)', 'my-report-final'],
-    ['Über Straße', 'über-straße'],
+    ['My Report (Final)', 'My Report (Final)'],
+    ['Über Straße', 'Über Straße'],
     ['***', 'orvane'],
     ['', 'orvane'],
     ['   ', 'orvane'],
-    ['  a\tb  c ', 'a-b-c'],
-    ['Annual.Report', 'annual.report'],
-    ['x--y__z', 'x-y__z'],
-    ['-lead and trail-', 'lead-and-trail'],
-    ['--double--', 'double'],
-    ['报告 2024', '报告-2024'],
+    ['  a\tb  c ', 'a b c'],
+    ['Annual.Report', 'Annual.Report'],
+    ['x--y__z', 'x--y__z'],
+    ['-lead and trail-', 'lead and trail'],
+    ['.hidden.', 'hidden'],
+    ['报告 2024', '报告 2024'],
     ['a/b\\c:d', 'a-b-c-d'],
+    ['q?<"3">|\u0000', 'q---3'],
   ])('sanitizeBaseName(%j) is %j', (text, expected) => {
     expect(sanitizeBaseName(text)).toBe(expected);
   });

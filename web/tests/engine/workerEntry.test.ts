@@ -91,6 +91,23 @@ describe('engine worker entry', () => {
     expect(result!.transfer).toBeUndefined();
   });
 
+  test('a cancelled split stops at its next part and answers as cancelled; a cancel for an unknown id is ignored', async () => {
+    const id = crypto.randomUUID();
+    scope.postMessage.mockClear();
+    scope.postMessage.mockImplementation((message: { progress?: EngineProgress }) => {
+      if (message.progress?.current === 2) scope.onmessage!({ data: { id, cancel: true } as never });
+    });
+    scope.onmessage!({ data: { id: crypto.randomUUID(), cancel: true } as never });
+    const input = await makePdf(Array.from({ length: 30 }, () => 100));
+    scope.onmessage!({ data: { id, mode: 'split', files: [input], options: { pagesPerFile: 1 } } });
+    const isAnswer = (call: unknown[]) => 'success' in (call[0] as object);
+    await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 10000 });
+    scope.postMessage.mockImplementation(() => undefined);
+    const calls = scope.postMessage.mock.calls.map(([message]) => message);
+    expect(calls.map((m) => m.progress?.current ?? 'answer')).toEqual([1, 2, 'answer']);
+    expect(calls.at(-1)).toEqual({ id, success: false, error: 'cancelled', cancelled: true });
+  });
+
   test('rotate without rotationDegrees turns by 90', async () => {
     const { response } = await send({ mode: 'rotate', files: [await makePdf([100, 200])], options: { pagesToRotate: [2] } });
     const result = (response as { result: Uint8Array }).result;

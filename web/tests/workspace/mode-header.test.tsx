@@ -103,7 +103,38 @@ describe('operation switch', () => {
     expect(openList()).toEqual([]);
   });
 
-  test('a click elsewhere or a key leaves a list open', () => {
+  test('ArrowDown on a menu button opens its list on the first entry; the arrows move, Escape closes and refocuses the button', () => {
+    const onSelect = renderHeader('crop');
+    const button = menuButton('core');
+    button.focus();
+    fireEvent.keyDown(button, { key: 'ArrowDown' });
+    expect(openList()).toEqual(['core']);
+    const items = () => screen.getAllByRole('menuitem').map((item) => item.textContent);
+    expect(document.activeElement?.textContent).toBe('Reorder Pages');
+    const list = document.querySelector('[data-menu-list="core"]')!;
+    for (const [key, expected] of [
+      ['ArrowDown', 'Rotate Pages'],
+      ['End', 'Extract Pages'],
+      ['ArrowDown', 'Reorder Pages'],
+      ['ArrowUp', 'Extract Pages'],
+      ['Home', 'Reorder Pages'],
+    ]) {
+      fireEvent.keyDown(document.activeElement!, { key });
+      expect(document.activeElement?.textContent, key).toBe(expected);
+    }
+    expect(items()).toEqual(['Reorder Pages', 'Rotate Pages', 'Crop Pages', 'Extract Pages']);
+    fireEvent.keyDown(list, { key: 'Escape' });
+    expect(openList()).toEqual([]);
+    expect(document.activeElement).toBe(button);
+    // ArrowUp opens on the last entry; Escape on the button closes again.
+    fireEvent.keyDown(button, { key: 'ArrowUp' });
+    expect(document.activeElement?.textContent).toBe('Extract Pages');
+    fireEvent.keyDown(button, { key: 'Escape' });
+    expect(openList()).toEqual([]);
+    expect(onSelect).not.toHaveBeenCalled();
+  });
+
+  test('a click elsewhere or a key pressed outside the menu leaves a list open', () => {
     renderHeader('merge');
     fireEvent.click(menuButton('core'));
     fireEvent.mouseDown(document.body);

@@ -56,6 +56,17 @@ test('files are queued, counted once per identity, and the inspector summarises 
   expect(screen.getByTestId('run-button').textContent).toBe('Process 3 files');
 });
 
+test('the run button and "Total Pages" leave out a file marked password-protected', async () => {
+  engine.inspectPdf.mockImplementation(async (file: File) =>
+    file.name === 'locked.pdf' ? { pageCount: 9, problem: 'encrypted' } : { pageCount: 4 },
+  );
+  render(<PdfProcessor initialMode="compress" />);
+  addFiles([pdf('a.pdf'), pdf('locked.pdf'), pdf('b.pdf')]);
+  await waitFor(() => expect(within(screen.getByTestId('queue-summary')).getByText('8')).toBeTruthy());
+  expect(screen.getByTestId('run-button').textContent).toBe('Process 2 files');
+  engine.inspectPdf.mockImplementation(async (file: File) => ({ pageCount: await engine.countPages(file) }));
+});
+
 test('switching to images to PDF in the header drops the PDFs; merge with one file is refused by a toast', async () => {
   render(<PdfProcessor initialMode="merge" />);
   addFiles([pdf('a.pdf')]);
@@ -92,25 +103,33 @@ test('a run opens the dialog; Escape closes it and "Download again" downloads ev
   click.mockRestore();
 });
 
-test('an engine failure shows the message with Retry, which runs again', async () => {
+test.each([
+  { cause: 'the PDF engine stopped unexpectedly', retry: true },
+  { cause: 'b.pdf: the PDF is password-protected', retry: false },
+  { cause: 'b.pdf: the file is damaged or is not a PDF', retry: false },
+])('a merge failing with "$cause" offers Retry: $retry', async ({ cause, retry }) => {
   vi.spyOn(console, 'error').mockImplementation(() => {});
-  engine.processPdf.mockRejectedValueOnce(new Error('Failed to merge PDFs: broken')).mockResolvedValueOnce(new Blob(['ok']));
+  engine.processPdf.mockRejectedValueOnce(new Error(`Failed to merge PDFs: ${cause}`)).mockResolvedValueOnce(new Blob(['ok']));
   vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
   render(<PdfProcessor initialMode="merge" />);
   addFiles([pdf('a.pdf'), pdf('b.pdf')]);
   fireEvent.click(screen.getByTestId('run-button'));
   await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('error'));
-  expect(screen.getByRole('dialog').textContent).toContain('Failed to merge PDFs: broken');
-  fireEvent.click(screen.getByRole('button', { name: 'Retry' }));
+  expect(screen.getByRole('dialog').textContent).toContain(`Failed to merge PDFs: ${cause}`);
+  const button = screen.queryByRole('button', { name: 'Retry' });
+  expect(button !== null).toBe(retry);
+  if (!button) return;
+  expect(button.className).toContain('btn-primary');
+  fireEvent.click(button);
   await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
   expect(engine.processPdf).toHaveBeenCalledTimes(2);
 });
 
-test('a split with a failing file shows the mixed result; Retry runs only that file', async () => {
+test('Retry of a split runs only the failed file, and failing again keeps the good results and "Download again"', async () => {
   vi.spyOn(console, 'error').mockImplementation(() => {});
-  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  const click = vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
   engine.processPdf.mockImplementation(async (_mode: string, [file]: File[]) => {
-    if (file.name === 'bad.pdf') throw new Error('Failed to split PDF: broken');
+    if (file.name === 'bad.pdf') throw new Error('Failed to split PDF: the PDF engine stopped unexpectedly');
     return [new Blob([file.name])];
   });
   render(<PdfProcessor initialMode="split" />);
@@ -119,12 +138,66 @@ test('a split with a failing file shows the mixed result; Retry runs only that f
   await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('partial'));
   const dialog = screen.getByRole('dialog');
   expect(dialog.textContent).toContain('Some files could not be processed');
-  expect(dialog.querySelector('li[data-failed=true]')?.textContent).toBe('bad.pdfFailed to split PDF: broken');
-  expect(within(dialog).getByRole('button', { name: 'Download again' })).toBeTruthy();
+  expect(dialog.querySelector('li[data-failed=true]')?.textContent).toBe('bad.pdfFailed to split PDF: the PDF engine stopped unexpectedly');
   expect(engine.processPdf.mock.calls.map(([, [file]]) => file.name)).toEqual(['a.pdf', 'bad.pdf', 'c.pdf']);
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(2));
 
   fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }));
-  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('error'));
+  await waitFor(() => expect(engine.processPdf).toHaveBeenCalledTimes(4));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('partial'));
   expect(engine.processPdf.mock.calls.map(([, [file]]) => file.name)).toEqual(['a.pdf', 'bad.pdf', 'c.pdf', 'bad.pdf']);
-  expect(screen.getByRole('dialog').textContent).toContain('bad.pdf: Failed to split PDF: broken');
+  const again = screen.getByRole('dialog');
+  expect(again.textContent).toContain('Processed: 2 of 3.');
+  fireEvent.click(within(again).getByRole('button', { name: 'Download again' }));
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(4));
+
+  // Once the file goes through, the dialog holds all three outputs.
+  engine.processPdf.mockImplementation(async (_mode: string, [file]: File[]) => [new Blob([file.name])]);
+  fireEvent.click(within(again).getByRole('button', { name: 'Retry' }));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
+  fireEvent.click(screen.getByRole('button', { name: 'Download again' }));
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(8));
+});
+
+test('Cancel stops the run and says what was saved; a closed dialog leaves "Show progress"', async () => {
+  const click = vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  engine.processPdf.mockImplementation(
+    (_mode: string, [file]: File[], _options: unknown, _onProgress: unknown, signal: AbortSignal) =>
+      file.name === 'a.pdf'
+        ? Promise.resolve([new Blob(['a'])])
+        : new Promise((_resolve, reject) =>
+            signal.addEventListener('abort', () => reject(Object.assign(new Error('cancelled'), { name: 'OperationCancelled' }))),
+          ),
+  );
+  render(<PdfProcessor initialMode="split" />);
+  addFiles([pdf('a.pdf'), pdf('b.pdf'), pdf('c.pdf')]);
+  fireEvent.click(screen.getByTestId('run-button'));
+  await waitFor(() => expect(engine.processPdf).toHaveBeenCalledTimes(2));
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(1));
+  fireEvent.click(screen.getAllByRole('button', { name: 'Close' })[0]);
+  expect(screen.queryByRole('dialog')).toBeNull();
+  fireEvent.click(screen.getByRole('button', { name: 'Show progress' }));
+  expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('processing');
+  fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('cancelled'));
+  expect(screen.getByRole('dialog').textContent).toContain('Cancelled: 1 of 1 saved');
+  expect(screen.queryByRole('button', { name: 'Retry' })).toBeNull();
+  expect(screen.getByRole('button', { name: 'Download again' })).toBeTruthy();
+  // c.pdf was never started, and nothing waits to show progress.
+  expect(engine.processPdf).toHaveBeenCalledTimes(2);
+  expect(screen.queryByTestId('run-indicator')).toBeNull();
+});
+
+test('an image the web view cannot show (a TIFF) gets a picture icon in its row, not a broken image', async () => {
+  URL.createObjectURL = vi.fn((file: Blob) => `blob:${(file as File).name}`);
+  render(<PdfProcessor initialMode="imagesToPdf" />);
+  const tiff = new File([new Uint8Array(8)], 'scan.tiff', { type: 'image/tiff', lastModified: 5 });
+  addFiles([png('photo.png'), tiff]);
+  await waitFor(() => expect(document.querySelectorAll('[data-testid=file-queue] img')).toHaveLength(2));
+  const [photo, scan] = Array.from(document.querySelectorAll('[data-testid=file-queue] img'));
+  fireEvent.error(scan);
+  const rows = document.querySelectorAll('[data-testid=file-queue] li');
+  expect(rows[1].querySelector('img')).toBeNull();
+  expect(rows[1].querySelector('[data-testid=row-picture-unshown]')).not.toBeNull();
+  expect(rows[0].querySelector('img')).toBe(photo);
 });

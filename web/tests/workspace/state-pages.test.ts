@@ -125,6 +125,9 @@ describe('page counts, processing and the dialog', () => {
     let state = { ...createInitialState('merge'), files: [a, a, pdf('b.pdf')] };
     state = run(state, { type: 'pageCount', signature: fileSignature(a), count: 3 }).state;
     expect(pageCountTotal(state)).toBe(6);
+    // A file marked unusable adds nothing, whatever count its inspection found.
+    state = run(state, { type: 'pageCount', signature: fileSignature(state.files[2]), count: 5, problem: 'encrypted' }).state;
+    expect(pageCountTotal(state)).toBe(6);
   });
 
   test('closing reports only an open dialog and keeps the content', () => {

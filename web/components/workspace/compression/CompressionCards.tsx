@@ -4,6 +4,8 @@ import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { CompressionPreviewCard } from './CompressionPreviewCard';
 import { CompressionSummaryCard } from './CompressionSummaryCard';
 import { compressionTotals, type CompressionPreviewEntry } from './compressionPreview';
+import { isRetryable } from '../run/context';
+import { localizeEngineMessage } from '../run/engineTexts';
 import { formatFileSize, type CompressionSummary } from '../state';
 
 export interface CompressionCardsProps {
@@ -27,8 +29,8 @@ export function CompressionCards({ texts, entries, summaries, onRetry, onDownloa
           status={entry.status}
           result={entry.result}
           formatFileSizeAction={formatFileSize}
-          errorMessage={entry.error}
-          retryAction={entry.status === 'error' ? () => onRetry(entry) : undefined}
+          errorMessage={entry.error && localizeEngineMessage(entry.error, texts.engineMessages)}
+          retryAction={entry.status === 'error' && isRetryable(entry.error ?? '') ? () => onRetry(entry) : undefined}
           fileName={entry.file.name}
           order={entry.index}
         />

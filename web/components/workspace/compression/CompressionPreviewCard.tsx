@@ -1,16 +1,15 @@
 'use client';
 
 import { Hourglass, Loader2, Zap } from 'lucide-react';
-import type { CompressionResult } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
-import type { CompressionStatusKind } from '../state';
+import type { CompressionFigures, CompressionStatusKind } from '../state';
 import { savedBytes, secondsText, sizeChangeText } from './compressionPreview';
 import { SizeFigure } from './CompressionSummaryCard';
 
 export interface CompressionPreviewCardProps {
   strings: PdfProcessorMessages['compressionPreview'];
   status: CompressionStatusKind;
-  result?: CompressionResult;
+  result?: CompressionFigures;
   formatFileSizeAction: (bytes: number) => string;
   errorMessage?: string;
   retryAction?: () => void;

@@ -1,12 +1,12 @@
 'use client';
 
-import type { CompressionResult } from '@/lib/engine/types';
+import type { CompressionFigures } from '../state';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { savedBytes, sizeChangeText } from './compressionPreview';
 
 export interface CompressionSummaryCardProps {
   strings: PdfProcessorMessages['compressionSummary'];
-  result: CompressionResult;
+  result: CompressionFigures;
   fileName: string;
   elapsedSeconds: number;
   formatFileSizeAction: (bytes: number) => string;

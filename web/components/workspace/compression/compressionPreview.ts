@@ -3,9 +3,18 @@ import type { CompressionResult } from '@/lib/engine/types';
 export { createLimiter } from '@/lib/engine/limiter';
 import {
   compressionCacheKey,
+  fileSignature,
+  type CompressionFigures,
   type CompressionStatusKind,
   type WorkspaceState,
 } from '../state';
+
+/** A result's figures alone, for the views. */
+export function figuresOf(result: CompressionResult | undefined): CompressionFigures | undefined {
+  if (!result) return undefined;
+  const { data: _bytes, ...figures } = result;
+  return figures;
+}
 
 /** How many previews compress at the same time; the rest wait for a free slot. */
 export const PREVIEW_CONCURRENCY = 2;
@@ -16,19 +25,21 @@ export interface CompressionPreviewEntry {
   index: number;
   status: CompressionStatusKind;
   error?: string;
-  result?: CompressionResult;
+  result?: CompressionFigures;
 }
 
 /** One entry per queued file in compress, in queue order; none in other modes. */
 export function compressionPreviewEntries(state: WorkspaceState): CompressionPreviewEntry[] {
   if (state.mode !== 'compress') return [];
-  return state.files.map((file, index) => {
+  return state.files.flatMap((file, index) => {
+    // A file marked unusable has its mark in the queue, and no card (nor "Retry preview").
+    if (state.fileProblems[fileSignature(file)]) return [];
     const key = compressionCacheKey(file, state.options);
     const status = state.compressionStatus[key];
-    const result = state.compressionResults[key]?.result;
+    const result = figuresOf(state.compressionResults[key]?.result);
     let kind: CompressionStatusKind = status?.status ?? 'idle';
     if (kind === 'ready' && !result) kind = 'running';
-    return { key, file, index, status: kind, error: status?.error, result };
+    return [{ key, file, index, status: kind, error: status?.error, result }];
   });
 }
 

@@ -115,6 +115,9 @@ export function useCompressionPreviews(
   const ensureCompressionPreview = useCallback(
     (file: File) => {
       const latest = current();
+      // Previews wait for the file's inspection: one the engine cannot handle (encrypted, damaged) gets none.
+      const signature = fileSignature(file);
+      if (!(signature in latest.pageCounts) || latest.fileProblems[signature]) return;
       const key = compressionCacheKey(file, latest.options);
       const status = latest.compressionStatus[key]?.status;
       const stored = latest.compressionResults[key];
@@ -125,11 +128,11 @@ export function useCompressionPreviews(
     [current, runCompressionPreview, inFlight],
   );
 
-  const { mode, files, options, isProcessing } = state;
+  const { mode, files, options, isProcessing, pageCounts } = state;
   useEffect(() => {
     if (mode !== 'compress' || files.length === 0 || isProcessing) return;
     for (const file of files) ensureCompressionPreview(file);
-  }, [mode, files, options, isProcessing, ensureCompressionPreview]);
+  }, [mode, files, options, isProcessing, pageCounts, ensureCompressionPreview]);
 
   const retry = useCallback(
     (entry: CompressionPreviewEntry) => {

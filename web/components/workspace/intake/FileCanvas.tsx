@@ -51,7 +51,7 @@ function DropTarget({ mode, dragging, onOpen }: { mode: OperationMode; dragging:
           onOpen();
         }
       }}
-      className={`flex min-h-[460px] cursor-pointer flex-col items-center justify-center gap-3 rounded-2xl border-2 border-dashed p-8 text-center transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 ${
+      className={`flex min-h-[min(460px,calc(100vh-220px))] cursor-pointer flex-col items-center justify-center gap-3 rounded-2xl border-2 border-dashed p-8 text-center transition focus:outline-none focus-visible:ring-2 focus-visible:ring-emerald-500 ${
         dragging
           ? 'border-emerald-500 bg-emerald-50/60 dark:bg-emerald-950/30'
           : 'border-slate-300 bg-white hover:border-emerald-400 dark:border-slate-700 dark:bg-slate-900'

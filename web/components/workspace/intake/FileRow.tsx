@@ -1,7 +1,7 @@
 'use client';
 
-import type { KeyboardEvent } from 'react';
-import { ChevronDown, ChevronUp, FileText, FileWarning, Lock, Trash2 } from 'lucide-react';
+import { useState, type KeyboardEvent } from 'react';
+import { ChevronDown, ChevronUp, FileText, FileWarning, Image as ImageIcon, Lock, Trash2 } from 'lucide-react';
 import type { PdfProblem } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { formatQueueSize, problemText } from '../labels';
@@ -63,16 +63,22 @@ function MoveButtons({ index, count, onMove }: { index: number; count: number; o
   );
 }
 
-/** The row's picture: a problem's icon, the first page or the image itself, else a document icon. */
+/**
+ * The row's picture: a problem's icon, the first page or the image itself, else a document icon.
+ * An image the web view cannot show (a TIFF) gets a picture icon instead of a broken image.
+ */
 function RowPicture({ problem, picture }: { problem?: PdfProblem; picture?: string }) {
   const ProblemIcon = problem === 'encrypted' ? Lock : FileWarning;
+  const [failed, setFailed] = useState<string | null>(null);
   return (
     <div className="flex h-12 w-10 shrink-0 items-center justify-center overflow-hidden rounded border border-slate-200 bg-slate-50 dark:border-slate-700 dark:bg-slate-800">
       {problem ? (
         <ProblemIcon aria-hidden="true" className="h-5 w-5 text-rose-500" />
+      ) : picture && failed === picture ? (
+        <ImageIcon aria-hidden="true" data-testid="row-picture-unshown" className="h-5 w-5 text-slate-400" />
       ) : picture ? (
         // eslint-disable-next-line @next/next/no-img-element
-        <img src={picture} alt="" className="h-full w-full object-cover" draggable={false} />
+        <img src={picture} alt="" className="h-full w-full object-cover" draggable={false} onError={() => setFailed(picture)} />
       ) : (
         <FileText aria-hidden="true" className="h-5 w-5 text-slate-400" />
       )}

@@ -103,7 +103,12 @@ export function ToolInspector({
       className="contents lg:sticky lg:top-14 lg:flex lg:h-[calc(100vh-56px-28px)] lg:w-80 lg:shrink-0 lg:flex-col lg:border-l lg:border-slate-200 lg:bg-white lg:dark:border-slate-800 lg:dark:bg-slate-900"
       data-testid="tool-inspector"
     >
-      <div className="space-y-5 border-t border-slate-200 bg-white p-4 lg:flex-1 lg:overflow-y-auto lg:border-t-0 dark:border-slate-800 dark:bg-slate-900">
+      {/* Below 1024 pixels an empty queue shows the run bar alone: the start page then fits the smallest window. */}
+      <div
+        className={`space-y-5 border-t border-slate-200 bg-white p-4 lg:flex-1 lg:overflow-y-auto lg:border-t-0 dark:border-slate-800 dark:bg-slate-900 ${
+          files.length === 0 ? 'hidden lg:block' : ''
+        }`}
+      >
         <h2 className="flex items-center gap-2 text-sm font-semibold">
           <SlidersVertical aria-hidden="true" className="h-4 w-4" />
           Tool inspector

@@ -12,8 +12,14 @@ export function fileProblem(state: Pick<WorkspaceState, 'fileProblems'>, file: F
   return state.fileProblems[fileSignature(file)];
 }
 
+/** The queued files the engine can work on: those not marked encrypted or damaged. */
+export function usableFiles(state: Pick<WorkspaceState, 'files' | 'fileProblems'>): File[] {
+  return state.files.filter((file) => !state.fileProblems[fileSignature(file)]);
+}
+
+/** The pages a run can work on: files marked unusable are left out. */
 export function pageCountTotal(state: WorkspaceState): number {
-  return state.files.reduce((sum, file) => sum + (state.pageCounts[fileSignature(file)] ?? 0), 0);
+  return usableFiles(state).reduce((sum, file) => sum + (state.pageCounts[fileSignature(file)] ?? 0), 0);
 }
 
 export function totalSizeBytes(state: WorkspaceState): number {

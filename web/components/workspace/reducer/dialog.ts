@@ -1,7 +1,10 @@
 import type { ActionHandlers } from './types';
 
 /** A run under way and the status dialog that shows it. */
-export const dialogHandlers: Pick<ActionHandlers, 'setProcessing' | 'openDialog' | 'dialogProgress' | 'closeDialog'> = {
+export const dialogHandlers: Pick<
+  ActionHandlers,
+  'setProcessing' | 'openDialog' | 'dialogProgress' | 'closeDialog' | 'reopenDialog' | 'cancelRequested'
+> = {
   setProcessing: (state, action) =>
     state.isProcessing === action.value ? state : { ...state, isProcessing: action.value },
 
@@ -10,6 +13,14 @@ export const dialogHandlers: Pick<ActionHandlers, 'setProcessing' | 'openDialog'
   // Progress belongs to a run under way; a dialog that shows an outcome keeps it.
   dialogProgress: (state, action) =>
     state.dialog.status === 'processing' ? { ...state, dialog: { ...state.dialog, progress: action.progress } } : state,
+
+  // The way back to a run's progress after its dialog was closed.
+  reopenDialog: (state) => (state.dialog.isOpen ? state : { ...state, dialog: { ...state.dialog, isOpen: true } }),
+
+  cancelRequested: (state) =>
+    state.dialog.status !== 'processing' || state.dialog.cancelling
+      ? state
+      : { ...state, dialog: { ...state.dialog, cancelling: true } },
 
   closeDialog(state, _action, { track }) {
     if (!state.dialog.isOpen) return state;

@@ -3,8 +3,8 @@ import type { CompressionResult, EngineProgress, OperationMode, OperationOptions
 /** A page map: 1-based page number → true. */
 export type PageMap = Record<number, true>;
 
-/** "partial": a run that produced some outputs while other files failed. */
-export type DialogStatus = 'processing' | 'success' | 'partial' | 'error';
+/** "partial": a run that produced some outputs while other files failed; "cancelled": stopped by the user. */
+export type DialogStatus = 'processing' | 'success' | 'partial' | 'error' | 'cancelled';
 
 export interface DialogHighlight {
   label: string;
@@ -33,6 +33,10 @@ export interface StatusDialogState {
   downloads: DownloadEntry[];
   /** While processing: the latest progress of the run. */
   progress?: RunProgress;
+  /** After a failure: a second try could end otherwise, so "Retry" is offered. */
+  retry?: boolean;
+  /** While processing: the user asked to cancel the run. */
+  cancelling?: boolean;
 }
 
 export type DialogContent = Omit<StatusDialogState, 'isOpen'>;
@@ -52,10 +56,18 @@ export interface CompressionStatusEntry {
   error?: string;
 }
 
+/**
+ * A compression result's figures without its bytes: what the cards show. Views
+ * get these, never the bytes, so a view that lingers after "Clear all" holds
+ * no document in memory.
+ */
+export type CompressionFigures = Omit<CompressionResult, 'data'>;
+
 export interface CompressionSummary {
   id: string;
   fileName: string;
-  result: CompressionResult;
+  /** The figures; the bytes are in `blob`. */
+  result: CompressionFigures;
   blob: Blob;
   elapsedSeconds: number;
   originalFile: File;
@@ -99,6 +111,8 @@ export type WorkspaceAction =
   | { type: 'setProcessing'; value: boolean }
   | { type: 'openDialog'; content: DialogContent }
   | { type: 'closeDialog' }
+  | { type: 'reopenDialog' }
+  | { type: 'cancelRequested' }
   | { type: 'dialogProgress'; progress: RunProgress }
   | { type: 'compressionStatus'; key: string; status: CompressionStatusEntry }
   | { type: 'compressionResult'; key: string; entry: StoredCompression }

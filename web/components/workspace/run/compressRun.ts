@@ -9,6 +9,7 @@ import {
   type StoredCompression,
 } from '../state';
 import type { Outcome, RunContext } from './context';
+import { figuresOf } from '../compression/compressionPreview';
 import { buildDownloadName } from './names';
 
 /**
@@ -55,7 +56,7 @@ export async function runCompress(run: RunContext): Promise<Outcome> {
       totalOriginal += result.originalSize;
       totalProcessed += result.processedSize;
       totalSeconds += seconds;
-      summaries.push({ id: createId(), fileName, result, blob, elapsedSeconds: seconds, originalFile: file });
+      summaries.push({ id: createId(), fileName, result: figuresOf(result)!, blob, elapsedSeconds: seconds, originalFile: file });
       return true;
     });
   }

@@ -1,6 +1,10 @@
+import { isCancelled, OperationCancelled } from '@/lib/engine/progress';
 import type { ProgressCallback } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
+import { OUT_OF_MEMORY_REASON } from '@/lib/engine/failures';
+import { WORKER_STOPPED_REASON } from '@/lib/engine/workerClient';
 import { problemText } from '../labels';
+import { localizeEngineMessage } from './engineTexts';
 import { fileSignature, type DialogHighlight, type DownloadEntry } from '../state';
 import type { NamingContext } from './names';
 import type { RunDeps, RunSnapshot } from './snapshot';
@@ -10,6 +14,8 @@ export interface FileFailure {
   file: File;
   message: string;
   reason: string;
+  /** A second try could end differently (the engine stopped, memory ran out); not for a refused or damaged file. */
+  retryable?: boolean;
 }
 
 /** A failure's text naming its file once: the engine's messages usually name it already. */
@@ -46,6 +52,10 @@ export interface RunContext {
   downloads: DownloadEntry[];
   /** Hands one output to the download queue the moment it exists, and keeps it for "Download again". */
   emit: (blob: Blob, fileName: string) => void;
+  /** The outputs of this run the download queue has handed over so far. */
+  delivered: () => DownloadEntry[];
+  /** Stops the run with the cancel error once the user has cancelled it. */
+  throwIfCancelled: () => void;
   /** Reports file `index` (from 0) of `total` and answers the listener for the engine call on it. */
   atFile: (index: number, total: number) => ProgressCallback;
   /**
@@ -57,6 +67,8 @@ export interface RunContext {
   skipIfKnownProblem: (file: File) => boolean;
   /** The dialog's "results" line. */
   latest: (value: string) => DialogHighlight;
+  /** Lists what the engine left out of a file's output (a page not drawn, an image not read), in the page's language. */
+  noteLeftOut: (file: File, message: string) => void;
   /** The dialog's "n files processed" line. */
   countLine: (n: number) => DialogHighlight;
 }
@@ -67,6 +79,7 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
   const downloads: DownloadEntry[] = [];
   const failures: FileFailure[] = [];
   const dialogTexts = texts.statusDialog;
+  const handedOver = new Set<DownloadEntry>();
 
   const skipIfKnownProblem = (file: File): boolean => {
     const problem = snapshot.fileProblems[fileSignature(file)];
@@ -86,7 +99,14 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
     emit(blob, fileName) {
       const entry = { blob, fileName };
       downloads.push(entry);
-      deps.deliver([entry]);
+      void Promise.resolve(deps.deliver([entry], deps.signal)).then(() => {
+        // After a cancel the queue drops what it had not handed over yet.
+        if (!deps.signal?.aborted) handedOver.add(entry);
+      });
+    },
+    delivered: () => downloads.filter((entry) => handedOver.has(entry)),
+    throwIfCancelled() {
+      if (deps.signal?.aborted) throw new OperationCancelled();
     },
     atFile(index, total) {
       const file = { current: index + 1, total };
@@ -94,6 +114,7 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
       return (step) => deps.progress?.({ file, step });
     },
     async attempt(file, work) {
+      if (deps.signal?.aborted) throw new OperationCancelled();
       if (skipIfKnownProblem(file)) {
         deps.track('file_skipped', { mode, file_name: file.name, problem: snapshot.fileProblems[fileSignature(file)] });
         return false;
@@ -103,15 +124,33 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
         failures.push({ file, message: texts.errors.noFiles, reason: texts.errors.noFiles });
         return false;
       } catch (error) {
+        if (isCancelled(error)) throw error;
         console.error(mode === 'compress' ? `Error compressing file ${file.name}:` : `Error processing PDF ${file.name}:`, error);
-        const message = errorMessage(error) || texts.errors.unknown;
-        deps.track('file_processing_error', { mode, file_name: file.name, error: message });
-        failures.push({ file, message, reason: withoutFileName(file, message) });
+        const raw = errorMessage(error) || texts.errors.unknown;
+        deps.track('file_processing_error', { mode, file_name: file.name, error: raw });
+        const message = localizeEngineMessage(raw, texts.engineMessages);
+        failures.push({ file, message, reason: withoutFileName(file, message), retryable: isRetryable(raw) });
         return false;
       }
     },
     skipIfKnownProblem,
+    noteLeftOut(file, raw) {
+      const message = localizeEngineMessage(raw, texts.engineMessages);
+      failures.push({ file, message, reason: withoutFileName(file, message) });
+    },
     latest: (value) => ({ label: dialogTexts.resultsLabel, value }),
     countLine: (n) => ({ label: dialogTexts.filesProcessedLabel(n) }),
   };
+}
+
+/** Failures that may not happen again: the engine stopped or could not be started, memory ran out. */
+const PASSING_FAILURES = [
+  WORKER_STOPPED_REASON,
+  OUT_OF_MEMORY_REASON,
+  'the PDF engine could not be started',
+  'the PDF engine could not be reached',
+];
+
+export function isRetryable(message: string): boolean {
+  return PASSING_FAILURES.some((text) => message.includes(text));
 }

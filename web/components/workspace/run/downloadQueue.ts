@@ -11,9 +11,10 @@ export const DOWNLOAD_SPACING_MS = 250;
 export interface DownloadQueue {
   /**
    * Appends downloads, kept in order after everything added before. The
-   * promise settles once the last of them has been handed over.
+   * promise settles once the last of them has been handed over. Once
+   * `signal` is cancelled, those not handed over yet are dropped.
    */
-  add(entries: readonly DownloadEntry[]): Promise<void>;
+  add(entries: readonly DownloadEntry[], signal?: AbortSignal): Promise<void>;
   /** Downloads added but not yet handed over. */
   pending(): number;
 }
@@ -37,9 +38,17 @@ export function createDownloadQueue(
   let waiting = 0;
   let lastStart = Number.NEGATIVE_INFINITY;
 
-  const handOver = async (entry: DownloadEntry) => {
+  const handOver = async (entry: DownloadEntry, signal?: AbortSignal) => {
+    if (signal?.aborted) {
+      waiting -= 1;
+      return;
+    }
     const gap = lastStart + spacingMs - now();
     if (gap > 0) await sleep(gap);
+    if (signal?.aborted) {
+      waiting -= 1;
+      return;
+    }
     try {
       start(entry);
     } catch (error) {
@@ -50,10 +59,10 @@ export function createDownloadQueue(
   };
 
   return {
-    add(entries) {
+    add(entries, signal) {
       for (const entry of entries) {
         waiting += 1;
-        tail = tail.then(() => handOver(entry));
+        tail = tail.then(() => handOver(entry, signal));
       }
       return tail;
     },

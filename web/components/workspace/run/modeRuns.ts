@@ -1,6 +1,6 @@
 import type { OperationMode, OperationOptions } from '@/lib/engine/types';
 import { fileSignature } from '../state';
-import { withoutFileName, type Outcome, type RunContext } from './context';
+import type { Outcome, RunContext } from './context';
 import { runCompress } from './compressRun';
 import { buildDownloadName, imageBaseName } from './names';
 import { pageJobs } from './snapshot';
@@ -37,9 +37,7 @@ async function runImagesToPdf(run: RunContext): Promise<Outcome> {
   const { blob, failedImages } = await run.deps.engine.imagesToPdf(files, options, run.atFile(0, 1));
   run.emit(blob, buildDownloadName('imagesToPdf', run.naming, files[0].name));
   // Images the engine could not read are left out of the PDF and named.
-  for (const { index, reason } of failedImages) {
-    run.failures.push({ file: files[index], message: reason, reason: withoutFileName(files[index], reason) });
-  }
+  for (const { index, reason } of failedImages) run.noteLeftOut(files[index], reason);
   return {
     done: files.length - failedImages.length,
     total: files.length,
@@ -82,6 +80,8 @@ async function runPickedPages(run: RunContext): Promise<Outcome> {
         ? { ...options, pagesToCrop: pages }
         : { ...options, pagesToRotate: pages, rotationDegrees: rotation };
   const doneText = { extract: texts.statusMessages.extracted, crop: texts.statusMessages.cropped, rotate: texts.statusMessages.rotated }[mode];
+  // Files the engine cannot work on have no pages to pick: they are named, not left out silently.
+  const refused = snapshot.files.filter((file) => !jobs.some((job) => job.file === file) && run.skipIfKnownProblem(file));
   let done = 0;
   let lastText = '';
   let totalPages = 0;
@@ -98,7 +98,7 @@ async function runPickedPages(run: RunContext): Promise<Outcome> {
   }
   const params: Record<string, unknown> = { file_count: done, total_pages: totalPages };
   if (mode === 'rotate') params.rotation_degrees = rotation;
-  return { done, total: jobs.length, highlights: batchHighlights(run, lastText, done), params };
+  return { done, total: jobs.length + refused.length, highlights: batchHighlights(run, lastText, done), params };
 }
 
 /** Reorder: each file in its stored order; a file never shown in the orderer keeps its own. */
@@ -148,9 +148,7 @@ async function runPdfToImages(run: RunContext): Promise<Outcome> {
       }
       images += result.imageCount;
       // Pages that could not be drawn in full are exported as drawn and named.
-      for (const failed of result.failedPages ?? []) {
-        run.failures.push({ file, message: failed.message, reason: withoutFileName(file, failed.message) });
-      }
+      for (const failed of result.failedPages ?? []) run.noteLeftOut(file, failed.message);
       return true;
     });
     if (ok) done += 1;

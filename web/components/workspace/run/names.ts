@@ -50,12 +50,14 @@ export function buildDownloadName(
 
 /**
  * The base of exported image names: the typed base filename when there is
- * one (followed by the PDF's name when several PDFs are exported, so their
- * images stay apart), else the PDF's name and the catalogue's download word.
+ * one, as typed (followed by " - " and the PDF's name when several PDFs are
+ * exported, so their images stay apart), else the PDF's name and the
+ * catalogue's download word.
  */
 export function imageBaseName(file: File, options: OperationOptions, word: string, several: boolean): string {
-  const typed = options.imageBaseName?.trim();
+  // Separators the user left at the end would stand next to the joining " - ".
+  const typed = options.imageBaseName?.trim().replace(/[\s_-]+$/, '');
   const own = stripPdfExtension(file.name);
-  if (typed) return several ? `${typed}_${own}` : typed;
+  if (typed) return several ? `${typed} - ${own}` : typed;
   return `${own}_${word}`;
 }

@@ -1,7 +1,9 @@
+import { isCancelled } from '@/lib/engine/progress';
 import type { OperationMode } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { isImageFile, isPdfFile, type DialogHighlight, type DownloadEntry } from '../state';
-import { createRunContext, errorMessage, namingFile, type Outcome, type RunContext } from './context';
+import { createRunContext, errorMessage, isRetryable, namingFile, type Outcome, type RunContext } from './context';
+import { localizeEngineMessage } from './engineTexts';
 import { MODE_RUNS } from './modeRuns';
 import { pageJobs, type RunDeps, type RunReport, type RunSnapshot } from './snapshot';
 
@@ -79,24 +81,83 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
     if (!outcome) return {};
     return finish(run, outcome);
   } catch (error) {
-    // Only the one-call modes (merge, images to PDF) get here.
+    if (isCancelled(error)) return showCancelled(run);
+    // Otherwise only the one-call modes (merge, images to PDF) get here.
     console.error('Error processing PDF', error);
     track('operation_error', { reason: 'exception', error_name: errorName(error) });
-    showError(deps, errorMessage(error) || texts.errors.unknown);
-    return {};
+    const raw = errorMessage(error) || texts.errors.unknown;
+    showError(deps, localizeEngineMessage(raw, texts.engineMessages), isRetryable(raw));
+    return { retry: isRetryable(raw) };
   } finally {
     dispatch({ type: 'setProcessing', value: false });
   }
 }
 
+/** Cancelled: what was handed over stays (and can be fetched again); nothing more is. */
+function showCancelled(run: RunContext): RunReport {
+  const delivered = run.delivered();
+  const total = run.downloads.length;
+  const dialogTexts = run.texts.statusDialog;
+  run.deps.dispatch({
+    type: 'openDialog',
+    content: {
+      status: 'cancelled',
+      title: total > 0 ? dialogTexts.cancelledTitle(delivered.length, total) : dialogTexts.cancelledNothing,
+      highlights: [],
+      downloads: delivered,
+    },
+  });
+  run.deps.track('operation_cancelled', { saved_count: delivered.length, output_count: total });
+  return {};
+}
+
+/**
+ * What a run and, for a retry, the run before it did together: a retry keeps
+ * the earlier outputs and the failures it did not try again.
+ */
+function combined(run: RunContext, outcome: Outcome) {
+  const carried = run.deps.carried;
+  if (!carried) return { ...outcome, failures: run.failures, downloads: run.downloads };
+  return {
+    ...outcome,
+    done: carried.done + outcome.done,
+    total: carried.total,
+    highlights: outcome.done > 0 ? outcome.highlights : carried.highlights,
+    failures: [...carried.failures, ...run.failures],
+    downloads: [...carried.downloads, ...run.downloads],
+  };
+}
+
+/**
+ * What the next "Retry" does: offered only when a failure could end otherwise
+ * on a second try, and then it runs only those files, keeping the rest.
+ */
+function retryReport(mode: OperationMode, all: ReturnType<typeof combined>): RunReport {
+  const retry = all.failures.some((failure) => failure.retryable);
+  if (ONE_CALL_MODES.has(mode)) return { retry };
+  const again = all.failures.filter((failure) => failure.retryable);
+  return {
+    retry,
+    failedFiles: retry ? [...new Set(again.map((failure) => failure.file))] : undefined,
+    carried: {
+      done: all.done,
+      total: all.total,
+      downloads: all.downloads,
+      highlights: all.highlights,
+      failures: all.failures.filter((failure) => !failure.retryable),
+    },
+  };
+}
+
 /** The dialog's outcome: an error when nothing was made, partial when some files failed, else success. */
-function finish(run: RunContext, { done, total, highlights, params }: Outcome): RunReport {
-  const { deps, texts, failures, downloads } = run;
+function finish(run: RunContext, outcome: Outcome): RunReport {
+  const { deps, texts } = run;
+  const all = combined(run, outcome);
+  const { done, total, highlights, params, failures, downloads } = all;
   const { dispatch, track } = deps;
   const { mode } = run.snapshot;
   const dialogTexts = texts.statusDialog;
-  const report: RunReport =
-    !ONE_CALL_MODES.has(mode) && failures.length > 0 ? { failedFiles: failures.map((f) => f.file) } : {};
+  const report = retryReport(mode, all);
   const failureLines = failures.map(({ file, reason }) => ({ label: file.name, value: reason, failed: true }));
   if (done === 0) {
     const only = failures.length === 1 ? failures[0] : null;
@@ -108,6 +169,7 @@ function finish(run: RunContext, { done, total, highlights, params }: Outcome): 
         description: only ? namingFile(only.file, only.message) : texts.errors.noFiles,
         highlights: only ? [] : failureLines,
         downloads: [],
+        retry: report.retry,
       },
     });
     track('operation_error', { reason: `${mode}_no_results`, failed_count: failures.length });
@@ -119,9 +181,10 @@ function finish(run: RunContext, { done, total, highlights, params }: Outcome): 
       content: {
         status: 'partial',
         title: dialogTexts.partialTitle,
-        description: dialogTexts.partialDescription(done, total),
+        description: dialogTexts.partialDescription(done, total, report.retry === true),
         highlights: [...highlights, ...failureLines],
         downloads,
+        retry: report.retry,
       },
     });
     track('operation_success', { ...params, failed_count: failures.length });
@@ -145,9 +208,9 @@ export function showSuccess(deps: Pick<RunDeps, 'dispatch' | 'texts'>, highlight
   });
 }
 
-export function showError(deps: Pick<RunDeps, 'dispatch' | 'texts'>, message: string) {
+export function showError(deps: Pick<RunDeps, 'dispatch' | 'texts'>, message: string, retry = false) {
   deps.dispatch({
     type: 'openDialog',
-    content: { status: 'error', title: deps.texts.statusDialog.errorTitle, description: message, highlights: [], downloads: [] },
+    content: { status: 'error', title: deps.texts.statusDialog.errorTitle, description: message, highlights: [], downloads: [], retry },
   });
 }

@@ -11,6 +11,7 @@ import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import {
   fileSignature,
   pickedPages,
+  type DialogHighlight,
   type DownloadEntry,
   type PageMap,
   type RunProgress,
@@ -18,6 +19,7 @@ import {
   type WorkspaceAction,
   type WorkspaceState,
 } from '../state';
+import type { FileFailure } from './context';
 
 /** What a run takes from the workspace at its start and works on to its end. */
 export interface RunSnapshot {
@@ -69,17 +71,40 @@ export interface RunDeps {
   dispatch: (action: WorkspaceAction) => void;
   track: (action: string, params?: Record<string, unknown>) => void;
   toastError: (message: string) => void;
-  /** Hands outputs to the user, in order, through the page's paced download queue. */
-  deliver: (entries: DownloadEntry[]) => void;
+  /**
+   * Hands outputs to the user, in order, through the page's paced download
+   * queue; settles once they are handed over. After `signal` is cancelled the
+   * queue hands none of them over.
+   */
+  deliver: (entries: DownloadEntry[], signal?: AbortSignal) => Promise<void> | void;
+  /** Cancels the run: the engine call under way stops, no further file is started. */
+  signal?: AbortSignal;
+  /** What an earlier run on the same queue already did, when this run is its retry. */
+  carried?: CarriedOutcome;
   wait: (ms: number) => Promise<void>;
   now: () => number;
   /** Where the run is; the dialog shows it while processing. */
   progress?: (progress: RunProgress) => void;
 }
 
-/** How a run ended. `failedFiles`: the files "Retry" runs again; absent, it runs the whole queue. */
+/** What a run made that its retry keeps: the files done, the outputs and the failures not tried again. */
+export interface CarriedOutcome {
+  done: number;
+  total: number;
+  downloads: DownloadEntry[];
+  highlights: DialogHighlight[];
+  failures: FileFailure[];
+}
+
+/**
+ * How a run ended. `failedFiles`: the files "Retry" runs again (absent: the
+ * whole queue); `retry`: whether a retry is worth offering at all; `carried`:
+ * what the retry keeps of this run.
+ */
 export interface RunReport {
   failedFiles?: File[];
+  retry?: boolean;
+  carried?: CarriedOutcome;
 }
 
 export type PageJob = { file: File; pages: number[] };

@@ -6,7 +6,7 @@ import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
 import type { NotificationsApi } from '../status/notifications';
 import { createDownloadQueue } from './downloadQueue';
 import { runOperation } from './runOperation';
-import { takeSnapshot, type EngineCalls } from './snapshot';
+import { takeSnapshot, type EngineCalls, type RunReport } from './snapshot';
 import { activeFile, type DownloadEntry, type RunProgress, type WorkspaceAction } from '../state';
 import type { Workspace } from '../useWorkspace';
 
@@ -36,21 +36,24 @@ export function downloadBlob(blob: Blob, fileName: string): void {
  */
 export const downloadQueue = createDownloadQueue((entry) => downloadBlob(entry.blob, entry.fileName));
 
-/** Hands downloads to the queue, after everything handed to it before. */
-export function deliverDownloads(entries: readonly DownloadEntry[]): void {
-  void downloadQueue.add(entries);
+/** Hands downloads to the queue, after everything handed to it before; a cancelled `signal` drops those still waiting. */
+export function deliverDownloads(entries: readonly DownloadEntry[], signal?: AbortSignal): Promise<void> {
+  return downloadQueue.add(entries, signal);
 }
 
-export const engineCalls: EngineCalls = {
-  compress: (file, options) => processPdf('compress', [file], options),
-  merge: (files, options, onProgress) => processPdf('merge', files, options, onProgress) as Promise<Blob>,
-  split: (file, options, onProgress) => processPdf('split', [file], options, onProgress),
-  single: (mode, file, options) => processPdf(mode, [file], options) as Promise<Blob>,
-  pdfToImages: (file, options, onProgress) => processPdf('pdfToImages', [file], options, onProgress),
-  imagesToPdf: (files, options, onProgress) => processPdf('imagesToPdf', files, options, onProgress),
-  countPages: (file) => countPages(file),
-  toPdfBlob: (bytes) => toPdfBlob(bytes),
-};
+/** The engine calls of one run; `signal` cancels the call under way. */
+export function engineCallsFor(signal?: AbortSignal): EngineCalls {
+  return {
+    compress: (file, options) => processPdf('compress', [file], options, undefined, signal),
+    merge: (files, options, onProgress) => processPdf('merge', files, options, onProgress, signal) as Promise<Blob>,
+    split: (file, options, onProgress) => processPdf('split', [file], options, onProgress, signal),
+    single: (mode, file, options) => processPdf(mode, [file], options, undefined, signal) as Promise<Blob>,
+    pdfToImages: (file, options, onProgress) => processPdf('pdfToImages', [file], options, onProgress, signal),
+    imagesToPdf: (files, options, onProgress) => processPdf('imagesToPdf', files, options, onProgress, signal),
+    countPages: (file) => countPages(file),
+    toPdfBlob: (bytes) => toPdfBlob(bytes),
+  };
+}
 
 /** Progress reaches the dialog at most this often; a run over hundreds of pages stays cheap to draw. */
 export const PROGRESS_INTERVAL_MS = 150;
@@ -86,6 +89,10 @@ export interface Runner {
   closeStatusDialog: () => void;
   downloadAgain: () => void;
   retry: () => void;
+  /** Stops the run under way: the engine call stops, nothing more is handed over. */
+  cancel: () => void;
+  /** Opens the dialog of the run under way again after it was closed. */
+  showProgress: () => void;
 }
 
 export function useRunner(workspace: Workspace, notifications: NotificationsApi, catalog: MessageCatalog): Runner {
@@ -94,17 +101,22 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
   texts.current = catalog.components.pdfProcessor;
   // Guards against a second run started before the first one has been drawn (a double click).
   const running = useRef(false);
-  // The files that failed in the last run: what "Retry" runs again (none recorded: the whole queue).
-  const failedFiles = useRef<File[] | undefined>(undefined);
+  // How the last run ended: what "Retry" runs again and keeps (nothing recorded: the whole queue, afresh).
+  const lastReport = useRef<RunReport>({});
+  const controller = useRef<AbortController | null>(null);
 
   const run = useCallback(
-    (only?: readonly File[]) => {
+    (retrying?: RunReport) => {
       const state = current();
       if (running.current || state.isProcessing) return;
       running.current = true;
       const progress = progressReporter(dispatch);
-      void runOperation(takeSnapshot(state, activeFile(state), only), {
-        engine: engineCalls,
+      const cancel = new AbortController();
+      controller.current = cancel;
+      void runOperation(takeSnapshot(state, activeFile(state), retrying?.failedFiles), {
+        engine: engineCallsFor(cancel.signal),
+        signal: cancel.signal,
+        carried: retrying?.carried,
         texts: texts.current,
         dispatch,
         track: trackProcessorEvent,
@@ -115,11 +127,12 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
         progress: progress.report,
       })
         .then((report) => {
-          failedFiles.current = report.failedFiles;
+          lastReport.current = report;
         })
         .finally(() => {
           progress.stop();
           running.current = false;
+          if (controller.current === cancel) controller.current = null;
         });
     },
     [current, dispatch, trackProcessorEvent, notifications],
@@ -136,14 +149,22 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
   }, [current, trackProcessorEvent]);
 
   const retry = useCallback(() => {
-    const only = failedFiles.current;
-    trackProcessorEvent('operation_retry', only ? { file_count: only.length } : undefined);
+    const report = lastReport.current;
+    trackProcessorEvent('operation_retry', report.failedFiles ? { file_count: report.failedFiles.length } : undefined);
     closeStatusDialog();
-    setTimeout(() => run(only), 0);
+    setTimeout(() => run(report), 0);
   }, [trackProcessorEvent, closeStatusDialog, run]);
 
+  const cancel = useCallback(() => {
+    if (!controller.current || controller.current.signal.aborted) return;
+    dispatch({ type: 'cancelRequested' });
+    controller.current.abort();
+  }, [dispatch]);
+
+  const showProgress = useCallback(() => dispatch({ type: 'reopenDialog' }), [dispatch]);
+
   return useMemo(
-    () => ({ executeOperation, closeStatusDialog, downloadAgain, retry }),
-    [executeOperation, closeStatusDialog, downloadAgain, retry],
+    () => ({ executeOperation, closeStatusDialog, downloadAgain, retry, cancel, showProgress }),
+    [executeOperation, closeStatusDialog, downloadAgain, retry, cancel, showProgress],
   );
 }

@@ -2,7 +2,7 @@
 
 import { useId, useRef } from 'react';
 import { createPortal } from 'react-dom';
-import { CircleAlert, CircleCheck, CircleX, LoaderCircle, X } from 'lucide-react';
+import { CircleAlert, CircleCheck, CircleSlash, CircleX, LoaderCircle, X } from 'lucide-react';
 import type { OperationMode } from '@/lib/engine/types';
 import type { DialogHighlight, DialogStatus, RunProgress } from '../state';
 import { RunProgressView, type ProgressTexts } from './RunProgressView';
@@ -46,12 +46,14 @@ const BADGE: Record<DialogStatus, string> = {
   success: 'bg-emerald-50 text-emerald-700 ring-emerald-200 dark:bg-emerald-950 dark:text-emerald-200 dark:ring-emerald-800',
   partial: 'bg-amber-50 text-amber-800 ring-amber-200 dark:bg-amber-950 dark:text-amber-200 dark:ring-amber-800',
   error: 'bg-rose-50 text-rose-700 ring-rose-200 dark:bg-rose-950 dark:text-rose-200 dark:ring-rose-800',
+  cancelled: 'bg-slate-100 text-slate-700 ring-slate-300 dark:bg-slate-800 dark:text-slate-200 dark:ring-slate-600',
 };
 
 function StatusIcon({ status }: { status: DialogStatus }) {
   if (status === 'success') return <CircleCheck aria-hidden="true" className="h-4 w-4" />;
   if (status === 'error') return <CircleX aria-hidden="true" className="h-4 w-4" />;
   if (status === 'partial') return <CircleAlert aria-hidden="true" className="h-4 w-4" />;
+  if (status === 'cancelled') return <CircleSlash aria-hidden="true" className="h-4 w-4" />;
   return <LoaderCircle aria-hidden="true" className="h-4 w-4 animate-spin" />;
 }
 

@@ -376,6 +376,29 @@ export const en = buildCatalog('en', {
         encryptedFile: 'Password-protected: cannot be processed',
         damagedFile: 'Cannot be read: damaged or not a PDF',
       },
+      engineMessages: {
+        operations: {
+          merge: 'Failed to merge PDFs',
+          split: 'Failed to split PDF',
+          extract: 'Failed to extract pages',
+          reorder: 'Failed to reorder pages',
+          rotate: 'Failed to rotate pages',
+          crop: 'Failed to crop pages',
+          compress: 'Failed to compress PDF',
+        },
+        reasons: {
+          damaged: 'the file is damaged or is not a PDF',
+          password: 'the PDF is password-protected',
+          encrypted: 'The PDF is encrypted',
+          unreadableImage: 'the image is damaged or its format cannot be read',
+          outOfMemory: 'there was not enough memory to process the file',
+          pageTreeLoop: 'the file is damaged: its page tree loops back on itself',
+          engineStopped: 'the PDF engine stopped unexpectedly',
+          noValidPages: 'No valid page numbers provided',
+          pageNotDrawn: (page) => `page ${page} could not be drawn`,
+          tooLarge: (limit) => `the file is larger than the ${limit} limit for one file`,
+        },
+      },
       labels: {
         pagesToExtract: 'Select the pages to extract:',
         pagesToCrop: 'Select the pages to crop:',
@@ -425,8 +448,14 @@ export const en = buildCatalog('en', {
         errorTitle: 'Processing failed',
         errorDescription: "We couldn't finish this operation. Check the files and try again.",
         partialTitle: 'Some files could not be processed',
-        partialDescription: (done, total) => `Processed: ${done} of ${total}. Retrying processes only the files that failed.`,
+        partialDescription: (done, total, retry) =>
+          `Processed: ${done} of ${total}.${retry ? ' Retrying processes only the files that failed.' : ''}`,
         retryLabel: 'Retry',
+        cancelLabel: 'Cancel',
+        cancellingLabel: 'Cancelling…',
+        cancelledTitle: (saved, total) => `Cancelled: ${saved} of ${total} saved`,
+        cancelledNothing: 'Cancelled: nothing was saved',
+        showProgressLabel: 'Show progress',
         closeLabel: 'Close',
         sharePrompt: {
           dialogMessage:

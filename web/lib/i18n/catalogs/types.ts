@@ -98,6 +98,22 @@ export interface PdfProcessorMessages {
     encryptedFile: string;
     damagedFile: string;
   };
+  /** The engine's own failure texts, as the user reads them: "Failed to …" and the plain reasons. */
+  engineMessages: {
+    operations: Record<'merge' | 'split' | 'extract' | 'reorder' | 'rotate' | 'crop' | 'compress', string>;
+    reasons: {
+      damaged: string;
+      password: string;
+      encrypted: string;
+      unreadableImage: string;
+      outOfMemory: string;
+      pageTreeLoop: string;
+      engineStopped: string;
+      noValidPages: string;
+      pageNotDrawn: (page: number) => string;
+      tooLarge: (limit: string) => string;
+    };
+  };
   labels: {
     pagesToExtract: string;
     pagesToCrop: string;
@@ -152,8 +168,17 @@ export interface PdfProcessorMessages {
     errorDescription: string;
     /** A run that produced some outputs while other files failed. */
     partialTitle: string;
-    partialDescription: (done: number, total: number) => string;
+    /** With `retry`, also says that "Retry" processes only the files that failed. */
+    partialDescription: (done: number, total: number, retry: boolean) => string;
     retryLabel: string;
+    /** While processing: stops the run. */
+    cancelLabel: string;
+    cancellingLabel: string;
+    /** A cancelled run: `saved` of the `total` outputs it made were handed over. */
+    cancelledTitle: (saved: number, total: number) => string;
+    cancelledNothing: string;
+    /** The way back to a run's progress after its dialog was closed. */
+    showProgressLabel: string;
     closeLabel: string;
     sharePrompt: {
       dialogMessage: string;

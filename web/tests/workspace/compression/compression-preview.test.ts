@@ -9,7 +9,7 @@ import {
   savedBytes,
   secondsText,
 } from '@/components/workspace/compression/compressionPreview';
-import { compressionCacheKey, createInitialState, transition, type WorkspaceState } from '@/components/workspace/state';
+import { compressionCacheKey, createInitialState, fileSignature, transition, type WorkspaceState } from '@/components/workspace/state';
 
 const pdf = (name: string, size = 100) => new File([new Uint8Array(size)], name, { type: 'application/pdf', lastModified: 1 });
 const result = (originalSize: number, processedSize: number): CompressionResult => ({
@@ -40,6 +40,16 @@ describe('preview entries', () => {
     expect(compressionPreviewEntries({ ...state, mode: 'merge' })).toEqual([]);
   });
 
+  test('a file marked encrypted or damaged gets no card; the others keep their place numbers', () => {
+    const [a, locked, b] = [pdf('a.pdf'), pdf('locked.pdf', 150), pdf('b.pdf', 200)];
+    let state = compressState(a, locked, b);
+    state = transition(state, { type: 'pageCount', signature: fileSignature(locked), count: 3, problem: 'encrypted' }).state;
+    expect(compressionPreviewEntries(state).map((e) => [e.file.name, e.index])).toEqual([
+      ['a.pdf', 0],
+      ['b.pdf', 2],
+    ]);
+  });
+
   test('"ready" without a stored result shows as running; a stored result comes back with its options', () => {
     const a = pdf('a.pdf');
     let state = compressState(a);
@@ -48,13 +58,16 @@ describe('preview entries', () => {
     expect(compressionPreviewEntries(state)[0].status).toBe('running');
     const entry = { result: result(1000, 400), fileSignature: '', optionsSignature: '', generatedAt: 0 };
     state = transition(state, { type: 'compressionResult', key: medium, entry }).state;
-    expect(compressionPreviewEntries(state)[0]).toMatchObject({ status: 'ready', result: entry.result });
+    const { data: _bytes, ...figures } = entry.result;
+    // The cards get the figures, never the bytes.
+    expect(compressionPreviewEntries(state)[0]).toEqual(expect.objectContaining({ status: 'ready', result: figures }));
+    expect(compressionPreviewEntries(state)[0].result).not.toHaveProperty('data');
 
     // Another level: a new key with no status; back to medium: the stored result is still there.
     const high = transition(state, { type: 'setOptions', next: { ...state.options, compressionLevel: 'high' } }).state;
     expect(compressionPreviewEntries(high)[0]).toMatchObject({ status: 'idle', result: undefined });
     const back = transition(high, { type: 'setOptions', next: state.options }).state;
-    expect(compressionPreviewEntries(back)[0].result).toBe(entry.result);
+    expect(compressionPreviewEntries(back)[0].result).toEqual(figures);
   });
 });
 

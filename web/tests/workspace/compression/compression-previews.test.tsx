@@ -37,6 +37,24 @@ afterEach(() => {
   calls.length = 0;
 });
 
+test('a file marked password-protected is never compressed for a preview and shows no "Retry preview"', async () => {
+  engine.inspectPdf.mockImplementation((async (file: File) =>
+    file.name === 'locked.pdf' ? { pageCount: 2, problem: 'encrypted' } : { pageCount: 2 }) as never);
+  const asked: string[] = [];
+  engine.processPdf.mockImplementation(async (_mode: string, [file]: File[]) => {
+    asked.push(file.name);
+    return result(500);
+  });
+  render(<PdfProcessor initialMode="compress" />);
+  fireEvent.change(screen.getByTestId('file-input'), { target: { files: [pdf('locked.pdf'), pdf('a.pdf')] } });
+  await waitFor(() => expect(asked).toEqual(['a.pdf']));
+  await act(async () => {});
+  expect(screen.queryAllByText(/Compression preview #/).map((node) => node.textContent)).toEqual(['Compression preview #2']);
+  expect(screen.queryByText('Retry preview')).toBeNull();
+  engine.inspectPdf.mockImplementation(async () => ({ pageCount: 2 }));
+  engine.processPdf.mockReset();
+});
+
 test('previews run two at a time, each with the options of its own key, and a failure can be retried', async () => {
   engine.processPdf.mockImplementation(
     (_mode: string, files: File[], options: OperationOptions) =>
@@ -81,11 +99,11 @@ test('previews run two at a time, each with the options of its own key, and a fa
   expect([calls[5].name, calls[5].options.compressionLevel]).toEqual(['c.pdf', 'high']);
   const statuses = () => cards().map((card) => card.getAttribute('data-status'));
 
-  // A failed preview shows its message and computes again on "Retry preview".
-  await act(async () => calls[4].finish(new Error('broken stream')));
+  // A preview that failed where a second try may help shows its message and computes again on "Retry preview".
+  await act(async () => calls[4].finish(new Error('Failed to compress PDF: the PDF engine stopped unexpectedly')));
   await act(async () => calls[5].finish(result(250)));
   await waitFor(() => expect(statuses()).toEqual(['ready', 'error', 'ready']));
-  expect(cards()[1].textContent).toContain('broken stream');
+  expect(cards()[1].textContent).toContain('the PDF engine stopped unexpectedly');
   fireEvent.click(screen.getByText('Retry preview'));
   await waitFor(() => expect(calls).toHaveLength(7));
   expect([calls[6].name, calls[6].options.compressionLevel]).toEqual(['b.pdf', 'high']);

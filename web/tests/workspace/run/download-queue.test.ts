@@ -38,6 +38,25 @@ describe('download queue', () => {
     expect(started.map((at) => at - t0)).toEqual([0, DOWNLOAD_SPACING_MS, 100 + DOWNLOAD_SPACING_MS + 5000]);
   });
 
+  test("a cancelled run's downloads not yet handed over are dropped at once; others queued after them go on", async () => {
+    const started: [string, number][] = [];
+    const queue = createDownloadQueue((e) => started.push([e.fileName, Date.now()]));
+    const t0 = Date.now();
+    const controller = new AbortController();
+    const run = queue.add(['p1', 'p2', 'p3', 'p4'].map(entry), controller.signal);
+    const other = queue.add([entry('again')]);
+    await vi.advanceTimersByTimeAsync(DOWNLOAD_SPACING_MS);
+    controller.abort();
+    await vi.advanceTimersByTimeAsync(DOWNLOAD_SPACING_MS * 2);
+    await Promise.all([run, other]);
+    expect(started.map(([name, at]) => [name, at - t0])).toEqual([
+      ['p1', 0],
+      ['p2', DOWNLOAD_SPACING_MS],
+      ['again', DOWNLOAD_SPACING_MS * 2],
+    ]);
+    expect(queue.pending()).toBe(0);
+  });
+
   test('a download that cannot be started is logged and the queue goes on', async () => {
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
     const started: string[] = [];

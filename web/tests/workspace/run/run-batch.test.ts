@@ -30,14 +30,17 @@ describe('one bad file never spoils the batch', () => {
     );
     const content = h.dialog()!;
     expect(content.status).toBe('partial');
-    expect(content.description).toBe('Processed: 2 of 3. Retrying processes only the files that failed.');
+    expect(content.description).toBe('Processed: 2 of 3.');
     expect(content.highlights.filter((line) => line.failed)).toEqual([{ label: 'b.pdf', value: 'b.pdf is broken', failed: true }]);
     expect(content.highlights).toContainEqual({ label: '2 files processed' });
     // The outputs of a and c are delivered and kept for "Download again"; nothing of b.
     expect(h.downloads).toHaveLength(2);
     expect(content.downloads.map((d) => d.fileName)).toEqual(h.downloads.map((d) => d.name));
     expect(h.downloads.some((d) => d.name.startsWith('b'))).toBe(false);
-    expect(report.failedFiles).toEqual([files[1]]);
+    // A file the engine refused fails the same way again: no retry is offered.
+    expect(report.retry).toBe(false);
+    expect(content.retry).toBe(false);
+    expect(report.failedFiles).toBeUndefined();
   });
 
   test('a cause that already names its file is listed under the name once', async () => {
@@ -51,7 +54,9 @@ describe('one bad file never spoils the batch', () => {
 
   test('every file failing: the error dialog lists each one, and Retry is given all of them', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const h = harness({ split: vi.fn(async (file: File) => Promise.reject(new Error(`cannot read ${file.name}`))) });
+    const h = harness({
+      split: vi.fn(async (file: File) => Promise.reject(new Error(`Failed to split PDF: ${file.name}: the PDF engine stopped unexpectedly`))),
+    });
     const files = [pdf('a.pdf'), pdf('b.pdf', 20)];
     const report = await runOperation(snapshot('split', files), h.deps);
     expect(h.dialog()).toEqual({
@@ -59,10 +64,11 @@ describe('one bad file never spoils the batch', () => {
       title: 'Processing failed',
       description: 'No result produced',
       highlights: [
-        { label: 'a.pdf', value: 'cannot read a.pdf', failed: true },
-        { label: 'b.pdf', value: 'cannot read b.pdf', failed: true },
+        { label: 'a.pdf', value: 'Failed to split PDF: the PDF engine stopped unexpectedly', failed: true },
+        { label: 'b.pdf', value: 'Failed to split PDF: the PDF engine stopped unexpectedly', failed: true },
       ],
       downloads: [],
+      retry: true,
     });
     expect(report.failedFiles).toEqual(files);
   });
@@ -87,7 +93,53 @@ describe('one bad file never spoils the batch', () => {
       { label: 'locked.pdf', value: 'Password-protected: cannot be processed', failed: true },
       { label: 'broken.pdf', value: 'Cannot be read: damaged or not a PDF', failed: true },
     ]);
-    expect(report.failedFiles).toEqual([locked, broken]);
+    expect(report.retry).toBe(false);
+  });
+
+  test.each(['extract', 'crop', 'rotate'] as const)(
+    '%s names the encrypted and damaged files of a mixed queue instead of calling the run ready',
+    async (mode) => {
+      const [good, locked, broken] = [pdf('good.pdf'), pdf('locked.pdf', 20), pdf('broken.pdf', 30)];
+      const problems = { [fileSignature(locked)]: 'encrypted' as const, [fileSignature(broken)]: 'damaged' as const };
+      const h = harness();
+      const report = await runOperation(
+        snapshot(mode, [good, locked, broken], { activeSignature: null, fileProblems: problems, pageSelections: { [fileSignature(good)]: { 1: true } } }),
+        h.deps,
+      );
+      expect(vi.mocked(h.deps.engine.single).mock.calls.map(([, file]) => file.name)).toEqual(['good.pdf']);
+      expect(h.dialog()).toMatchObject({ status: 'partial', description: 'Processed: 1 of 3.' });
+      expect(h.dialog()?.highlights.filter((line) => line.failed).map((line) => line.label)).toEqual(['locked.pdf', 'broken.pdf']);
+      expect(report.retry).toBe(false);
+    },
+  );
+
+  test('PDF to images: Retry runs only the file the engine dropped, never delivers a ZIP again, and ends with every output', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const [a, b] = [pdf('a.pdf'), pdf('b.pdf', 20)];
+    const zip = (file: File, failedPages: { page: number; message: string }[] = []) => ({
+      kind: 'zip' as const, blob: new Blob([file.name]), imageCount: 2, format: 'png', suggestedName: `${file.name}.zip`, failedPages,
+    });
+    const first = harness({
+      pdfToImages: vi.fn(async (file: File) => {
+        if (file === b) throw new Error('the PDF engine stopped unexpectedly');
+        return zip(file, [{ page: 2, message: 'page 2 could not be drawn' }]);
+      }),
+    });
+    const report = await runOperation(snapshot('pdfToImages', [a, b]), first.deps);
+    expect(first.downloads.map((d) => d.name)).toEqual(['a.pdf.zip']);
+    expect(first.dialog()).toMatchObject({ status: 'partial', retry: true });
+    // The page that could not be drawn fails the same way again: only b is tried again.
+    expect(report.failedFiles).toEqual([b]);
+
+    const second = harness({ pdfToImages: vi.fn(async (file: File) => zip(file)) });
+    await runOperation(snapshot('pdfToImages', report.failedFiles!), { ...second.deps, carried: report.carried });
+    expect(vi.mocked(second.deps.engine.pdfToImages).mock.calls.map(([file]) => file.name)).toEqual(['b.pdf']);
+    expect(second.downloads.map((d) => d.name)).toEqual(['b.pdf.zip']);
+    const content = second.dialog()!;
+    // Still partial for a's undrawn page, which stays named; both archives are on offer again.
+    expect(content).toMatchObject({ status: 'partial', description: 'Processed: 2 of 2.', retry: false });
+    expect(content.downloads.map((d) => d.fileName)).toEqual(['a.pdf.zip', 'b.pdf.zip']);
+    expect(content.highlights.filter((line) => line.failed)).toEqual([{ label: 'a.pdf', value: 'page 2 could not be drawn', failed: true }]);
   });
 
   test('merge with a file known to be encrypted names it and merges nothing', async () => {
@@ -113,8 +165,9 @@ describe('PDF to images names', () => {
   test.each<[string, string | undefined, number, string]>([
     ['no base filename: the PDF name and the download word', undefined, 1, 'Report_images_Orvane'],
     ['a blank base filename counts as none', '   ', 1, 'Report_images_Orvane'],
-    ['a typed base filename is the prefix', ' holiday ', 1, 'holiday'],
-    ['with several PDFs the typed prefix is followed by the PDF name', 'holiday', 2, 'holiday_Report'],
+    ['a typed base filename is the prefix, capitals and blanks kept', ' Holiday Trip ', 1, 'Holiday Trip'],
+    ['with several PDFs the typed prefix is followed by " - " and the PDF name', 'Quarterly report', 2, 'Quarterly report - Report'],
+    ['separators typed at the end are not doubled', 'Quarterly report -_ ', 2, 'Quarterly report - Report'],
   ])('%s', async (_name, typed, count, base) => {
     const pdfToImages = vi.fn(async (_file: File, options: OperationOptions) => ({
       kind: 'zip' as const,

@@ -106,7 +106,7 @@ describe('runs', () => {
     expect(h.dialog()).toMatchObject({
       status: 'partial',
       title: 'Some files could not be processed',
-      description: 'Processed: 1 of 2. Retrying processes only the files that failed.',
+      description: 'Processed: 1 of 2.',
     });
     expect(h.dialog()?.highlights).toEqual([
       { label: 'Latest result', value: '40.0% smaller · 400 B saved' },
@@ -114,11 +114,14 @@ describe('runs', () => {
       { label: 'Completed in 0.5s' },
       { label: 'b.pdf', value: 'Failed to compress PDF: broken', failed: true },
     ]);
-    expect(report.failedFiles?.map((f) => f.name)).toEqual(['b.pdf']);
+    expect(report.retry).toBe(false);
     expect(h.events).toContainEqual(['file_processing_error', { mode: 'compress', file_name: 'b.pdf', error: 'Failed to compress PDF: broken' }]);
     expect(error).toHaveBeenCalledWith('Error compressing file b.pdf:', expect.any(Error));
     const summaries = h.actions.filter((a) => a.type === 'compressionSummaries');
     expect(summaries.map((a) => (a.type === 'compressionSummaries' ? a.summaries.length : -1))).toEqual([0, 1]);
+    // A summary card keeps the figures and the output blob, not a second copy of the bytes.
+    const [card] = summaries[1].type === 'compressionSummaries' ? summaries[1].summaries : [];
+    expect(card.result).toEqual({ originalSize: 1000, processedSize: 600, compressionRatio: 0.6, processingTimeMs: 500, universalOptimizedCount: 0 });
     expect(h.waits).toEqual([0, 0]);
     error.mockRestore();
   });
@@ -262,7 +265,7 @@ describe('runs', () => {
     const failure = new TypeError('Failed to merge PDFs: bad header');
     const h = harness({ merge: vi.fn().mockRejectedValue(failure) });
     await runOperation(snapshot('merge', [pdf('a.pdf'), pdf('b.pdf')]), h.deps);
-    expect(h.dialog()).toEqual({ status: 'error', title: 'Processing failed', description: 'Failed to merge PDFs: bad header', highlights: [], downloads: [] });
+    expect(h.dialog()).toEqual({ status: 'error', title: 'Processing failed', description: 'Failed to merge PDFs: bad header', highlights: [], downloads: [], retry: false });
     expect(h.events).toContainEqual(['operation_error', { reason: 'exception', error_name: 'TypeError' }]);
     expect(error).toHaveBeenCalledWith('Error processing PDF', failure);
     expect(h.actions[h.actions.length - 1]).toEqual({ type: 'setProcessing', value: false });

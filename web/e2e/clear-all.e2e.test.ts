@@ -1,0 +1,57 @@
+// After "Clear all": no document bytes of earlier compressions stay in memory,
+// even before anything else is clicked, and the empty start page fits the
+// smallest window again.
+import { expect, test } from 'vitest';
+import type { CDPSession } from 'playwright-core';
+import { operationRoute } from '@/lib/i18n/routes';
+import { numberedPdf, textAndImagePdf } from './support/renderFixtures';
+import { workspaceSession } from './support/workspacePage';
+
+const session = workspaceSession();
+
+/** Bytes held in array buffers after a full garbage collection. */
+async function bufferBytes(cdp: CDPSession): Promise<number> {
+  await cdp.send('HeapProfiler.collectGarbage');
+  await cdp.send('HeapProfiler.collectGarbage');
+  const usage = (await cdp.send('Runtime.getHeapUsage')) as { backingStorageSize?: number };
+  return usage.backingStorageSize ?? 0;
+}
+
+test('"Clear all" after a compress run lets go of the compressed bytes', async () => {
+  const page = await session.open(`${operationRoute('en', 'compress')}/`);
+  const cdp = await page.context().newCDPSession(page);
+  const bytes = Buffer.from(await textAndImagePdf(40));
+  const before = await bufferBytes(cdp);
+  await page.setInputFiles('[data-testid=file-input]', [
+    { name: 'a.pdf', mimeType: 'application/pdf', buffer: bytes },
+    { name: 'b.pdf', mimeType: 'application/pdf', buffer: bytes },
+  ]);
+  await page.click('[data-testid=run-button]');
+  await page.waitForSelector('[role=dialog][data-status=success]', { timeout: 120_000 });
+  // Two results of about the input's size are held while the summaries are shown.
+  expect(await bufferBytes(cdp)).toBeGreaterThan(before + bytes.length);
+  await page.keyboard.press('Escape');
+  await page.getByText('Clear all').click();
+  await page.getByTestId('drop-target').waitFor();
+  expect(await bufferBytes(cdp)).toBeLessThan(before + bytes.length / 2);
+  await page.close();
+});
+
+test('at 900 × 600 the empty start page has no vertical scrollbar, before and after a queue was cleared', async () => {
+  const context = await session.browser.newContext({ viewport: { width: 900, height: 600 } });
+  const page = await context.newPage();
+  await page.goto(`${session.server.url}/`);
+  await page.waitForSelector('[data-testid=drop-target]');
+  const overflow = () => page.evaluate(() => document.documentElement.scrollHeight - window.innerHeight);
+  expect(await overflow()).toBeLessThanOrEqual(0);
+  await page.setInputFiles('[data-testid=file-input]', [
+    { name: 'a.pdf', mimeType: 'application/pdf', buffer: Buffer.from(await numberedPdf(2)) },
+  ]);
+  await page.getByText('Clear all').click();
+  await page.getByTestId('drop-target').waitFor();
+  expect(await overflow()).toBeLessThanOrEqual(0);
+  // The run button stays in the window.
+  const box = await page.getByTestId('run-button').boundingBox();
+  expect(box!.y + box!.height).toBeLessThanOrEqual(600);
+  await context.close();
+});
