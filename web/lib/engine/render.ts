@@ -4,7 +4,8 @@
 // Worker at import, so the module can be imported while pages pre-render.
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import type { EngineInput } from './types';
-import { isBlobInput, readInputBytes } from './input';
+import { isBlobInput, readInputBytes, rendererInputRefusal } from './input';
+import { PlainError } from './failures';
 import { PixelFilterFactory } from './canvasFilters';
 import { MAX_IMAGE_PIXELS } from './imageLimits';
 
@@ -67,11 +68,14 @@ export interface OpenDocumentOptions {
  * caller owns the task and destroys it when done.
  */
 async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions = {}): Promise<PDFDocumentLoadingTask> {
+  // Checked before the renderer sees them (see rendererInputRefusal).
+  const bytes = await readInputBytes(input);
+  const refusal = rendererInputRefusal(bytes);
+  if (refusal) throw new PlainError(refusal);
   const pdfjs = await loadPdfJs();
   const worker = await getRendererWorker();
   // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a
   // fresh read, raw bytes belong to the caller and are copied.
-  const bytes = await readInputBytes(input);
   const data = isBlobInput(input) ? bytes : bytes.slice();
   const origin = globalThis.location.origin;
   const worker_ = inWorker();
