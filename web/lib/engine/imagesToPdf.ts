@@ -22,6 +22,7 @@ import {
 import { inputName, NamedFailure, PlainError, plainReason } from './failures';
 import { checkDecodedImageSize } from './imageLimits';
 import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
+import { checkPngData } from './pngCheck';
 import { decodeTiffFrames, type TiffFrame } from './tiff';
 import { reportProgress } from './progress';
 import type { EngineInput, FailedImage, ImagesToPdfResult, OperationOptions, ProgressCallback } from './types';
@@ -266,6 +267,8 @@ async function* imagesOf(doc: PDFDocument, image: EngineInput): AsyncGenerator<P
   const bytes = await readInputBytes(image);
   const format = classify(image, bytes);
   if (format === 'png' || format === 'jpeg') {
+    // The library's PNG decoder never returns from a file cut short: its structure is checked first.
+    if (format === 'png') checkPngData(bytes);
     yield await embedEncoded(doc, { bytes, format }, readExifOrientation(bytes, format));
     return;
   }

@@ -1,0 +1,58 @@
+// Images to PDF on damaged and unusual image files: each bad image fails by
+// its name and the others are kept; nothing hangs.
+import { describe, expect, test } from 'vitest';
+import { createPdfFromImages } from '@/lib/engine/imagesToPdf';
+import { checkPngData, pngDataLength } from '@/lib/engine/pngCheck';
+import { captureConsole, checkPdf, fixture } from './helpers';
+
+const file = (bytes: Uint8Array, name: string, type: string) => new File([bytes as BlobPart], name, { type });
+const rgbPng = () => fixture('magick-rgb-120x80.png'); // IDAT at 111..462, IEND at 560
+const cut = (bytes: Uint8Array, length: number) => bytes.slice(0, length);
+
+describe('PNG files cut short or damaged', () => {
+  test.each<[string, () => Uint8Array]>([
+    ['cut inside the image data', () => cut(rgbPng(), 300)],
+    ['cut after the image data, before the end chunk', () => cut(rgbPng(), 470)],
+    ['cut inside the end chunk', () => cut(rgbPng(), 565)],
+    ['cut inside an interlaced image', () => cut(fixture('magick-interlaced-120x80.png'), 500)],
+    ['image data shortened but chunk lengths kept whole', () => shortenedIdat(rgbPng())],
+  ])('%s: refused as damaged', (_name, make) => {
+    expect(() => checkPngData(make())).toThrow(/^the PNG image is damaged/);
+  });
+
+  test('whole files from ImageMagick pass, interlaced too', () => {
+    expect(checkPngData(rgbPng())).toMatchObject({ width: 120, height: 80, colorType: 2, interlaced: false });
+    expect(checkPngData(fixture('magick-interlaced-120x80.png')).interlaced).toBe(true);
+  });
+
+  test('the image data length of interlaced passes', () => {
+    // 3 × 3 grey 8-bit, each row with its filter byte: pass 1 one pixel; passes 2 and 3 empty;
+    // pass 4 one pixel; pass 5 one row of 2; pass 6 two rows of 1; pass 7 one row of 3.
+    expect(pngDataLength({ width: 3, height: 3, bitDepth: 8, colorType: 0, interlaced: true })).toBe(2 + 2 + 3 + 4 + 4);
+    expect(pngDataLength({ width: 3, height: 3, bitDepth: 8, colorType: 0, interlaced: false })).toBe(12);
+  });
+
+  test('a batch keeps its good images and names the one cut short', async () => {
+    const images = [
+      ...Array.from({ length: 4 }, (_, i) => file(rgbPng(), `good-${i + 1}.png`, 'image/png')),
+      file(cut(rgbPng(), 300), 'cut.png', 'image/png'),
+      ...Array.from({ length: 4 }, (_, i) => file(rgbPng(), `good-${i + 5}.png`, 'image/png')),
+    ];
+    const { result } = await captureConsole('error', () => createPdfFromImages(images));
+    expect(result?.failedImages).toEqual([{ index: 4, name: 'cut.png', reason: 'the PNG image is damaged (it is cut short)' }]);
+    expect(checkPdf(result!.data).pages).toHaveLength(8);
+  });
+});
+
+/** The same file with its one IDAT chunk's data halved and the chunk's length and CRC left as they were for the halved data. */
+function shortenedIdat(bytes: Uint8Array): Uint8Array {
+  const b = Buffer.from(bytes);
+  const at = b.indexOf('IDAT') - 4;
+  const length = b.readUInt32BE(at);
+  const half = Math.floor(length / 2);
+  const head = Buffer.from(b.subarray(0, at));
+  const chunk = Buffer.alloc(12 + half);
+  chunk.writeUInt32BE(half, 0);
+  b.copy(chunk, 4, at + 4, at + 8 + half);
+  return new Uint8Array(Buffer.concat([head, chunk, b.subarray(at + 12 + length)]));
+}
