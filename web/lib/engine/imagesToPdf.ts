@@ -130,11 +130,15 @@ function context2d(canvas: DrawingCanvas): CanvasRenderingContext2D | OffscreenC
 /** What the platform's decoder could not read; shown after the file's name. */
 const UNREADABLE = 'this image format cannot be read';
 
-function isFullyOpaque(ctx: CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D, width: number, height: number): boolean {
-  // Read in bands, so a large photo is never held twice at once.
+/** True when every pixel of the canvas is opaque; read a band of rows at a time, so a large photo is never held twice. */
+export function isFullyOpaque(
+  ctx: Pick<CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D, 'getImageData'>,
+  width: number,
+  height: number,
+): boolean {
   const band = Math.max(1, Math.floor(4_000_000 / width));
   for (let y = 0; y < height; y += band) {
-    const data = ctx.getImageData(0, 0, width, Math.min(band, height - y)).data;
+    const data = ctx.getImageData(0, y, width, Math.min(band, height - y)).data;
     for (let i = 3; i < data.length; i += 4) if (data[i] !== 255) return false;
   }
   return true;

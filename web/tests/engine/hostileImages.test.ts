@@ -1,7 +1,7 @@
 // Images to PDF on damaged and unusual image files: each bad image fails by
 // its name and the others are kept; nothing hangs.
 import { describe, expect, test } from 'vitest';
-import { createPdfFromImages } from '@/lib/engine/imagesToPdf';
+import { createPdfFromImages, isFullyOpaque } from '@/lib/engine/imagesToPdf';
 import { checkPngData, pngDataLength } from '@/lib/engine/pngCheck';
 import { captureConsole, checkPdf, fixture } from './helpers';
 
@@ -56,3 +56,23 @@ function shortenedIdat(bytes: Uint8Array): Uint8Array {
   b.copy(chunk, 4, at + 4, at + 8 + half);
   return new Uint8Array(Buffer.concat([head, chunk, b.subarray(at + 12 + length)]));
 }
+
+describe('the opacity test of converted photos', () => {
+  /** A canvas stand-in of `width` × `height` opaque pixels with one transparent pixel at (0, row). */
+  const canvasWithHoleAt = (width: number, height: number, row: number) => ({
+    getImageData(x: number, y: number, w: number, h: number) {
+      const data = new Uint8ClampedArray(w * h * 4).fill(255);
+      if (row >= y && row < y + h && x === 0) data[(row - y) * w * 4 + 3] = 0;
+      return { data } as ImageData;
+    },
+  });
+
+  // 1,000,000 pixels a row are read four rows at a time: rows 0, 3, 4 and 9 fall in the first, last and middle bands.
+  test.each([0, 3, 4, 9])('a transparent pixel in row %i is found', (row) => {
+    expect(isFullyOpaque(canvasWithHoleAt(1_000_000, 10, row), 1_000_000, 10)).toBe(false);
+  });
+
+  test('an opaque picture is opaque', () => {
+    expect(isFullyOpaque(canvasWithHoleAt(1_000_000, 10, -1), 1_000_000, 10)).toBe(true);
+  });
+});
