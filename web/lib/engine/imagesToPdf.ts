@@ -12,6 +12,7 @@ import {
 } from 'pdf-lib';
 import {
   isLossySource,
+  jpegFault,
   orientationMatrix,
   readExifOrientation,
   readPixelSize,
@@ -266,13 +267,28 @@ async function embedEncoded(doc: PDFDocument, normalized: NormalizedImage, orien
   }
 }
 
+/**
+ * Refuses a PNG or JPEG file over the size caps, or cut short or damaged, before the
+ * library reads it: its PNG decoder never returns from a file cut short, and it
+ * stores JPEG data without reading them.
+ */
+function checkWholeImage(bytes: Uint8Array, format: 'png' | 'jpeg'): void {
+  const size = readPixelSize(bytes, format);
+  if (size) checkDecodedImageSize(size.width, size.height);
+  if (format === 'png') {
+    checkPngData(bytes);
+    return;
+  }
+  const fault = jpegFault(bytes);
+  if (fault) throw new PlainError(`the JPEG image is damaged${fault === 'cut' ? ' (it is cut short)' : ''}`);
+}
+
 /** The images one input gives, in page order: one, or one per frame of a TIFF. */
 async function* imagesOf(doc: PDFDocument, image: EngineInput): AsyncGenerator<PlacedImage> {
   const bytes = await readInputBytes(image);
   const format = classify(image, bytes);
   if (format === 'png' || format === 'jpeg') {
-    // The library's PNG decoder never returns from a file cut short: its structure is checked first.
-    if (format === 'png') checkPngData(bytes);
+    checkWholeImage(bytes, format);
     yield await embedEncoded(doc, { bytes, format }, readExifOrientation(bytes, format));
     return;
   }

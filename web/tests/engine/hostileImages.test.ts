@@ -1,5 +1,9 @@
 // Images to PDF on damaged and unusual image files: each bad image fails by
 // its name and the others are kept; nothing hangs.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { createPdfFromImages, isFullyOpaque } from '@/lib/engine/imagesToPdf';
 import { checkPngData, pngDataLength } from '@/lib/engine/pngCheck';
@@ -75,4 +79,50 @@ describe('the opacity test of converted photos', () => {
   test('an opaque picture is opaque', () => {
     expect(isFullyOpaque(canvasWithHoleAt(1_000_000, 10, -1), 1_000_000, 10)).toBe(true);
   });
+});
+
+describe('JPEG files cut short', () => {
+  const photo = () => fixture('magick-plasma-300x200.jpg');
+
+  test.each<[string, () => Uint8Array]>([
+    ['cut inside the picture data', () => cut(photo(), 8000)],
+    ['cut just before the end marker', () => cut(photo(), photo().length - 2)],
+    ['cut inside the header segments', () => cut(photo(), 100)],
+  ])('%s: left out by name, the others kept', async (_name, make) => {
+    const images = [file(photo(), 'whole.jpg', 'image/jpeg'), file(make(), 'cut.jpg', 'image/jpeg')];
+    const { result } = await captureConsole('error', () => createPdfFromImages(images));
+    expect(result?.failedImages).toEqual([{ index: 1, name: 'cut.jpg', reason: 'the JPEG image is damaged (it is cut short)' }]);
+    expect(checkPdf(result!.data).pages).toHaveLength(1);
+  });
+
+  test('whole JPEGs from ImageMagick and a camera, with data after the end marker, are embedded', async () => {
+    const trailing = new Uint8Array([...photo(), 0, 0, 0x41, 0x42]);
+    const images = [photo(), fixture('photo-exif-orientation-6.jpg'), fixture('cmyk-700x60.jpg'), trailing];
+    const { result } = await captureConsole('error', () => createPdfFromImages(images));
+    expect(result?.failedImages).toEqual([]);
+    expect(checkPdf(result!.data).pages).toHaveLength(4);
+  });
+});
+
+/** The page as pdftoppm draws it in grey at 72 dpi (a PGM file's bytes). */
+function drawnGrey(pdf: Uint8Array): Buffer {
+  const dir = mkdtempSync(join(tmpdir(), 'fill-order-'));
+  try {
+    writeFileSync(join(dir, 'in.pdf'), pdf);
+    execFileSync('pdftoppm', ['-r', '72', '-gray', '-singlefile', join(dir, 'in.pdf'), join(dir, 'out')]);
+    return readFileSync(join(dir, 'out.pgm'));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+test('an uncompressed bilevel TIFF stored lowest bit first comes out as the same picture stored highest bit first', async () => {
+  const lowFirst = await createPdfFromImages([file(fixture('magick-bilevel-fillorder2.tif'), 'lsb.tif', 'image/tiff')]);
+  const highFirst = await createPdfFromImages([file(fixture('magick-bilevel-fillorder1.tif'), 'msb.tif', 'image/tiff')]);
+  checkPdf(lowFirst.data);
+  const picture = drawnGrey(highFirst.data);
+  const pixels = [...picture.subarray(-64 * 32)];
+  expect(Math.min(...pixels)).toBeLessThan(64); // the checkerboard itself: dark and light squares
+  expect(Math.max(...pixels)).toBeGreaterThan(192);
+  expect(drawnGrey(lowFirst.data).equals(picture)).toBe(true);
 });
