@@ -20,7 +20,7 @@ import {
   swapsSides,
   type SniffedFormat,
 } from './imageFormats';
-import { inputName, NamedFailure, PlainError, plainReason } from './failures';
+import { IMAGES_TO_PDF_PREFIX, inputName, NamedFailure, PlainError, plainReason } from './failures';
 import { checkDecodedImageSize } from './imageLimits';
 import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
 import { checkPngData } from './pngCheck';
@@ -340,7 +340,7 @@ export async function createPdfFromImages(
   options: OperationOptions = {},
   onProgress?: ProgressCallback,
 ): Promise<ImagesToPdfResult> {
-  if (!images || images.length === 0) throw new PlainError('No images provided');
+  if (!images || images.length === 0) throw new PlainError(`${IMAGES_TO_PDF_PREFIX}No images provided`);
   const doc = await PDFDocument.create();
   const margin = resolveMargin(options.pageMarginPoints);
   const background = parseBackgroundColor(options.backgroundColor);
@@ -361,7 +361,7 @@ export async function createPdfFromImages(
     }
   }
   if (failedImages.length === images.length) {
-    throw new NamedFailure(failedImages.map((f) => `${f.name || `file ${f.index + 1}`}: ${f.reason}`).join('; '));
+    throw new NamedFailure(IMAGES_TO_PDF_PREFIX + failedImages.map((f) => `${f.name || `file ${f.index + 1}`}: ${f.reason}`).join('; '));
   }
   return { data: await savePdf(doc), failedImages };
 }

@@ -3,15 +3,18 @@
 // rotation and document information. Nothing here touches window, document or
 // Worker, so the module runs the same in the worker, on the page and in Node.
 import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, ParseSpeeds, type PDFPage } from 'pdf-lib';
-import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
+import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PASSWORD_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
 import { hasPdfHeader, readInputBytes } from './input';
 import './pdfLibTuning';
 
 export { hasPdfHeader, isBlobInput, readInputBytes } from './input';
 
-/** Cause reported for an encrypted document, behind the operation's prefix. */
-export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
+/**
+ * Cause reported for an encrypted document, behind the operation's prefix: the
+ * renderer's word for one it cannot open, so that every mode says the same.
+ */
+export const ENCRYPTED_PDF_CAUSE = PASSWORD_REASON;
 
 /** Objects written between pauses while saving (the library's default). */
 export const DEFAULT_OBJECTS_PER_TICK = 50;

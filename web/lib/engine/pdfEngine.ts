@@ -13,7 +13,7 @@ import {
   rotatePages,
   splitPdf,
 } from './pageOperations';
-import { describeFailure, PlainError } from './failures';
+import { describeFailure, PDF_TO_IMAGES_PREFIX, PlainError } from './failures';
 import { yieldToEventLoop } from './pdfDocument';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
@@ -64,7 +64,7 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
     case 'pdfToImages':
       return renderPdfToImages(first, options, onProgress).catch((error: unknown) => {
         console.error('Error converting PDF to images:', error);
-        throw new PlainError(describeFailure(error, first), { cause: error });
+        throw new PlainError(`${PDF_TO_IMAGES_PREFIX}${describeFailure(error, first)}`, { cause: error });
       });
     case 'imagesToPdf':
       return createPdfFromImages(files, options, onProgress);

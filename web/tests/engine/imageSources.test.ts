@@ -259,7 +259,7 @@ describe('images that cannot be read', () => {
   ])('$name is refused before decoding, naming the file and the limit', async ({ make, fileName, type }) => {
     const error = await createPdfFromImages([file(make(), fileName, type)]).catch((e: Error) => e);
     expect(error).toBeInstanceOf(Error);
-    expect((error as Error).message).toMatch(new RegExp(`^${fileName.replace('.', '\\.')}: the image is too large \\(\\d+ × \\d+ pixels; the limit is 150 million pixels\\)$`));
+    expect((error as Error).message).toMatch(new RegExp(`^Failed to convert images to PDF: ${fileName.replace('.', '\\.')}: the image is too large \\(\\d+ × \\d+ pixels; the limit is 150 million pixels\\)$`));
     expect(MAX_IMAGE_PIXELS).toBe(150_000_000);
   });
 
