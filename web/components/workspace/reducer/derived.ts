@@ -12,6 +12,11 @@ export function fileProblem(state: Pick<WorkspaceState, 'fileProblems'>, file: F
   return state.fileProblems[fileSignature(file)];
 }
 
+/** The pages of a queued file whose content cannot be read in full; empty when none. */
+export function fileDamagedPages(state: Pick<WorkspaceState, 'damagedPages'>, file: File): number[] {
+  return state.damagedPages[fileSignature(file)] ?? [];
+}
+
 export function pageCountTotal(state: WorkspaceState): number {
   return state.files.reduce((sum, file) => sum + (state.pageCounts[fileSignature(file)] ?? 0), 0);
 }

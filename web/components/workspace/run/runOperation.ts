@@ -2,6 +2,7 @@ import type { OperationMode } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { isImageFile, isPdfFile, type DialogHighlight, type DownloadEntry } from '../state';
 import { createRunContext, errorMessage, namingFile, type Outcome, type RunContext } from './context';
+import { damagedPageLines } from './damagedPages';
 import { MODE_RUNS } from './modeRuns';
 import { pageJobs, type RunDeps, type RunReport, type RunSnapshot } from './snapshot';
 
@@ -90,8 +91,11 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
 }
 
 /** The dialog's outcome: an error when nothing was made, partial when some files failed, else success. */
-function finish(run: RunContext, { done, total, highlights, params }: Outcome): RunReport {
+function finish(run: RunContext, outcome: Outcome): RunReport {
+  const { done, total, params } = outcome;
   const { deps, texts, failures, downloads } = run;
+  // Damaged pages carried into the outputs are named after the outcome's own lines.
+  const highlights = [...outcome.highlights, ...damagedPageLines(run)];
   const { dispatch, track } = deps;
   const { mode } = run.snapshot;
   const dialogTexts = texts.statusDialog;

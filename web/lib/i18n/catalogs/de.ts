@@ -435,6 +435,8 @@ export const de = buildCatalog('de', {
         modeNotSupported: 'Nicht unterstützter Modus',
         encryptedFile: 'Passwortgeschützt: kann nicht verarbeitet werden',
         damagedFile: 'Nicht lesbar: beschädigt oder kein PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Seite ${pages} ist beschädigt: Sie wird unverändert übernommen` : `Die Seiten ${pages} sind beschädigt: Sie werden unverändert übernommen`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Seite ${pages} ist beschädigt: Sie wurde unverändert übernommen` : `Die Seiten ${pages} sind beschädigt: Sie wurden unverändert übernommen`),
       },
       labels: {
         pagesToExtract: 'Wählen Sie die zu extrahierenden Seiten:',

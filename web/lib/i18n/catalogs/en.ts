@@ -375,6 +375,8 @@ export const en = buildCatalog('en', {
         modeNotSupported: 'Unsupported mode',
         encryptedFile: 'Password-protected: cannot be processed',
         damagedFile: 'Cannot be read: damaged or not a PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Page ${pages} is damaged: it will be copied as it is` : `Pages ${pages} are damaged: they will be copied as they are`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Page ${pages} is damaged: it was copied as it is` : `Pages ${pages} are damaged: they were copied as they are`),
       },
       labels: {
         pagesToExtract: 'Select the pages to extract:',

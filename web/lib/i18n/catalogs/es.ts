@@ -435,6 +435,8 @@ export const es = buildCatalog('es', {
         modeNotSupported: 'Modo no compatible',
         encryptedFile: 'Protegido con contraseña: no se puede procesar',
         damagedFile: 'No se puede leer: dañado o no es un PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `La página ${pages} está dañada: se copiará tal cual` : `Las páginas ${pages} están dañadas: se copiarán tal cual`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `La página ${pages} está dañada: se copió tal cual` : `Las páginas ${pages} están dañadas: se copiaron tal cual`),
       },
       labels: {
         pagesToExtract: 'Selecciona las páginas que quieres extraer:',

@@ -435,6 +435,8 @@ export const fr = buildCatalog('fr', {
         modeNotSupported: 'Mode non pris en charge',
         encryptedFile: 'Protégé par mot de passe : traitement impossible',
         damagedFile: 'Illisible : fichier endommagé ou qui n’est pas un PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `La page ${pages} est endommagée : elle sera copiée telle quelle` : `Les pages ${pages} sont endommagées : elles seront copiées telles quelles`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `La page ${pages} est endommagée : elle a été copiée telle quelle` : `Les pages ${pages} sont endommagées : elles ont été copiées telles quelles`),
       },
       labels: {
         pagesToExtract: 'Sélectionnez les pages à extraire :',

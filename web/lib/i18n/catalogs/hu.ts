@@ -428,6 +428,8 @@ export const hu = buildCatalog('hu', {
         modeNotSupported: 'Nem támogatott mód',
         encryptedFile: 'Jelszóval védett: nem dolgozható fel',
         damagedFile: 'Nem olvasható: sérült, vagy nem PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `A(z) ${pages}. oldal sérült: változatlanul másoljuk át` : `Sérült oldalak: ${pages}. Változatlanul másoljuk át őket`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `A(z) ${pages}. oldal sérült: változatlanul másoltuk át` : `Sérült oldalak: ${pages}. Változatlanul másoltuk át őket`),
       },
       labels: {
         pagesToExtract: 'Válaszd ki a kinyerendő oldalakat:',

@@ -434,6 +434,8 @@ export const it = buildCatalog('it', {
         modeNotSupported: 'Modalità non supportata',
         encryptedFile: 'Protetto da password: impossibile elaborarlo',
         damagedFile: 'Impossibile leggerlo: danneggiato o non è un PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `La pagina ${pages} è danneggiata: verrà copiata così com’è` : `Le pagine ${pages} sono danneggiate: verranno copiate così come sono`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `La pagina ${pages} è danneggiata: è stata copiata così com’è` : `Le pagine ${pages} sono danneggiate: sono state copiate così come sono`),
       },
       labels: {
         pagesToExtract: 'Seleziona le pagine da estrarre:',

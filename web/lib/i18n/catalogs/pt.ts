@@ -434,6 +434,8 @@ export const pt = buildCatalog('pt', {
         modeNotSupported: 'Modo não suportado',
         encryptedFile: 'Protegido por senha: não pode ser processado',
         damagedFile: 'Não foi possível ler: danificado ou não é um PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `A página ${pages} está danificada: será copiada como está` : `As páginas ${pages} estão danificadas: serão copiadas como estão`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `A página ${pages} está danificada: foi copiada como está` : `As páginas ${pages} estão danificadas: foram copiadas como estão`),
       },
       labels: {
         pagesToExtract: 'Selecione as páginas para extrair:',

@@ -436,6 +436,8 @@ export const ro = buildCatalog('ro', {
         modeNotSupported: 'Mod neacceptat',
         encryptedFile: 'Protejat cu parolă: nu poate fi procesat',
         damagedFile: 'Nu poate fi citit: deteriorat sau nu este PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Pagina ${pages} este deteriorată: va fi copiată așa cum este` : `Paginile ${pages} sunt deteriorate: vor fi copiate așa cum sunt`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Pagina ${pages} este deteriorată: a fost copiată așa cum este` : `Paginile ${pages} sunt deteriorate: au fost copiate așa cum sunt`),
       },
       labels: {
         pagesToExtract: 'Selectează paginile de extras:',

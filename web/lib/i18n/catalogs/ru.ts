@@ -435,6 +435,8 @@ export const ru = buildCatalog('ru', {
         modeNotSupported: 'Режим не поддерживается',
         encryptedFile: 'Защищён паролем: обработка невозможна',
         damagedFile: 'Не удаётся прочитать: файл повреждён или это не PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Страница ${pages} повреждена: она будет скопирована как есть` : `Страницы ${pages} повреждены: они будут скопированы как есть`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Страница ${pages} повреждена: она скопирована как есть` : `Страницы ${pages} повреждены: они скопированы как есть`),
       },
       labels: {
         pagesToExtract: 'Выберите страницы для извлечения:',

@@ -97,6 +97,10 @@ export interface PdfProcessorMessages {
     /** Marks of a queued PDF the engine cannot work on, in the queue, its page panel and the run's result. */
     encryptedFile: string;
     damagedFile: string;
+    /** The mark of a queued PDF with pages that cannot be read in full: "2" or "2, 5" (plural when a list). */
+    damagedPages: (pages: string) => string;
+    /** The run's line for such pages carried into an output. */
+    damagedPagesCopied: (pages: string) => string;
   };
   labels: {
     pagesToExtract: string;
