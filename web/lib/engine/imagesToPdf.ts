@@ -23,7 +23,8 @@ import {
 import { IMAGES_TO_PDF_PREFIX, inputName, NamedFailure, PlainError, plainReason } from './failures';
 import { checkDecodedImageSize } from './imageLimits';
 import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
-import { checkPngData } from './pngCheck';
+import { checkPngData, type CheckedPng } from './pngCheck';
+import { canEmbedPngAsIs, embedPngAsIs } from './pngEmbed';
 import { decodeTiffFrames, type TiffFrame } from './tiff';
 import { reportProgress } from './progress';
 import type { EngineInput, FailedImage, ImagesToPdfResult, OperationOptions, ProgressCallback } from './types';
@@ -270,17 +271,15 @@ async function embedEncoded(doc: PDFDocument, normalized: NormalizedImage, orien
 /**
  * Refuses a PNG or JPEG file over the size caps, or cut short or damaged, before the
  * library reads it: its PNG decoder never returns from a file cut short, and it
- * stores JPEG data without reading them.
+ * stores JPEG data without reading them. Answers what the PNG check found.
  */
-function checkWholeImage(bytes: Uint8Array, format: 'png' | 'jpeg'): void {
+function checkWholeImage(bytes: Uint8Array, format: 'png' | 'jpeg'): CheckedPng | null {
   const size = readPixelSize(bytes, format);
   if (size) checkDecodedImageSize(size.width, size.height);
-  if (format === 'png') {
-    checkPngData(bytes);
-    return;
-  }
+  if (format === 'png') return checkPngData(bytes);
   const fault = jpegFault(bytes);
   if (fault) throw new PlainError(`the JPEG image is damaged${fault === 'cut' ? ' (it is cut short)' : ''}`);
+  return null;
 }
 
 /** The images one input gives, in page order: one, or one per frame of a TIFF. */
@@ -288,8 +287,13 @@ async function* imagesOf(doc: PDFDocument, image: EngineInput): AsyncGenerator<P
   const bytes = await readInputBytes(image);
   const format = classify(image, bytes);
   if (format === 'png' || format === 'jpeg') {
-    checkWholeImage(bytes, format);
-    yield await embedEncoded(doc, { bytes, format }, readExifOrientation(bytes, format));
+    const png = checkWholeImage(bytes, format);
+    const orientation = readExifOrientation(bytes, format);
+    if (png && canEmbedPngAsIs(png)) {
+      yield { ref: embedPngAsIs(doc, png), width: png.header.width, height: png.header.height, orientation };
+      return;
+    }
+    yield await embedEncoded(doc, { bytes, format }, orientation);
     return;
   }
   if (format === 'tiff') {

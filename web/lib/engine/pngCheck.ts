@@ -45,6 +45,14 @@ export function pngDataLength(header: PngHeader): number {
   return total;
 }
 
+/** What the check found: the header, the image data chunks, the palette, and whether a tRNS chunk adds transparency. */
+export interface CheckedPng {
+  header: PngHeader;
+  data: Uint8Array[];
+  palette?: Uint8Array;
+  transparency: boolean;
+}
+
 function damaged(detail?: string): PlainError {
   return new PlainError(detail ? `${DAMAGED_PNG_REASON} (${detail})` : DAMAGED_PNG_REASON);
 }
@@ -52,12 +60,15 @@ function damaged(detail?: string): PlainError {
 /**
  * Fails with "the PNG image is damaged" unless the file's chunks all lie
  * within it up to the end chunk, its header is sound, and its image data
- * inflate to at least the rows its header promises. Answers the header.
+ * inflate to at least the rows its header promises. Answers what it found
+ * (views on the file's bytes).
  */
-export function checkPngData(bytes: Uint8Array): PngHeader {
+export function checkPngData(bytes: Uint8Array): CheckedPng {
   if (bytes.length < 8 || SIGNATURE.some((b, i) => bytes[i] !== b)) throw damaged();
   let header: PngHeader | undefined;
   const data: Uint8Array[] = [];
+  let palette: Uint8Array | undefined;
+  let transparency = false;
   let at = 8;
   for (;;) {
     if (at + 12 > bytes.length) throw damaged('it is cut short');
@@ -81,6 +92,10 @@ export function checkPngData(bytes: Uint8Array): PngHeader {
       }
     } else if (type === 'IDAT') {
       data.push(bytes.subarray(body, body + length));
+    } else if (type === 'PLTE') {
+      palette = bytes.subarray(body, body + length);
+    } else if (type === 'tRNS') {
+      transparency = true;
     } else if (type === 'IEND') {
       break;
     }
@@ -90,5 +105,5 @@ export function checkPngData(bytes: Uint8Array): PngHeader {
   const expected = pngDataLength(header);
   const inflated = inflateCheck(data, { limit: expected });
   if (inflated.length < expected) throw damaged(inflated.broken ? undefined : 'its image data are cut short');
-  return header;
+  return { header, data, palette, transparency };
 }

@@ -25,8 +25,8 @@ describe('PNG files cut short or damaged', () => {
   });
 
   test('whole files from ImageMagick pass, interlaced too', () => {
-    expect(checkPngData(rgbPng())).toMatchObject({ width: 120, height: 80, colorType: 2, interlaced: false });
-    expect(checkPngData(fixture('magick-interlaced-120x80.png')).interlaced).toBe(true);
+    expect(checkPngData(rgbPng()).header).toMatchObject({ width: 120, height: 80, colorType: 2, interlaced: false });
+    expect(checkPngData(fixture('magick-interlaced-120x80.png')).header.interlaced).toBe(true);
   });
 
   test('the image data length of interlaced passes', () => {

@@ -1,0 +1,53 @@
+// One side of bench/input-memory.bench.ts, in a process of its own. Prints the
+// process's peak resident memory and what became of the input, as JSON.
+// Sides: "idle" (modules loaded, file read); "renderer-ours" / "renderer-peer":
+// the file handed to pdf.js after the renderer's input screen / as the renderer
+// used to; "png-ours" / "png-peer": a PNG made into a one-page PDF by images to
+// PDF / by the PDF library's own PNG embedding, which images to PDF used before.
+import { readFileSync } from 'node:fs';
+import { PDFDocument } from 'pdf-lib';
+import { createPdfFromImages } from '../../web/lib/engine/imagesToPdf';
+import { rendererInputRefusal } from '../../web/lib/engine/input';
+
+const [side, path] = process.argv.slice(-2);
+
+async function openInRenderer(bytes: Uint8Array, screened: boolean): Promise<string> {
+  const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
+  const refusal = screened ? rendererInputRefusal(bytes) : null;
+  if (refusal) return `refused: ${refusal}`;
+  try {
+    const document = await pdfjs.getDocument({ data: bytes, verbosity: 0 }).promise;
+    const pages = document.numPages;
+    await document.destroy();
+    return `opened, ${pages} pages`;
+  } catch (error) {
+    return `renderer failed: ${(error as Error).message}`;
+  }
+}
+
+async function pngWithLibrary(bytes: Uint8Array): Promise<string> {
+  const doc = await PDFDocument.create();
+  const image = await doc.embedPng(bytes);
+  doc.addPage([image.width, image.height]).drawImage(image, { x: 0, y: 0, width: image.width, height: image.height });
+  return `PDF of ${(await doc.save({ useObjectStreams: true })).length} bytes`;
+}
+
+async function main(): Promise<string> {
+  const bytes = new Uint8Array(readFileSync(path));
+  switch (side) {
+    case 'renderer-ours':
+    case 'renderer-peer':
+      return openInRenderer(bytes, side === 'renderer-ours');
+    case 'png-ours':
+      return `PDF of ${(await createPdfFromImages([bytes])).data.length} bytes`;
+    case 'png-peer':
+      return pngWithLibrary(bytes);
+    default:
+      await import('pdfjs-dist/legacy/build/pdf.mjs');
+      return 'idle';
+  }
+}
+
+main().then((outcome) => {
+  console.log(JSON.stringify({ outcome, maxRssKiB: process.resourceUsage().maxRSS }));
+});
