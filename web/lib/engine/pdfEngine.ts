@@ -17,6 +17,7 @@ import { describeFailure, PDF_TO_IMAGES_PREFIX, PlainError } from './failures';
 import { yieldToEventLoop } from './pdfDocument';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
+import { refuseOversizedPage } from './thumbnailGuard';
 import type { OperationOptions, ProgressCallback, WorkerRequest, WorkerResult } from './types';
 
 export const PdfEngine = {
@@ -68,8 +69,11 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
       });
     case 'imagesToPdf':
       return createPdfFromImages(files, options, onProgress);
-    case 'thumbnail':
-      return renderThumbnailInWorker(first, request.thumbnail?.page ?? 1, request.thumbnail?.width ?? DEFAULT_THUMBNAIL_WIDTH);
+    case 'thumbnail': {
+      const page = request.thumbnail?.page ?? 1;
+      await refuseOversizedPage(first, page);
+      return renderThumbnailInWorker(first, page, request.thumbnail?.width ?? DEFAULT_THUMBNAIL_WIDTH);
+    }
     default:
       throw new PlainError(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
   }

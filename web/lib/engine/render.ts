@@ -61,7 +61,17 @@ export interface OpenDocumentOptions {
    * without a word (the renderer's default); the export uses it to tell such pages.
    */
   stopAtErrors?: boolean;
+  /** Most pixels an image inside the PDF may have to be decoded; larger ones are left out of the drawing. */
+  maxImageSize?: number;
 }
+
+/**
+ * Images inside a PDF that a thumbnail decodes: the renderer decodes an image
+ * whole whatever size it is drawn at, and a 144-million-pixel one took 3.3 GB
+ * for one thumbnail. 40 million pixels holds an A4 page scanned at 600 dpi;
+ * larger images are left out of thumbnails (the export still draws them).
+ */
+export const THUMBNAIL_MAX_IMAGE_PIXELS = 40_000_000;
 
 /**
  * Starts loading a renderer document from an input, which stays usable. The
@@ -91,7 +101,7 @@ async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions 
     disableFontFace: worker_,
     useWorkerFetch: !worker_,
     // Images over the cap are not decoded (a few KB can inflate to gigabytes).
-    maxImageSize: MAX_IMAGE_PIXELS,
+    maxImageSize: open.maxImageSize ?? MAX_IMAGE_PIXELS,
     stopAtErrors: open.stopAtErrors ?? false,
     // The worker has no SVG filters: soft masks and transfer functions are applied in pixels.
     ...(worker_ ? { FilterFactory: PixelFilterFactory } : {}),
@@ -130,12 +140,13 @@ async function destroyDocument(document: Promise<PDFDocumentProxy>): Promise<voi
   }
 }
 
-/** The renderer's document for an input; a file object's document is cached. */
+/** The renderer's document for thumbnails of an input; a file object's document is cached. */
 export function openPdfJsDocument(input: EngineInput): Promise<PDFDocumentProxy> {
-  if (!isBlobInput(input)) return openPdfJsDocumentOnce(input);
+  const thumbnails = { maxImageSize: THUMBNAIL_MAX_IMAGE_PIXELS };
+  if (!isBlobInput(input)) return openPdfJsDocumentOnce(input, thumbnails);
   const cached = pdfJsDocumentCache.get(input);
   if (cached) return cached;
-  const document = openPdfJsDocumentOnce(input);
+  const document = openPdfJsDocumentOnce(input, thumbnails);
   document.catch(() => undefined);
   pdfJsDocumentCache.set(input, document);
   releaseOnCollect?.register(input, document);
@@ -302,7 +313,8 @@ interface KeptDocument {
 }
 const keptDocuments = new Map<string, KeptDocument>();
 
-function fileIdentity(input: EngineInput): string | null {
+/** A file's identity across the copies the worker receives (name, size, time); null for bytes. */
+export function fileIdentity(input: EngineInput): string | null {
   if (typeof File === 'undefined' || !(input instanceof File)) return null;
   return `${input.name}_${input.size}_${input.lastModified}`;
 }
@@ -318,12 +330,13 @@ function dropKeptDocument(identity: string): void {
 /** The worker's document for a file, kept by identity (least recently used goes first). */
 function keptDocument(input: EngineInput): { document: Promise<PDFDocumentProxy>; kept: boolean } {
   const identity = fileIdentity(input);
-  if (identity === null) return { document: openPdfJsDocumentOnce(input), kept: false };
+  const thumbnails = { maxImageSize: THUMBNAIL_MAX_IMAGE_PIXELS };
+  if (identity === null) return { document: openPdfJsDocumentOnce(input, thumbnails), kept: false };
   let kept = keptDocuments.get(identity);
   if (kept) {
     keptDocuments.delete(identity);
   } else {
-    const document = openPdfJsDocumentOnce(input);
+    const document = openPdfJsDocumentOnce(input, thumbnails);
     document.catch(() => undefined);
     kept = { document, timer: null };
   }
