@@ -17,7 +17,7 @@ import { describeFailure, PDF_TO_IMAGES_PREFIX, PlainError } from './failures';
 import { yieldToEventLoop } from './pdfDocument';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
-import { refuseOversizedPage } from './thumbnailGuard';
+import { refuseOversizedPage, refuseOversizedPages } from './contentGuard';
 import type { OperationOptions, ProgressCallback, WorkerRequest, WorkerResult } from './types';
 
 export const PdfEngine = {
@@ -63,7 +63,7 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
     case 'inspect':
       return inspectPdf(first);
     case 'pdfToImages':
-      return renderPdfToImages(first, options, onProgress).catch((error: unknown) => {
+      return refuseOversizedPages(first).then(() => renderPdfToImages(first, options, onProgress)).catch((error: unknown) => {
         console.error('Error converting PDF to images:', error);
         throw new PlainError(`${PDF_TO_IMAGES_PREFIX}${describeFailure(error, first)}`, { cause: error });
       });

@@ -1,9 +1,9 @@
-// Pages too large for the renderer to draw as a thumbnail: the renderer
+// Pages too large for the renderer to draw (as a thumbnail or an image): the renderer
 // inflates a page's content whole, and a 1 MB file whose content inflates to
 // 1 GiB took 2.5 to 3.1 GB to draw. The engine worker reads each file's page
 // content once with the document library (dropping what it inflates to as it
 // goes) and keeps which pages are over the limit, for a few files at a time.
-import { PlainError } from './failures';
+import { LimitError } from './imageLimits';
 import { contentFaults, MAX_PAGE_CONTENT_BYTES } from './pageDamage';
 import { loadInput } from './pdfDocument';
 import { fileIdentity } from './render';
@@ -33,9 +33,16 @@ function oversizedPages(input: EngineInput): Promise<Set<number>> {
   return pages;
 }
 
+const tooLarge = (page: number) =>
+  new LimitError(`page ${page} is too large to draw: its content unpacks to more than ${MAX_PAGE_CONTENT_BYTES / 2 ** 20} MB`);
+
 /** Fails with a plain reason when the 1-based page's content is too large to draw. */
 export async function refuseOversizedPage(input: EngineInput, page: number): Promise<void> {
-  if ((await oversizedPages(input)).has(page)) {
-    throw new PlainError(`page ${page} is too large to draw: its content unpacks to more than ${MAX_PAGE_CONTENT_BYTES / 2 ** 20} MB`);
-  }
+  if ((await oversizedPages(input)).has(page)) throw tooLarge(page);
+}
+
+/** Fails with a plain reason, naming the first such page, when any page's content is too large to draw. */
+export async function refuseOversizedPages(input: EngineInput): Promise<void> {
+  const pages = [...(await oversizedPages(input))].sort((a, b) => a - b);
+  if (pages.length > 0) throw tooLarge(pages[0]);
 }

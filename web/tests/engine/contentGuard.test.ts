@@ -1,5 +1,5 @@
 // A page whose content unpacks to more than the renderer may be handed is not
-// drawn as a thumbnail; the other pages of the file are.
+// drawn: no thumbnail of it (the file's other pages are drawn), no export.
 import { deflateSync } from 'node:zlib';
 import { expect, test } from 'vitest';
 import { MAX_PAGE_CONTENT_BYTES, contentFaults } from '@/lib/engine/pageDamage';
@@ -22,7 +22,7 @@ function contentBombPdf(): Uint8Array<ArrayBuffer> {
   ]);
 }
 
-test('the content of a page that unpacks past the limit is refused for a thumbnail; other pages go on to be drawn', { timeout: 60_000 }, async () => {
+test('a page whose content unpacks past the limit gets no thumbnail and stops the export; other pages get thumbnails', { timeout: 60_000 }, async () => {
   const bytes = contentBombPdf();
   expect(bytes.length).toBeLessThan(400 * 1024);
   expect(contentFaults(await loadPdf(bytes))).toEqual({ damaged: [], oversized: [1] });
@@ -35,4 +35,6 @@ test('the content of a page that unpacks past the limit is refused for a thumbna
   expect(await thumbnail(1)).toBe('page 1 is too large to draw: its content unpacks to more than 256 MB');
   // Past the guard: this Node test has no canvas to draw on.
   expect(await thumbnail(2)).toBe(THUMBNAILS_UNSUPPORTED);
+  const exported = await dispatchWorkerRequest({ id: 'x', mode: 'pdfToImages', files: [file], options: {} }).catch((error: Error) => error.message);
+  expect(exported).toBe('Failed to convert PDF to images: bomb.pdf: page 1 is too large to draw: its content unpacks to more than 256 MB');
 });
