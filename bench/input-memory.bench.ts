@@ -7,7 +7,9 @@
 //   down from the hundreds of MB that exhausted the web process) and real
 //   documents: ours after the renderer's input screen, the peer pdf.js alone.
 // - Images to PDF on a large opaque PNG (made by ImageMagick): ours against the
-//   PDF library's own PNG embedding, which images to PDF used before.
+//   PDF library's own PNG embedding, which images to PDF used before; and on the
+//   same picture as an 8-bit RGB TIFF: ours against decoding it to RGBA and
+//   splitting the planes, as images to PDF did before.
 // Run from web/: npx vite-node ../bench/input-memory.bench.ts
 // BENCH_MB: sizes of the zero files (default "10,40"); BENCH_PNG: PNG size (default 6000x6000).
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -66,6 +68,9 @@ try {
   const png = join(dir, 'photo.png');
   execFileSync('convert', ['-size', PNG_SIZE, 'plasma:fractal', '-depth', '8', '-define', 'png:color-type=2', png]);
   cases.push({ label: `${PNG_SIZE} RGB PNG (ImageMagick, ${(statSync(png).size / MiB).toFixed(0)} MB) to PDF`, path: png, ours: 'png-ours', peer: 'png-peer', peerName: 'pdf-lib embedPng' });
+  const tiff = join(dir, 'scan.tif');
+  execFileSync('convert', [png, '-compress', 'LZW', tiff]);
+  cases.push({ label: `${PNG_SIZE} RGB TIFF, LZW (ImageMagick, ${(statSync(tiff).size / MiB).toFixed(0)} MB) to PDF`, path: tiff, ours: 'tiff-ours', peer: 'tiff-peer', peerName: 'decoded to RGBA, planes split' });
 
   const idle = median(Array.from({ length: RUNS }, () => measure('idle', cases[0].path).peakMiB));
   console.log(`idle process (modules loaded): ${idle.toFixed(0)} MiB`);

@@ -227,6 +227,22 @@ function decodeFrame(buffer: ArrayBuffer, ifd: Ifd): TiffFrame {
       ...(opaque ? {} : { alpha }),
     };
   }
+  // 8-bit RGB or grey (black is zero) without extra samples is already what a
+  // PDF image holds: kept as decoded, with no RGBA copy (which took a
+  // 144-million-pixel page from 0.4 GB of samples to 1.5 GB more).
+  const plainRgb = photometric === 2 && samplesPerPixel === 3;
+  const plainGrey = photometric === 1 && samplesPerPixel === 1;
+  if (bits === 8 && (plainRgb || plainGrey) && compression !== 6 && compression !== 7) {
+    return {
+      width,
+      height,
+      samples: data.subarray(0, rowBytes * height),
+      colorSpace: plainRgb ? 'DeviceRGB' : 'DeviceGray',
+      bitsPerComponent: 8,
+      invert: false,
+      orientation: orientation >= 1 && orientation <= 8 ? orientation : 1,
+    };
+  }
   let rgba: Uint8Array;
   try {
     rgba = UTIF.toRGBA8(ifd as unknown as UTIF.IFD);
