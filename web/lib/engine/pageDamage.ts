@@ -66,8 +66,3 @@ export function contentFaults(doc: PDFDocument): ContentFaults {
   });
   return faults;
 }
-
-/** 1-based numbers of the pages with a content stream whose Flate data are broken or cut short. */
-export function damagedContentPages(doc: PDFDocument): number[] {
-  return contentFaults(doc).damaged;
-}
