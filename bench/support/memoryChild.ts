@@ -17,7 +17,7 @@ const [side, path] = process.argv.slice(-2);
 
 async function openInRenderer(bytes: Uint8Array, screened: boolean): Promise<string> {
   const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
-  const refusal = screened ? rendererInputRefusal(bytes) : null;
+  const refusal = screened ? await rendererInputRefusal(bytes) : null;
   if (refusal) return `refused: ${refusal}`;
   try {
     const document = await pdfjs.getDocument({ data: bytes, verbosity: 0 }).promise;

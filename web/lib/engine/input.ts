@@ -53,18 +53,32 @@ export function hasPdfHeader(bytes: Uint8Array): boolean {
  */
 export const MAX_RENDERER_WORD = 4 * 1024 * 1024;
 
-/** Length of the longest run of bytes without a line break or "<". */
-export function longestUnbrokenRun(bytes: Uint8Array): number {
-  let longest = 0;
-  let start = 0;
+/** Where a run of bytes without a line break or "<" stands, carried from one piece of a file to the next. */
+interface RunState {
+  longest: number;
+  current: number;
+}
+
+function extendRuns(state: RunState, bytes: Uint8Array): void {
+  let { longest, current } = state;
   for (let i = 0; i < bytes.length; i++) {
     const b = bytes[i];
     if (b === 0x0a || b === 0x0d || b === 0x3c) {
-      if (i - start > longest) longest = i - start;
-      start = i + 1;
+      if (current > longest) longest = current;
+      current = 0;
+    } else {
+      current += 1;
     }
   }
-  return Math.max(longest, bytes.length - start);
+  state.longest = Math.max(longest, current);
+  state.current = current;
+}
+
+/** Length of the longest run of bytes without a line break or "<". */
+export function longestUnbrokenRun(bytes: Uint8Array): number {
+  const state = { longest: 0, current: 0 };
+  extendRuns(state, bytes);
+  return state.longest;
 }
 
 const isDigit = (b: number | undefined) => b !== undefined && b >= 0x30 && b <= 0x39;
@@ -75,27 +89,23 @@ function matchesAt(bytes: Uint8Array, at: number, word: string): boolean {
   return true;
 }
 
-/**
- * True when the file ends with a "startxref" whose offset points at a
- * cross-reference section ("xref", or "n g obj" of a cross-reference stream):
- * the renderer then reads the file's index instead of rebuilding it.
- */
-export function hasUsableXref(bytes: Uint8Array): boolean {
-  const from = Math.max(0, bytes.length - HEADER_WINDOW);
-  let at = -1;
-  for (let i = bytes.length - 9; i >= from; i--) {
-    if (matchesAt(bytes, i, 'startxref')) {
-      at = i + 9;
-      break;
-    }
+/** The offset the last "startxref" in a file's tail points at; -1 when there is none. */
+function startxrefOffset(tail: Uint8Array): number {
+  for (let i = tail.length - 9; i >= 0; i--) {
+    if (!matchesAt(tail, i, 'startxref')) continue;
+    let at = i + 9;
+    while (isSpace(tail[at])) at++;
+    if (!isDigit(tail[at])) return -1;
+    let offset = 0;
+    while (isDigit(tail[at])) offset = offset * 10 + (tail[at++] - 0x30);
+    return offset;
   }
-  if (at < 0) return false;
-  while (isSpace(bytes[at])) at++;
-  let offset = 0;
-  if (!isDigit(bytes[at])) return false;
-  while (isDigit(bytes[at])) offset = offset * 10 + (bytes[at++] - 0x30);
-  if (offset >= bytes.length) return false;
-  let p = offset;
+  return -1;
+}
+
+/** True when the bytes start (after white space) with "xref" or an "n g obj" header. */
+function startsCrossReference(bytes: Uint8Array): boolean {
+  let p = 0;
   while (isSpace(bytes[p])) p++;
   if (matchesAt(bytes, p, 'xref')) return true;
   for (let field = 0; field < 2; field++) {
@@ -107,13 +117,55 @@ export function hasUsableXref(bytes: Uint8Array): boolean {
   return matchesAt(bytes, p, 'obj');
 }
 
+/** Reads parts of an input without reading all of it: a file's pieces are read as asked. */
+interface ByteSource {
+  size: number;
+  read(start: number, end: number): Promise<Uint8Array>;
+}
+
+function byteSource(input: EngineInput): ByteSource {
+  if (isBlobInput(input)) {
+    return { size: input.size, read: async (start, end) => new Uint8Array(await input.slice(start, end).arrayBuffer()) };
+  }
+  const bytes = input instanceof Uint8Array ? input : ArrayBuffer.isView(input) ? new Uint8Array((input as ArrayBufferView).buffer, (input as ArrayBufferView).byteOffset, (input as ArrayBufferView).byteLength) : new Uint8Array(input as ArrayBuffer);
+  return { size: bytes.length, read: async (start, end) => bytes.subarray(start, end) };
+}
+
+/** True when the file ends with a "startxref" that points at a cross-reference section. */
+async function sourceHasUsableXref(source: ByteSource): Promise<boolean> {
+  const offset = startxrefOffset(await source.read(Math.max(0, source.size - HEADER_WINDOW), source.size));
+  return offset >= 0 && offset < source.size && startsCrossReference(await source.read(offset, Math.min(source.size, offset + 64)));
+}
+
 /**
- * Why the renderer may not be handed these bytes, or null when it may: no PDF
- * header, or a run of filler long enough to exhaust memory should the renderer
- * have to rebuild the file's index (that is, when the file's own index is not usable).
+ * True when the file ends with a "startxref" whose offset points at a
+ * cross-reference section ("xref", or "n g obj" of a cross-reference stream):
+ * the renderer then reads the file's index instead of rebuilding it.
  */
-export function rendererInputRefusal(bytes: Uint8Array): string | null {
-  if (!hasPdfHeader(bytes)) return DAMAGED_PDF_REASON;
-  if (!hasUsableXref(bytes) && longestUnbrokenRun(bytes) > MAX_RENDERER_WORD) return DAMAGED_PDF_REASON;
+export function hasUsableXref(bytes: Uint8Array): boolean {
+  const offset = startxrefOffset(bytes.subarray(Math.max(0, bytes.length - HEADER_WINDOW)));
+  return offset >= 0 && offset < bytes.length && startsCrossReference(bytes.subarray(offset, offset + 64));
+}
+
+/** Pieces a file is read in while its runs are measured. */
+const SCAN_PIECE = 8 * 1024 * 1024;
+
+/**
+ * Why the renderer may not be handed an input, or null when it may: over the
+ * size cap, no PDF header, or a run of filler long enough to exhaust memory
+ * should the renderer have to rebuild the file's index (that is, when the
+ * file's own index is not usable). A file is read in pieces, so one refused
+ * is never held whole.
+ */
+export async function rendererInputRefusal(input: EngineInput): Promise<string | null> {
+  checkInputSize(input);
+  const source = byteSource(input);
+  if (!hasPdfHeader(await source.read(0, HEADER_WINDOW))) return DAMAGED_PDF_REASON;
+  if (await sourceHasUsableXref(source)) return null;
+  const runs = { longest: 0, current: 0 };
+  for (let at = 0; at < source.size; at += SCAN_PIECE) {
+    extendRuns(runs, await source.read(at, Math.min(source.size, at + SCAN_PIECE)));
+    if (runs.longest > MAX_RENDERER_WORD) return DAMAGED_PDF_REASON;
+  }
   return null;
 }

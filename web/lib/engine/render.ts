@@ -78,10 +78,10 @@ export const THUMBNAIL_MAX_IMAGE_PIXELS = 40_000_000;
  * caller owns the task and destroys it when done.
  */
 async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions = {}): Promise<PDFDocumentLoadingTask> {
-  // Checked before the renderer sees them (see rendererInputRefusal).
-  const bytes = await readInputBytes(input);
-  const refusal = rendererInputRefusal(bytes);
+  // Checked before the renderer sees them, and before a file is read whole (see rendererInputRefusal).
+  const refusal = await rendererInputRefusal(input);
   if (refusal) throw new PlainError(refusal);
+  const bytes = await readInputBytes(input);
   const pdfjs = await loadPdfJs();
   const worker = await getRendererWorker();
   // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a

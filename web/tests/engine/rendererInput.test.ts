@@ -1,6 +1,6 @@
 // What the renderer is never handed: files without a PDF header, and files
 // whose filler would make it rebuild their index at tens of times their size.
-import { describe, expect, test } from 'vitest';
+import { describe, expect, test, vi } from 'vitest';
 import { DAMAGED_PDF_REASON } from '@/lib/engine/failures';
 import { MAX_RENDERER_WORD, hasUsableXref, rendererInputRefusal } from '@/lib/engine/input';
 import { openPdfJsDocumentOnce } from '@/lib/engine/render';
@@ -32,8 +32,11 @@ describe('rendererInputRefusal', () => {
     ['a groff document', () => fixture('groff-two-pages.pdf'), null],
     ['a qpdf document with a cross-reference stream', () => fixture('variant-objstm-manpages.pdf'), null],
     ['a real document holding long filler, its index intact', paddedRealPdf, null],
-  ])('%s', (_name, make, expected) => {
-    expect(rendererInputRefusal(make())).toBe(expected);
+  ])('%s', async (_name, make, expected) => {
+    const bytes = make();
+    expect(await rendererInputRefusal(bytes)).toBe(expected);
+    // A file is read in pieces, with the same answer.
+    expect(await rendererInputRefusal(new File([bytes as BlobPart], 'x.pdf'))).toBe(expected);
   });
 
   test('a usable index is told from a broken one', () => {
@@ -44,6 +47,13 @@ describe('rendererInputRefusal', () => {
     const moved = real.toString('latin1').replace(/startxref\s+\d+/, 'startxref\n12');
     expect(hasUsableXref(new Uint8Array(Buffer.from(moved, 'latin1')))).toBe(false);
   });
+});
+
+test('a file is refused without being read whole', async () => {
+  const file = new File([header, filler(MAX_RENDERER_WORD * 3)], 'zeros.pdf');
+  const read = vi.spyOn(file, 'arrayBuffer');
+  expect(await rendererInputRefusal(file)).toBe(DAMAGED_PDF_REASON);
+  expect(read).not.toHaveBeenCalled();
 });
 
 test('the renderer refuses a header followed by zeros before opening it', async () => {
