@@ -1,6 +1,7 @@
-// Pages whose content cannot be read in full: a content stream whose Flate
-// data break off or fail. Such pages are copied as they are (nothing here
-// rewrites or drops them); the workspace names them.
+// Reading every page's content once: pages whose content cannot be read in
+// full (a content stream whose Flate data break off or fail), which are copied
+// as they are (nothing here rewrites or drops them) and named by the workspace;
+// and pages whose content unpacks to more than the renderer may be handed.
 import { PDFArray, PDFName, PDFRawStream, type PDFDocument, type PDFPage } from 'pdf-lib';
 import { inflateCheck } from './inflateCheck';
 
