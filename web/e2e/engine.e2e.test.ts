@@ -160,7 +160,7 @@ test('images to PDF in the worker: a WebP is converted; a damaged TIFF fails wit
   );
   const checked = checkPdf(made.pdf.bytes);
   expect(checked.pages.map((p) => [p.width, p.height])).toEqual([[40, 30]]);
-  expect(made.tiffError).toBe('scan.tif: the TIFF image is damaged');
+  expect(made.tiffError).toBe('Failed to convert images to PDF: scan.tif: the TIFF image is damaged');
   // The engine in the worker answered the TIFF's failure: final, no second run on the main thread.
   expect(consoleLines.filter((l) => l.includes('Worker imagesToPdf failed'))).toHaveLength(0);
   await page.close();
@@ -183,10 +183,14 @@ test('failures name the file with a plain reason, once: encrypted merge input, p
       () => 'no error',
       (error: Error) => error.message,
     );
-  expect(await failure('merge', [await pdfFile([100]), lockedFile])).toBe('Failed to merge PDFs: contract.pdf: The PDF is encrypted');
-  expect(await failure('pdfToImages', [lockedFile])).toBe('contract.pdf: the PDF is password-protected');
+  expect(await failure('merge', [await pdfFile([100]), lockedFile])).toBe('Failed to merge PDFs: contract.pdf: the PDF is password-protected');
+  expect(await failure('pdfToImages', [lockedFile])).toBe('Failed to convert PDF to images: contract.pdf: the PDF is password-protected');
+  // Encrypted with an owner password only: the renderer could draw it, but it is refused like everywhere else.
+  const ownerOnly = { name: 'contract.pdf', type: 'application/pdf', bytes: new Uint8Array(readFileSync(new URL('../tests/fixtures/owner-only-rc4-128-restricted.pdf', import.meta.url))) };
+  expect(await failure('pdfToImages', [ownerOnly])).toBe('Failed to convert PDF to images: contract.pdf: the PDF is password-protected');
+  expect(await failure('split', [ownerOnly])).toBe('Failed to split PDF: contract.pdf: the PDF is password-protected');
   const notes = { name: 'notes.pdf', type: 'application/pdf', bytes: new TextEncoder().encode('just some notes, not a PDF') };
-  expect(await failure('pdfToImages', [notes])).toBe('notes.pdf: the file is damaged or is not a PDF');
+  expect(await failure('pdfToImages', [notes])).toBe('Failed to convert PDF to images: notes.pdf: the file is damaged or is not a PDF');
   expect(await failure('compress', [notes])).toBe('Failed to compress PDF: notes.pdf: the file is damaged or is not a PDF');
   expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
   await page.close();

@@ -69,9 +69,12 @@ describe('formats the web view decodes', () => {
     expect(out.blob.bytes.length).toBeLessThan(4 * webp.length);
   });
 
+  // 4000 pixels wide, the opacity test reads 1000 rows at a time: the transparent band lies in the second.
+  const TRANSPARENT_BELOW = ['-size', '4000x1200', 'xc:#3366cc', '-alpha', 'set', '(', '-size', '4000x100', 'xc:none', ')', '-geometry', '+0+1100', '-compose', 'copy', '-composite'];
   test.each([
     { name: 'a lossless WebP', args: [...PHOTO, '-define', 'webp:lossless=true'], masks: 0 },
     { name: 'a lossy WebP with transparency', args: [...PHOTO, '-alpha', 'set', '-channel', 'A', '-evaluate', 'set', '50%', '+channel', '-quality', '80'], masks: 1 },
+    { name: 'a lossy WebP transparent only in its bottom rows', args: [...TRANSPARENT_BELOW, '-define', 'webp:lossless=false', '-quality', '80'], masks: 1 },
   ])('$name stays lossless (PNG data, its transparency as a mask)', async ({ args, masks }) => {
     const webp = magick(args, 'x.webp');
     const out = await processInHarness<Output>(page, 'imagesToPdf', [image(webp, 'x.webp', 'image/webp')]);
@@ -102,7 +105,7 @@ describe('formats the web view decodes', () => {
   test('only unreadable images: the run fails naming each file', async () => {
     const heic = magick([...PHOTO], 'scan.heic');
     await expect(processInHarness(page, 'imagesToPdf', [image(heic, 'scan.heic', 'image/heic')])).rejects.toThrow(
-      /^scan\.heic: this image format cannot be read$/,
+      /^Failed to convert images to PDF: scan\.heic: this image format cannot be read$/,
     );
   });
 });

@@ -20,6 +20,7 @@ import {
   activeFile,
   cropPreviewPage,
   executeDisabled,
+  fileDamagedPages,
   fileProblem,
   orderFor,
   pageCountTotal,
@@ -156,6 +157,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
             acceptImages={mode === 'imagesToPdf'}
             multiple
             problemFor={(file) => fileProblem(state, file)}
+            damagedPagesFor={(file) => fileDamagedPages(state, file)}
           >
             {queuePanels({ state, handlers, previews, texts })}
           </FileCanvas>

@@ -6,6 +6,11 @@ export function problemText(errors: PdfProcessorMessages['errors'], problem: Pdf
   return problem === 'encrypted' ? errors.encryptedFile : errors.damagedFile;
 }
 
+/** The mark of a PDF with pages that cannot be read in full; `copied` for the run's result. */
+export function damagedPagesText(errors: PdfProcessorMessages['errors'], pages: readonly number[], copied = false): string {
+  return (copied ? errors.damagedPagesCopied : errors.damagedPages)(pages.join(', '));
+}
+
 /** The run button's text for a mode, the picked page count and the queue length. */
 export function executeButtonLabel(catalog: MessageCatalog, mode: OperationMode, pickedPages: number, fileCount: number): string {
   const buttons = catalog.components.pdfProcessor.processButton;

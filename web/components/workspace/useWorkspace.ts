@@ -121,9 +121,9 @@ function usePageCounts(
         request.then(settle, settle);
       }
       request.then(
-        ({ pageCount, problem }) => {
+        ({ pageCount, problem, damagedPages }) => {
           if (id !== batch.current || !mounted.current || typeof pageCount !== 'number') return;
-          dispatch({ type: 'pageCount', signature, count: pageCount, problem });
+          dispatch({ type: 'pageCount', signature, count: pageCount, problem, damagedPages });
         },
         () => undefined,
       );

@@ -73,7 +73,7 @@ export async function cropPages(
       if (w <= 0 || h <= 0) {
         throw new PlainError(
           `Crop margins exceed page bounds on page ${number}. ` +
-            `Details: mediaBox=(${rounded(W)}x${rounded(H)}), ` +
+            `Details: visibleBox=(${rounded(W)}x${rounded(H)}), ` +
             `rotation=${String(rotation)}, normalized=${String(s)}, ` +
             `visual=(T:${rounded(visual.top)},R:${rounded(visual.right)},B:${rounded(visual.bottom)},L:${rounded(visual.left)}), ` +
             `logical=(T:${rounded(logical.top)},R:${rounded(logical.right)},B:${rounded(logical.bottom)},L:${rounded(logical.left)}), ` +

@@ -25,6 +25,9 @@ export const DAMAGED_PDF_REASON = 'the file is damaged or is not a PDF';
 export const PASSWORD_REASON = 'the PDF is password-protected';
 export const UNREADABLE_IMAGE_REASON = 'the image is damaged or its format cannot be read';
 export const OUT_OF_MEMORY_REASON = 'there was not enough memory to process the file';
+/** The failure prefixes of the two conversions (the other operations keep theirs beside their code). */
+export const PDF_TO_IMAGES_PREFIX = 'Failed to convert PDF to images: ';
+export const IMAGES_TO_PDF_PREFIX = 'Failed to convert images to PDF: ';
 export const PAGE_TREE_LOOP_REASON = 'the file is damaged: its page tree loops back on itself';
 
 /** The largest input the engine takes (512 MiB); larger files are refused before they are read. */

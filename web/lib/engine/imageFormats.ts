@@ -67,6 +67,26 @@ function* jpegSegments(bytes: Uint8Array): Generator<{ marker: number; start: nu
 }
 
 /**
+ * What is wrong with a JPEG's structure: "cut" when a segment runs past the
+ * end of the file or no end-of-image marker follows the first scan, "damaged"
+ * when there is no scan at all; null when it is whole. Inside the coded data a
+ * 0xFF byte is followed only by 0x00 or a restart marker, so 0xFF 0xD9 there
+ * is the end.
+ */
+export function jpegFault(bytes: Uint8Array): 'cut' | 'damaged' | null {
+  let scanAt = -1;
+  for (const segment of jpegSegments(bytes)) {
+    if (segment.start + segment.length > bytes.length) return 'cut';
+    if (segment.marker === 0xda) scanAt = segment.start + segment.length;
+  }
+  if (scanAt < 0) return 'damaged';
+  for (let i = scanAt; i + 1 < bytes.length; i++) {
+    if (bytes[i] === 0xff && bytes[i + 1] === 0xd9) return null;
+  }
+  return 'cut';
+}
+
+/**
  * The pixel size a file's header records, without decoding it; null when the
  * header does not say (or the format is one the header is not read for).
  */

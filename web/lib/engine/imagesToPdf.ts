@@ -12,6 +12,7 @@ import {
 } from 'pdf-lib';
 import {
   isLossySource,
+  jpegFault,
   orientationMatrix,
   readExifOrientation,
   readPixelSize,
@@ -19,9 +20,11 @@ import {
   swapsSides,
   type SniffedFormat,
 } from './imageFormats';
-import { inputName, NamedFailure, PlainError, plainReason } from './failures';
+import { IMAGES_TO_PDF_PREFIX, inputName, NamedFailure, PlainError, plainReason } from './failures';
 import { checkDecodedImageSize } from './imageLimits';
 import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
+import { checkPngData, type CheckedPng } from './pngCheck';
+import { canEmbedPngAsIs, embedPngAsIs } from './pngEmbed';
 import { decodeTiffFrames, type TiffFrame } from './tiff';
 import { reportProgress } from './progress';
 import type { EngineInput, FailedImage, ImagesToPdfResult, OperationOptions, ProgressCallback } from './types';
@@ -129,11 +132,15 @@ function context2d(canvas: DrawingCanvas): CanvasRenderingContext2D | OffscreenC
 /** What the platform's decoder could not read; shown after the file's name. */
 const UNREADABLE = 'this image format cannot be read';
 
-function isFullyOpaque(ctx: CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D, width: number, height: number): boolean {
-  // Read in bands, so a large photo is never held twice at once.
+/** True when every pixel of the canvas is opaque; read a band of rows at a time, so a large photo is never held twice. */
+export function isFullyOpaque(
+  ctx: Pick<CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D, 'getImageData'>,
+  width: number,
+  height: number,
+): boolean {
   const band = Math.max(1, Math.floor(4_000_000 / width));
   for (let y = 0; y < height; y += band) {
-    const data = ctx.getImageData(0, 0, width, Math.min(band, height - y)).data;
+    const data = ctx.getImageData(0, y, width, Math.min(band, height - y)).data;
     for (let i = 3; i < data.length; i += 4) if (data[i] !== 255) return false;
   }
   return true;
@@ -261,12 +268,32 @@ async function embedEncoded(doc: PDFDocument, normalized: NormalizedImage, orien
   }
 }
 
+/**
+ * Refuses a PNG or JPEG file over the size caps, or cut short or damaged, before the
+ * library reads it: its PNG decoder never returns from a file cut short, and it
+ * stores JPEG data without reading them. Answers what the PNG check found.
+ */
+function checkWholeImage(bytes: Uint8Array, format: 'png' | 'jpeg'): CheckedPng | null {
+  const size = readPixelSize(bytes, format);
+  if (size) checkDecodedImageSize(size.width, size.height);
+  if (format === 'png') return checkPngData(bytes);
+  const fault = jpegFault(bytes);
+  if (fault) throw new PlainError(`the JPEG image is damaged${fault === 'cut' ? ' (it is cut short)' : ''}`);
+  return null;
+}
+
 /** The images one input gives, in page order: one, or one per frame of a TIFF. */
 async function* imagesOf(doc: PDFDocument, image: EngineInput): AsyncGenerator<PlacedImage> {
   const bytes = await readInputBytes(image);
   const format = classify(image, bytes);
   if (format === 'png' || format === 'jpeg') {
-    yield await embedEncoded(doc, { bytes, format }, readExifOrientation(bytes, format));
+    const png = checkWholeImage(bytes, format);
+    const orientation = readExifOrientation(bytes, format);
+    if (png && canEmbedPngAsIs(png)) {
+      yield { ref: embedPngAsIs(doc, png), width: png.header.width, height: png.header.height, orientation };
+      return;
+    }
+    yield await embedEncoded(doc, { bytes, format }, orientation);
     return;
   }
   if (format === 'tiff') {
@@ -317,7 +344,7 @@ export async function createPdfFromImages(
   options: OperationOptions = {},
   onProgress?: ProgressCallback,
 ): Promise<ImagesToPdfResult> {
-  if (!images || images.length === 0) throw new PlainError('No images provided');
+  if (!images || images.length === 0) throw new PlainError(`${IMAGES_TO_PDF_PREFIX}No images provided`);
   const doc = await PDFDocument.create();
   const margin = resolveMargin(options.pageMarginPoints);
   const background = parseBackgroundColor(options.backgroundColor);
@@ -338,7 +365,7 @@ export async function createPdfFromImages(
     }
   }
   if (failedImages.length === images.length) {
-    throw new NamedFailure(failedImages.map((f) => `${f.name || `file ${f.index + 1}`}: ${f.reason}`).join('; '));
+    throw new NamedFailure(IMAGES_TO_PDF_PREFIX + failedImages.map((f) => `${f.name || `file ${f.index + 1}`}: ${f.reason}`).join('; '));
   }
   return { data: await savePdf(doc), failedImages };
 }

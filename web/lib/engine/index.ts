@@ -26,7 +26,7 @@ import type {
   ProcessResult,
   ProgressCallback,
 } from './types';
-import { describeFailure } from './failures';
+import { describeFailure, PDF_TO_IMAGES_PREFIX } from './failures';
 import { OperationCancelled, stoppingWhen } from './progress';
 import { WORKER_STOPPED_REASON, WorkerFailure, pdfWorkerClient } from './workerClient';
 
@@ -292,7 +292,7 @@ export async function processPdf(
     case 'pdfToImages':
       // Rendering to images needs the worker's canvas; it has no main-thread run.
       return pdfWorkerClient.run<ImageExportResult>('pdfToImages', [first], options, onProgress, { signal }).catch((error: unknown) => {
-        throw error instanceof WorkerFailure ? new Error(describeFailure(error, first)) : error;
+        throw error instanceof WorkerFailure ? new Error(`${PDF_TO_IMAGES_PREFIX}${describeFailure(error, first)}`) : error;
       });
     case 'imagesToPdf':
       return runImagesToPdf(files, options, onProgress, signal);

@@ -3,19 +3,19 @@
 // rotation and document information. Nothing here touches window, document or
 // Worker, so the module runs the same in the worker, on the page and in Node.
 import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, ParseSpeeds, type PDFPage } from 'pdf-lib';
-import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PlainError, checkInputSize, describeFailure } from './failures';
+import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PASSWORD_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
-import { readInputBytes } from './input';
+import { hasPdfHeader, readInputBytes } from './input';
 import { isCancelled } from './progress';
 import './pdfLibTuning';
 
-export { isBlobInput, readInputBytes } from './input';
+export { hasPdfHeader, isBlobInput, readInputBytes } from './input';
 
-/** Cause reported for an encrypted document, behind the operation's prefix. */
-export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
-
-/** Readers look for the "%PDF-" header within the first 1024 bytes. */
-const HEADER_WINDOW = 1024;
+/**
+ * Cause reported for an encrypted document, behind the operation's prefix: the
+ * renderer's word for one it cannot open, so that every mode says the same.
+ */
+export const ENCRYPTED_PDF_CAUSE = PASSWORD_REASON;
 
 /** Objects written between pauses while saving (the library's default). */
 export const DEFAULT_OBJECTS_PER_TICK = 50;
@@ -32,17 +32,6 @@ export interface LoadPdfOptions {
    * encrypted document would carry enciphered content under a wrong structure.
    */
   allowEncrypted?: boolean;
-}
-
-/** True when "%PDF-" starts within the first 1024 bytes. */
-export function hasPdfHeader(bytes: Uint8Array): boolean {
-  const end = Math.min(bytes.length, HEADER_WINDOW) - 5;
-  for (let i = 0; i <= end; i++) {
-    if (bytes[i] === 0x25 && bytes[i + 1] === 0x50 && bytes[i + 2] === 0x44 && bytes[i + 3] === 0x46 && bytes[i + 4] === 0x2d) {
-      return true;
-    }
-  }
-  return false;
 }
 
 /**

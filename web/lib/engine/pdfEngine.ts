@@ -13,11 +13,12 @@ import {
   rotatePages,
   splitPdf,
 } from './pageOperations';
-import { describeFailure, PlainError } from './failures';
+import { describeFailure, PDF_TO_IMAGES_PREFIX, PlainError } from './failures';
 import { yieldToEventLoop } from './pdfDocument';
 import { isCancelled } from './progress';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
+import { refuseOversizedPage, refuseOversizedPages } from './contentGuard';
 import type { OperationOptions, ProgressCallback, WorkerRequest, WorkerResult } from './types';
 
 export const PdfEngine = {
@@ -63,15 +64,18 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
     case 'inspect':
       return inspectPdf(first);
     case 'pdfToImages':
-      return renderPdfToImages(first, options, onProgress).catch((error: unknown) => {
+      return refuseOversizedPages(first).then(() => renderPdfToImages(first, options, onProgress)).catch((error: unknown) => {
         if (isCancelled(error)) throw error;
         console.error('Error converting PDF to images:', error);
-        throw new PlainError(describeFailure(error, first), { cause: error });
+        throw new PlainError(`${PDF_TO_IMAGES_PREFIX}${describeFailure(error, first)}`, { cause: error });
       });
     case 'imagesToPdf':
       return createPdfFromImages(files, options, onProgress);
-    case 'thumbnail':
-      return renderThumbnailInWorker(first, request.thumbnail?.page ?? 1, request.thumbnail?.width ?? DEFAULT_THUMBNAIL_WIDTH);
+    case 'thumbnail': {
+      const page = request.thumbnail?.page ?? 1;
+      await refuseOversizedPage(first, page);
+      return renderThumbnailInWorker(first, page, request.thumbnail?.width ?? DEFAULT_THUMBNAIL_WIDTH);
+    }
     default:
       throw new PlainError(`Unsupported mode in worker: ${String((request as { mode: unknown }).mode)}`);
   }

@@ -17,6 +17,7 @@ import type {
   ProgressCallback,
 } from './types';
 import { installFilterEmulation } from './canvasFilters';
+import { PASSWORD_REASON, PlainError } from './failures';
 import { embeddedImageRefusal, LimitError, pageCanvasRefusal, RENDERER_IMAGE_CAP_MESSAGE } from './imageLimits';
 import { errorMessage, isBlobInput, yieldToEventLoop } from './pdfDocument';
 import { canvasToBlob, openPdfJsDocumentOnce, pixelsToHold } from './render';
@@ -272,6 +273,12 @@ async function exportPages(
   // Opened strictly, so that a page that cannot be drawn in full is known; such
   // a page is then drawn again from a lenient copy, as far as it can be.
   const document = await openPdfJsDocumentOnce(input, { stopAtErrors: true });
+  // The renderer could draw a document encrypted with an owner password only,
+  // but every other operation refuses it: so does this one.
+  if ((await document.getPermissions().catch(() => null)) !== null) {
+    await document.destroy().catch(() => undefined);
+    throw new PlainError(PASSWORD_REASON);
+  }
   let lenient: Promise<PDFDocumentProxy> | null = null;
   let sink: (ImageSink & { archive?: Promise<Blob> }) | null = null;
   try {

@@ -4,7 +4,8 @@
 // Worker at import, so the module can be imported while pages pre-render.
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import type { EngineInput } from './types';
-import { isBlobInput, readInputBytes } from './input';
+import { isBlobInput, readInputBytes, rendererInputRefusal } from './input';
+import { PlainError } from './failures';
 import { PixelFilterFactory } from './canvasFilters';
 import { MAX_IMAGE_PIXELS } from './imageLimits';
 
@@ -60,18 +61,31 @@ export interface OpenDocumentOptions {
    * without a word (the renderer's default); the export uses it to tell such pages.
    */
   stopAtErrors?: boolean;
+  /** Most pixels an image inside the PDF may have to be decoded; larger ones are left out of the drawing. */
+  maxImageSize?: number;
 }
+
+/**
+ * Images inside a PDF that a thumbnail decodes: the renderer decodes an image
+ * whole whatever size it is drawn at, and a 144-million-pixel one took 3.3 GB
+ * for one thumbnail. 40 million pixels holds an A4 page scanned at 600 dpi;
+ * larger images are left out of thumbnails (the export still draws them).
+ */
+export const THUMBNAIL_MAX_IMAGE_PIXELS = 40_000_000;
 
 /**
  * Starts loading a renderer document from an input, which stays usable. The
  * caller owns the task and destroys it when done.
  */
 async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions = {}): Promise<PDFDocumentLoadingTask> {
+  // Checked before the renderer sees them, and before a file is read whole (see rendererInputRefusal).
+  const refusal = await rendererInputRefusal(input);
+  if (refusal) throw new PlainError(refusal);
+  const bytes = await readInputBytes(input);
   const pdfjs = await loadPdfJs();
   const worker = await getRendererWorker();
   // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a
   // fresh read, raw bytes belong to the caller and are copied.
-  const bytes = await readInputBytes(input);
   const data = isBlobInput(input) ? bytes : bytes.slice();
   const origin = globalThis.location.origin;
   const worker_ = inWorker();
@@ -87,7 +101,7 @@ async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions 
     disableFontFace: worker_,
     useWorkerFetch: !worker_,
     // Images over the cap are not decoded (a few KB can inflate to gigabytes).
-    maxImageSize: MAX_IMAGE_PIXELS,
+    maxImageSize: open.maxImageSize ?? MAX_IMAGE_PIXELS,
     stopAtErrors: open.stopAtErrors ?? false,
     // The worker has no SVG filters: soft masks and transfer functions are applied in pixels.
     ...(worker_ ? { FilterFactory: PixelFilterFactory } : {}),
@@ -126,12 +140,13 @@ async function destroyDocument(document: Promise<PDFDocumentProxy>): Promise<voi
   }
 }
 
-/** The renderer's document for an input; a file object's document is cached. */
+/** The renderer's document for thumbnails of an input; a file object's document is cached. */
 export function openPdfJsDocument(input: EngineInput): Promise<PDFDocumentProxy> {
-  if (!isBlobInput(input)) return openPdfJsDocumentOnce(input);
+  const thumbnails = { maxImageSize: THUMBNAIL_MAX_IMAGE_PIXELS };
+  if (!isBlobInput(input)) return openPdfJsDocumentOnce(input, thumbnails);
   const cached = pdfJsDocumentCache.get(input);
   if (cached) return cached;
-  const document = openPdfJsDocumentOnce(input);
+  const document = openPdfJsDocumentOnce(input, thumbnails);
   document.catch(() => undefined);
   pdfJsDocumentCache.set(input, document);
   releaseOnCollect?.register(input, document);
@@ -298,7 +313,8 @@ interface KeptDocument {
 }
 const keptDocuments = new Map<string, KeptDocument>();
 
-function fileIdentity(input: EngineInput): string | null {
+/** A file's identity across the copies the worker receives (name, size, time); null for bytes. */
+export function fileIdentity(input: EngineInput): string | null {
   if (typeof File === 'undefined' || !(input instanceof File)) return null;
   return `${input.name}_${input.size}_${input.lastModified}`;
 }
@@ -314,12 +330,13 @@ function dropKeptDocument(identity: string): void {
 /** The worker's document for a file, kept by identity (least recently used goes first). */
 function keptDocument(input: EngineInput): { document: Promise<PDFDocumentProxy>; kept: boolean } {
   const identity = fileIdentity(input);
-  if (identity === null) return { document: openPdfJsDocumentOnce(input), kept: false };
+  const thumbnails = { maxImageSize: THUMBNAIL_MAX_IMAGE_PIXELS };
+  if (identity === null) return { document: openPdfJsDocumentOnce(input, thumbnails), kept: false };
   let kept = keptDocuments.get(identity);
   if (kept) {
     keptDocuments.delete(identity);
   } else {
-    const document = openPdfJsDocumentOnce(input);
+    const document = openPdfJsDocumentOnce(input, thumbnails);
     document.catch(() => undefined);
     kept = { document, timer: null };
   }

@@ -139,6 +139,31 @@ async function checkDeflateSizes(bytes: Uint8Array, ifd: Ifd): Promise<void> {
   }
 }
 
+/** Each byte's bits in the opposite order. */
+const REVERSED_BITS = Uint8Array.from({ length: 256 }, (_, b) => {
+  let r = 0;
+  for (let i = 0; i < 8; i++) r |= ((b >> i) & 1) << (7 - i);
+  return r;
+});
+
+/**
+ * The buffer a frame is decoded from. FillOrder 2 stores each byte's pixels
+ * lowest bit first; the decoder heeds it only for its fax codings, so for any
+ * other coding the frame's strips or tiles are turned round in a copy of the file.
+ */
+function frameSource(buffer: ArrayBuffer, ifd: Ifd): ArrayBuffer {
+  if (first(ifd, 266, 1) !== 2 || [2, 3, 4].includes(first(ifd, 259, 1))) return buffer;
+  const copy = new Uint8Array(buffer.slice(0));
+  const tiled = tag(ifd, 324) !== undefined;
+  const offsets = tag(ifd, tiled ? 324 : 273) ?? [];
+  const counts = tag(ifd, tiled ? 325 : 279) ?? [];
+  for (let i = 0; i < offsets.length; i++) {
+    const end = Math.min(copy.length, offsets[i] + (counts[i] ?? 0));
+    for (let at = offsets[i]; at < end; at++) copy[at] = REVERSED_BITS[copy[at]];
+  }
+  return copy.buffer;
+}
+
 function decodeFrame(buffer: ArrayBuffer, ifd: Ifd): TiffFrame {
   const width = first(ifd, 256, 0);
   const height = first(ifd, 257, 0);
@@ -202,6 +227,22 @@ function decodeFrame(buffer: ArrayBuffer, ifd: Ifd): TiffFrame {
       ...(opaque ? {} : { alpha }),
     };
   }
+  // 8-bit RGB or grey (black is zero) without extra samples is already what a
+  // PDF image holds: kept as decoded, with no RGBA copy (which took a
+  // 144-million-pixel page from 0.4 GB of samples to 1.5 GB more).
+  const plainRgb = photometric === 2 && samplesPerPixel === 3;
+  const plainGrey = photometric === 1 && samplesPerPixel === 1;
+  if (bits === 8 && (plainRgb || plainGrey) && compression !== 6 && compression !== 7) {
+    return {
+      width,
+      height,
+      samples: data.subarray(0, rowBytes * height),
+      colorSpace: plainRgb ? 'DeviceRGB' : 'DeviceGray',
+      bitsPerComponent: 8,
+      invert: false,
+      orientation: orientation >= 1 && orientation <= 8 ? orientation : 1,
+    };
+  }
   let rgba: Uint8Array;
   try {
     rgba = UTIF.toRGBA8(ifd as unknown as UTIF.IFD);
@@ -235,7 +276,7 @@ export async function* decodeTiffFrames(bytes: Uint8Array): AsyncGenerator<TiffF
     try {
       checkDecodedImageSize(first(ifd, 256, 0), first(ifd, 257, 0), first(ifd, 258, 1) === 1 ? 1 / 8 : 4);
       await checkDeflateSizes(own, ifd);
-      frame = decodeFrame(buffer, ifd);
+      frame = decodeFrame(frameSource(buffer, ifd), ifd);
     } catch (error) {
       if (error instanceof TiffError || error instanceof LimitError) throw error;
       throw new TiffError('the TIFF image is damaged', { cause: error });

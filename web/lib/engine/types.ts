@@ -35,6 +35,8 @@ export type PdfProblem = 'encrypted' | 'damaged';
 export interface PdfInspection {
   pageCount: number;
   problem?: PdfProblem;
+  /** 1-based pages whose content cannot be read in full (they are copied as they are); absent when none. */
+  damagedPages?: number[];
 }
 
 /**

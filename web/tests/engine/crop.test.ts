@@ -115,7 +115,7 @@ describe('cropPages', () => {
       pages: [1],
       cropMargins: { left: 300, right: 312 } as Record<string, number>,
       message:
-        'Failed to crop pages: Crop margins exceed page bounds on page 1. Details: mediaBox=(612x792), rotation=0, normalized=0, visual=(T:0,R:312,B:0,L:300), logical=(T:0,R:312,B:0,L:300), next=(0x792)',
+        'Failed to crop pages: Crop margins exceed page bounds on page 1. Details: visibleBox=(612x792), rotation=0, normalized=0, visual=(T:0,R:312,B:0,L:300), logical=(T:0,R:312,B:0,L:300), next=(0x792)',
     },
     {
       name: 'page 3 with /Rotate 90',
@@ -123,7 +123,7 @@ describe('cropPages', () => {
       pages: [3, 1],
       cropMargins: { top: 10, right: 800, bottom: 10, left: 10 },
       message:
-        'Failed to crop pages: Crop margins exceed page bounds on page 3. Details: mediaBox=(612x792), rotation=90, normalized=90, visual=(T:10,R:800,B:10,L:10), logical=(T:800,R:10,B:10,L:10), next=(592x-18)',
+        'Failed to crop pages: Crop margins exceed page bounds on page 3. Details: visibleBox=(612x792), rotation=90, normalized=90, visual=(T:10,R:800,B:10,L:10), logical=(T:800,R:10,B:10,L:10), next=(592x-18)',
     },
     {
       name: '/Rotate -90 and rounding halves upward',
@@ -131,7 +131,7 @@ describe('cropPages', () => {
       pages: [1],
       cropMargins: { top: 0.5, right: 400.4, bottom: 0.5, left: 400.5 },
       message:
-        'Failed to crop pages: Crop margins exceed page bounds on page 1. Details: mediaBox=(612x792), rotation=-90, normalized=270, visual=(T:1,R:400,B:1,L:401), logical=(T:401,R:1,B:400,L:1), next=(611x-9)',
+        'Failed to crop pages: Crop margins exceed page bounds on page 1. Details: visibleBox=(612x792), rotation=-90, normalized=270, visual=(T:1,R:400,B:1,L:401), logical=(T:401,R:1,B:400,L:1), next=(611x-9)',
     },
     { name: 'no pages', source: () => letterPage(0), pages: [], cropMargins: {}, message: 'Failed to crop pages: No pages to crop' },
     { name: 'no margins', source: () => letterPage(0), pages: [1], cropMargins: undefined, message: 'Failed to crop pages: No crop margins provided' },

@@ -264,7 +264,7 @@ describe('run wrappers through a worker that runs the engine', () => {
     const warnings = await captureConsole('warn', () =>
       captureConsole('error', async () => processPdf('merge', [await makePdf([100]), file])),
     );
-    expect(warnings.result!.error?.message).toBe('Failed to merge PDFs: contract.pdf: The PDF is encrypted');
+    expect(warnings.result!.error?.message).toBe('Failed to merge PDFs: contract.pdf: the PDF is password-protected');
     expect(warnings.result!.lines.map((l) => l[0])).toEqual(['Error merging PDFs:']);
     expect(warnings.lines).toEqual([]);
   });

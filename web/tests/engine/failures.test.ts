@@ -52,12 +52,12 @@ describe('inputs over the size limit', () => {
     expect(error?.message).toBe(`${prefix}manual.pdf: ${limitText}`);
   });
 
-  test('images to PDF refuses the oversized image by name, without a prefix; the other images are kept', async () => {
+  test('images to PDF refuses the oversized image by name, behind its prefix; the other images are kept', async () => {
     const first = new File([makePng(2, 2)], 'a.png', { type: 'image/png' });
     const { result } = await captureConsole('error', () => createPdfFromImages([first, oversized('scan.png')]));
     expect(result?.failedImages).toEqual([{ index: 1, name: 'scan.png', reason: limitText }]);
     const { error } = await captureConsole('error', () => createPdfFromImages([oversized('scan.png')]));
-    expect(error?.message).toBe(`scan.png: ${limitText}`);
+    expect(error?.message).toBe(`Failed to convert images to PDF: scan.png: ${limitText}`);
   });
 
   test('the limit leaves room for large real documents', () => {

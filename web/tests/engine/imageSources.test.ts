@@ -146,6 +146,35 @@ function crop(raster: Raster, x: number, y: number, width: number, height: numbe
   return { width, height, pixels: Buffer.concat(rows) };
 }
 
+describe('PNG', () => {
+  const photo = [...QUADRANTS, '-resize', '64x48!'];
+  // Opaque, not interlaced: the file's image data are stored as they are (Flate with PNG predictors).
+  test.each([
+    { name: 'RGB 8-bit', args: [...photo, '-depth', '8', '-define', 'png:color-type=2'], color: 'rgb', asIs: true },
+    { name: 'RGB 16-bit', args: [...photo, '-depth', '16', '-define', 'png:color-type=2'], color: 'rgb', asIs: true },
+    { name: 'grey 8-bit', args: [...photo, '-colorspace', 'Gray', '-depth', '8', '-define', 'png:color-type=0'], color: 'gray', asIs: true },
+    { name: 'grey 4-bit', args: [...photo, '-colorspace', 'Gray', '-depth', '4', '-define', 'png:color-type=0', '-define', 'png:bit-depth=4'], color: 'gray', asIs: true },
+    { name: 'bilevel', args: [...photo, '-monochrome', '-define', 'png:color-type=0', '-define', 'png:bit-depth=1'], color: 'gray', asIs: true },
+    { name: 'palette', args: [...photo, '-colors', '4', '-define', 'png:color-type=3'], color: 'index', asIs: true },
+    { name: 'interlaced RGB', args: [...photo, '-depth', '8', '-interlace', 'PNG', '-define', 'png:color-type=2'], color: 'rgb', asIs: false },
+    { name: 'RGB with alpha', args: [...photo, '-depth', '8', '-alpha', 'set', '-channel', 'A', '-evaluate', 'set', '60%', '+channel', '-define', 'png:color-type=6'], color: 'rgb', asIs: false },
+  ])('$name is drawn as ImageMagick reads it', async ({ args, color, asIs }) => {
+    const png = magick(args, 'in.png');
+    const bpc = asIs ? png[24] : 8; // the file's own bit depth when stored as it is
+    const { data, failedImages } = await createPdfFromImages([file(png, 'scan.png', 'image/png')]);
+    expect(failedImages).toEqual([]);
+    checkPdf(data);
+    expect(pdfImages(data)[0]).toMatchObject({ width: 64, height: 48, color, bpc });
+    // Stored as it is: the PDF holds the file's own image data.
+    const idat = Buffer.from(png).indexOf('IDAT');
+    const firstData = Buffer.from(png).subarray(idat + 4, idat + 4 + Math.min(32, Buffer.from(png).readUInt32BE(idat - 4)));
+    expect(Buffer.from(data).indexOf(firstData) >= 0).toBe(asIs);
+    const drawn = popplerPage(data, 1, 144);
+    const reference = readPpm(execFileSync('convert', [writeTemp(png), '-background', 'white', '-flatten', '-resize', `${drawn.width}x${drawn.height}!`, '-depth', '8', 'ppm:-']));
+    expect(difference(drawn, reference)).toBeLessThan(color === 'gray' && bpc === 1 ? 8 : 6);
+  });
+});
+
 describe('TIFF', () => {
   const text = ['-size', '64x48', 'xc:white', '-fill', 'black', '-draw', 'rectangle 0,0 31,23', '-draw', 'circle 48,36 48,44'];
   const photo = [...QUADRANTS, '-resize', '64x48!'];
@@ -259,7 +288,7 @@ describe('images that cannot be read', () => {
   ])('$name is refused before decoding, naming the file and the limit', async ({ make, fileName, type }) => {
     const error = await createPdfFromImages([file(make(), fileName, type)]).catch((e: Error) => e);
     expect(error).toBeInstanceOf(Error);
-    expect((error as Error).message).toMatch(new RegExp(`^${fileName.replace('.', '\\.')}: the image is too large \\(\\d+ × \\d+ pixels; the limit is 150 million pixels\\)$`));
+    expect((error as Error).message).toMatch(new RegExp(`^Failed to convert images to PDF: ${fileName.replace('.', '\\.')}: the image is too large \\(\\d+ × \\d+ pixels; the limit is 150 million pixels\\)$`));
     expect(MAX_IMAGE_PIXELS).toBe(150_000_000);
   });
 

@@ -113,15 +113,16 @@ describe('createPdfFromImages', () => {
     }
   });
 
+  const prefix = 'Failed to convert images to PDF: ';
   test.each([
-    { name: 'no images', images: () => [], message: 'No images provided' },
-    { name: 'nameless bytes of no known format outside a browser', images: () => [new Uint8Array([1, 2, 3, 4])], message: 'file 1: Image rendering requires a browser environment' },
-    { name: 'a WebP file outside a browser', images: () => [new File([new Uint8Array(8)], 'a.webp', { type: 'image/webp' })], message: 'a.webp: Image rendering requires a browser environment' },
-    { name: 'a PNG whose data is damaged', images: () => [new File([makePng(4, 4).slice(0, 40)], 'x.png')], message: 'x.png: the PNG image is damaged' },
-    { name: 'a JPEG without its frame', images: () => [new File([new Uint8Array([0xff, 0xd8, 0xff, 0xd9])], 'x.jpg')], message: 'x.jpg: the JPEG image is damaged' },
-    { name: 'a ".jpg" without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: 'x.jpg: the JPEG image is damaged' },
-    { name: 'two unreadable images', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'a.jpg'), new File([new Uint8Array(3)], 'b.bmp')], message: 'a.jpg: the JPEG image is damaged; b.bmp: Image rendering requires a browser environment' },
-  ])('$name fails naming each image, with a plain cause and no prefix', async ({ images, message }) => {
+    { name: 'no images', images: () => [], message: `${prefix}No images provided` },
+    { name: 'nameless bytes of no known format outside a browser', images: () => [new Uint8Array([1, 2, 3, 4])], message: `${prefix}file 1: Image rendering requires a browser environment` },
+    { name: 'a WebP file outside a browser', images: () => [new File([new Uint8Array(8)], 'a.webp', { type: 'image/webp' })], message: `${prefix}a.webp: Image rendering requires a browser environment` },
+    { name: 'a PNG whose data is damaged', images: () => [new File([makePng(4, 4).slice(0, 40)], 'x.png')], message: `${prefix}x.png: the PNG image is damaged (it is cut short)` },
+    { name: 'a JPEG without its frame', images: () => [new File([new Uint8Array([0xff, 0xd8, 0xff, 0xd9])], 'x.jpg')], message: `${prefix}x.jpg: the JPEG image is damaged` },
+    { name: 'a ".jpg" without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: `${prefix}x.jpg: the JPEG image is damaged` },
+    { name: 'two unreadable images', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'a.jpg'), new File([new Uint8Array(3)], 'b.bmp')], message: `${prefix}a.jpg: the JPEG image is damaged; b.bmp: Image rendering requires a browser environment` },
+  ])('$name fails behind the prefix, naming each image with a plain cause', async ({ images, message }) => {
     const inputs = images();
     const { error, lines } = await captureConsole('error', () => createPdfFromImages(inputs));
     expect(error).toBeInstanceOf(Error);

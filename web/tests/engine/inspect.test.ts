@@ -26,3 +26,29 @@ describe('inspectPdf', () => {
     expect(answer).toEqual({ pageCount: 0, problem: 'damaged' });
   });
 });
+
+describe('pages whose content cannot be read in full', () => {
+  test.each<[string, () => Promise<Uint8Array> | Uint8Array, number[] | undefined]>([
+    ['page 2 of a groff document with broken Flate data', () => fixture('content-stream-bad-flate.pdf'), [2]],
+    ['Flate data cut short (the stream ends early)', () => cutContent(fixture('groff-two-pages.pdf')), [1]],
+    ['the same groff document whole', () => fixture('groff-two-pages.pdf'), undefined],
+    ['69 pages in object streams (qpdf)', () => fixture('variant-objstm-manpages.pdf'), undefined],
+    ['Ghostscript content ending in 0x0D', () => fixture('ghostscript-flate-ends-0d.pdf'), undefined],
+  ])('%s', async (_name, make, expected) => {
+    const result = await inspectPdf(await make());
+    expect(result.problem).toBeUndefined();
+    expect(result.damagedPages).toEqual(expected);
+  });
+});
+
+/** The groff document with its first content stream (page 1's) cut to half its Flate data, its /Length made to match. */
+function cutContent(bytes: Uint8Array): Uint8Array {
+  const text = Buffer.from(bytes).toString('latin1');
+  const stream = /<< \/Filter \/FlateDecode\s*\/Length (\d+)\s*>>\s*stream\r?\n/.exec(text);
+  if (!stream) throw new Error('no Flate stream with a direct length');
+  const start = stream.index + stream[0].length;
+  const half = Math.floor(Number(stream[1]) / 2);
+  const head = `${text.slice(0, stream.index)}<< /Filter /FlateDecode /Length ${half} >>\nstream\n`;
+  const tail = text.slice(text.indexOf('endstream', start));
+  return new Uint8Array(Buffer.from(`${head}${text.slice(start, start + half)}\n${tail}`, 'latin1'));
+}

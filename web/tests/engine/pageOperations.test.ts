@@ -267,7 +267,7 @@ describe('failures: prefix, cause and console line', () => {
     const input = asFile(fixture('owner-only-rc4-128-restricted.pdf'), 'contract.pdf');
     const { error, result } = await captureConsole('error', () => run(input));
     expect(result).toBeUndefined();
-    expect(error?.message).toBe(`${prefix}contract.pdf: The PDF is encrypted`);
+    expect(error?.message).toBe(`${prefix}contract.pdf: the PDF is password-protected`);
   });
 
   test.each(operations)('$op fails on damaged, empty and non-PDF files with a plain reason', async ({ run, prefix }) => {

@@ -12,7 +12,7 @@ import {
   splitPdf,
 } from '@/lib/engine/pageOperations';
 import { captureConsole, checkPdf, fixture } from './helpers';
-import { indirectLengthPdf, pageTreeLoopPdf, wrongDirectLengthPdf } from './support/handMadePdf';
+import { indirectLengthPdf, lengthInObjectStreamPdf, pageTreeLoopPdf, wrongDirectLengthPdf } from './support/handMadePdf';
 
 /** Every PDF-making operation on one input, each answering its output documents. */
 const operations: [string, (input: Uint8Array) => Promise<Uint8Array[]>][] = [
@@ -30,6 +30,8 @@ const contains = (haystack: Uint8Array, needle: Uint8Array) => Buffer.from(hayst
 describe.each([
   ['indirect /Length, Flate data ending in 0x0A', () => indirectLengthPdf(0x0a)],
   ['indirect /Length, Flate data ending in 0x0D', () => indirectLengthPdf(0x0d)],
+  ['/Length packed in an object stream after the stream, data ending in 0x0A', () => lengthInObjectStreamPdf(0x0a)],
+  ['/Length packed in an object stream after the stream, data ending in 0x0D', () => lengthInObjectStreamPdf(0x0d)],
   ['a direct /Length shorter than Flate data', () => wrongDirectLengthPdf('flate')],
   ['a direct /Length shorter than content that shows "upstream"', () => wrongDirectLengthPdf('plain')],
 ])('%s', (_name, make) => {

@@ -22,6 +22,8 @@ export interface FileCanvasProps {
   multiple?: boolean;
   /** Why the engine cannot work on a queued PDF, once known; such rows are marked. */
   problemFor?: (file: File) => PdfProblem | undefined;
+  /** Pages of a queued PDF that cannot be read in full, once known; such rows name them. */
+  damagedPagesFor?: (file: File) => number[];
   children?: ReactNode;
 }
 
@@ -116,6 +118,7 @@ export function FileCanvas({
   acceptImages = false,
   multiple = true,
   problemFor,
+  damagedPagesFor,
   children,
 }: FileCanvasProps) {
   const catalog = useMessageCatalog();
@@ -162,6 +165,7 @@ export function FileCanvas({
                 preview={previews[fileSignature(file)]}
                 imageUrl={imageUrls.get(file)}
                 problem={problemFor?.(file)}
+                damagedPages={damagedPagesFor?.(file)}
                 onSelect={onFileSelect}
                 onMove={moveRow}
                 onRemove={removeRow}

@@ -4,7 +4,7 @@ import { useState, type KeyboardEvent } from 'react';
 import { ChevronDown, ChevronUp, FileText, FileWarning, Image as ImageIcon, Lock, Trash2 } from 'lucide-react';
 import type { PdfProblem } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
-import { formatQueueSize, problemText } from '../labels';
+import { damagedPagesText, formatQueueSize, problemText } from '../labels';
 import type { Direction } from '../state';
 import type { FilePreview } from './useFilePreviews';
 
@@ -16,6 +16,8 @@ export interface FileRowProps {
   preview?: FilePreview;
   imageUrl?: string;
   problem?: PdfProblem;
+  /** Pages whose content cannot be read in full: named under the file. */
+  damagedPages?: number[];
   onSelect?: (index: number) => void;
   onMove?: (index: number, direction: Direction, control?: string) => void;
   onRemove: (index: number) => void;
@@ -88,7 +90,7 @@ function RowPicture({ problem, picture }: { problem?: PdfProblem; picture?: stri
 
 /** One queued file: its picture, name, size and page count or problem, and its buttons. */
 export function FileRow(props: FileRowProps) {
-  const { file, index, count, active, preview, imageUrl, problem, onSelect, onMove, onRemove } = props;
+  const { file, index, count, active, preview, imageUrl, problem, damagedPages, onSelect, onMove, onRemove } = props;
   const catalog = useMessageCatalog();
   const texts = catalog.components.fileList;
   const errors = catalog.components.pdfProcessor.errors;
@@ -120,6 +122,11 @@ export function FileRow(props: FileRowProps) {
         {problem && (
           <p className="text-xs font-medium text-rose-600 dark:text-rose-400" data-testid="file-problem">
             {problemText(errors, problem)}
+          </p>
+        )}
+        {!problem && damagedPages && damagedPages.length > 0 && (
+          <p className="text-xs font-medium text-amber-700 dark:text-amber-400" data-testid="file-damaged-pages">
+            {damagedPagesText(errors, damagedPages)}
           </p>
         )}
       </div>

@@ -148,6 +148,7 @@ export function createInitialState(initialMode: OperationMode = 'merge'): Worksp
     activeOrder: EMPTY_ORDER,
     pageCounts: {},
     fileProblems: {},
+    damagedPages: {},
     compressionResults: {},
     compressionStatus: {},
     compressionSummaries: [],

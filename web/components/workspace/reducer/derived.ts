@@ -12,6 +12,11 @@ export function fileProblem(state: Pick<WorkspaceState, 'fileProblems'>, file: F
   return state.fileProblems[fileSignature(file)];
 }
 
+/** The pages of a queued file whose content cannot be read in full; empty when none. */
+export function fileDamagedPages(state: Pick<WorkspaceState, 'damagedPages'>, file: File): number[] {
+  return state.damagedPages[fileSignature(file)] ?? [];
+}
+
 /** The queued files the engine can work on: those not marked encrypted or damaged. */
 export function usableFiles(state: Pick<WorkspaceState, 'files' | 'fileProblems'>): File[] {
   return state.files.filter((file) => !state.fileProblems[fileSignature(file)]);

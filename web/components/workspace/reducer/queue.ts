@@ -106,9 +106,16 @@ export const queueHandlers: Pick<
     const { signature, count, problem } = action;
     const sameCount = state.pageCounts[signature] === count;
     const sameProblem = state.fileProblems[signature] === problem;
-    if (sameCount && sameProblem) return state;
+    const damaged = action.damagedPages ?? [];
+    const sameDamage = (state.damagedPages[signature] ?? []).join() === damaged.join();
+    if (sameCount && sameProblem && sameDamage) return state;
     return {
       ...state,
+      damagedPages: sameDamage
+        ? state.damagedPages
+        : damaged.length > 0
+          ? { ...state.damagedPages, [signature]: damaged }
+          : without(state.damagedPages, signature),
       pageCounts: sameCount ? state.pageCounts : { ...state.pageCounts, [signature]: count },
       fileProblems: sameProblem
         ? state.fileProblems

@@ -87,6 +87,8 @@ export interface WorkspaceState {
   pageCounts: Record<string, number>;
   /** Queued PDFs the engine cannot work on, by signature, as found when they were counted. */
   fileProblems: Record<string, PdfProblem>;
+  /** Pages of queued PDFs whose content cannot be read in full (copied as they are), by signature. */
+  damagedPages: Record<string, number[]>;
   compressionResults: Record<string, StoredCompression>;
   compressionStatus: Record<string, CompressionStatusEntry>;
   compressionSummaries: CompressionSummary[];
@@ -107,7 +109,7 @@ export type WorkspaceAction =
   | { type: 'optionsChange'; next: OperationOptions }
   | { type: 'setOptions'; next: OperationOptions }
   | { type: 'selectMode'; mode: OperationMode }
-  | { type: 'pageCount'; signature: string; count: number; problem?: PdfProblem }
+  | { type: 'pageCount'; signature: string; count: number; problem?: PdfProblem; damagedPages?: number[] }
   | { type: 'setProcessing'; value: boolean }
   | { type: 'openDialog'; content: DialogContent }
   | { type: 'closeDialog' }

@@ -1,17 +1,20 @@
 // The engine reports failures in English ("Failed to compress PDF: a.pdf: the PDF
 // is password-protected"); the workspace shows them in the page's language.
 // Texts it does not know are shown as they are.
-import { DAMAGED_PDF_REASON, OUT_OF_MEMORY_REASON, PAGE_TREE_LOOP_REASON, PASSWORD_REASON, UNREADABLE_IMAGE_REASON } from '@/lib/engine/failures';
+import {
+  DAMAGED_PDF_REASON,
+  IMAGES_TO_PDF_PREFIX,
+  OUT_OF_MEMORY_REASON,
+  PAGE_TREE_LOOP_REASON,
+  PASSWORD_REASON,
+  PDF_TO_IMAGES_PREFIX,
+  UNREADABLE_IMAGE_REASON,
+} from '@/lib/engine/failures';
 import { WORKER_STOPPED_REASON } from '@/lib/engine/workerClient';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 
 type EngineMessages = PdfProcessorMessages['engineMessages'];
 
-/**
- * The engine's cause for an encrypted PDF. Written out here: the module that
- * defines it carries the document library, which the workspace never loads up front.
- */
-export const ENCRYPTED_PDF_CAUSE = 'The PDF is encrypted';
 type Operation = keyof EngineMessages['operations'];
 
 const OPERATION_PREFIXES: [string, Operation][] = [
@@ -22,6 +25,8 @@ const OPERATION_PREFIXES: [string, Operation][] = [
   ['Failed to rotate pages: ', 'rotate'],
   ['Failed to crop pages: ', 'crop'],
   ['Failed to compress PDF: ', 'compress'],
+  [PDF_TO_IMAGES_PREFIX, 'pdfToImages'],
+  [IMAGES_TO_PDF_PREFIX, 'imagesToPdf'],
 ];
 
 const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
@@ -31,7 +36,6 @@ function reasonRules(reasons: EngineMessages['reasons']): [RegExp, (match: RegEx
   const fixed: [string, string][] = [
     [DAMAGED_PDF_REASON, reasons.damaged],
     [PASSWORD_REASON, reasons.password],
-    [ENCRYPTED_PDF_CAUSE, reasons.encrypted],
     [UNREADABLE_IMAGE_REASON, reasons.unreadableImage],
     [OUT_OF_MEMORY_REASON, reasons.outOfMemory],
     [PAGE_TREE_LOOP_REASON, reasons.pageTreeLoop],

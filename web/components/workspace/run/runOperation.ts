@@ -3,6 +3,7 @@ import type { OperationMode } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { isImageFile, isPdfFile, type DialogHighlight, type DownloadEntry } from '../state';
 import { createRunContext, errorMessage, isRetryable, namingFile, type Outcome, type RunContext } from './context';
+import { damagedPageLines } from './damagedPages';
 import { localizeEngineMessage } from './engineTexts';
 import { MODE_RUNS } from './modeRuns';
 import { pageJobs, type RunDeps, type RunReport, type RunSnapshot } from './snapshot';
@@ -152,7 +153,8 @@ function retryReport(mode: OperationMode, all: ReturnType<typeof combined>): Run
 /** The dialog's outcome: an error when nothing was made, partial when some files failed, else success. */
 function finish(run: RunContext, outcome: Outcome): RunReport {
   const { deps, texts } = run;
-  const all = combined(run, outcome);
+  // Damaged pages carried into the outputs are named after the outcome's own lines.
+  const all = combined(run, { ...outcome, highlights: [...outcome.highlights, ...damagedPageLines(run)] });
   const { done, total, highlights, params, failures, downloads } = all;
   const { dispatch, track } = deps;
   const { mode } = run.snapshot;

@@ -32,6 +32,8 @@ export interface RunSnapshot {
   pageOrders: Record<string, number[]>;
   compressionResults: Record<string, StoredCompression>;
   fileProblems: Record<string, PdfProblem>;
+  /** Pages of queued PDFs that cannot be read in full, by signature (see the workspace state). */
+  damagedPages?: Record<string, number[]>;
 }
 
 /**
@@ -50,6 +52,7 @@ export function takeSnapshot(state: WorkspaceState, activeFile: File | null, onl
     pageOrders: state.pageOrders,
     compressionResults: state.compressionResults,
     fileProblems: state.fileProblems,
+    damagedPages: state.damagedPages,
   };
 }
 

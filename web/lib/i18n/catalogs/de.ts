@@ -435,6 +435,8 @@ export const de = buildCatalog('de', {
         modeNotSupported: 'Nicht unterstützter Modus',
         encryptedFile: 'Passwortgeschützt: kann nicht verarbeitet werden',
         damagedFile: 'Nicht lesbar: beschädigt oder kein PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Seite ${pages} ist beschädigt: Sie wird unverändert übernommen` : `Die Seiten ${pages} sind beschädigt: Sie werden unverändert übernommen`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Seite ${pages} ist beschädigt: Sie wurde unverändert übernommen` : `Die Seiten ${pages} sind beschädigt: Sie wurden unverändert übernommen`),
       },
       engineMessages: {
         operations: {
@@ -445,11 +447,12 @@ export const de = buildCatalog('de', {
           rotate: 'Seiten konnten nicht gedreht werden',
           crop: 'Seiten konnten nicht zugeschnitten werden',
           compress: 'PDF konnte nicht komprimiert werden',
+          pdfToImages: 'PDF konnte nicht in Bilder umgewandelt werden',
+          imagesToPdf: 'Bilder konnten nicht in ein PDF umgewandelt werden',
         },
         reasons: {
           damaged: 'die Datei ist beschädigt oder kein PDF',
           password: 'das PDF ist passwortgeschützt',
-          encrypted: 'Das PDF ist verschlüsselt',
           unreadableImage: 'das Bild ist beschädigt oder sein Format kann nicht gelesen werden',
           outOfMemory: 'es war nicht genug Speicher vorhanden, um die Datei zu verarbeiten',
           pageTreeLoop: 'die Datei ist beschädigt: ihr Seitenbaum verweist auf sich selbst zurück',

@@ -375,6 +375,8 @@ export const en = buildCatalog('en', {
         modeNotSupported: 'Unsupported mode',
         encryptedFile: 'Password-protected: cannot be processed',
         damagedFile: 'Cannot be read: damaged or not a PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Page ${pages} is damaged: it will be copied as it is` : `Pages ${pages} are damaged: they will be copied as they are`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Page ${pages} is damaged: it was copied as it is` : `Pages ${pages} are damaged: they were copied as they are`),
       },
       engineMessages: {
         operations: {
@@ -385,11 +387,12 @@ export const en = buildCatalog('en', {
           rotate: 'Failed to rotate pages',
           crop: 'Failed to crop pages',
           compress: 'Failed to compress PDF',
+          pdfToImages: 'Failed to convert PDF to images',
+          imagesToPdf: 'Failed to convert images to PDF',
         },
         reasons: {
           damaged: 'the file is damaged or is not a PDF',
           password: 'the PDF is password-protected',
-          encrypted: 'The PDF is encrypted',
           unreadableImage: 'the image is damaged or its format cannot be read',
           outOfMemory: 'there was not enough memory to process the file',
           pageTreeLoop: 'the file is damaged: its page tree loops back on itself',

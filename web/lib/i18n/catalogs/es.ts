@@ -435,6 +435,8 @@ export const es = buildCatalog('es', {
         modeNotSupported: 'Modo no compatible',
         encryptedFile: 'Protegido con contraseña: no se puede procesar',
         damagedFile: 'No se puede leer: dañado o no es un PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `La página ${pages} está dañada: se copiará tal cual` : `Las páginas ${pages} están dañadas: se copiarán tal cual`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `La página ${pages} está dañada: se copió tal cual` : `Las páginas ${pages} están dañadas: se copiaron tal cual`),
       },
       engineMessages: {
         operations: {
@@ -445,11 +447,12 @@ export const es = buildCatalog('es', {
           rotate: 'No se pudieron girar las páginas',
           crop: 'No se pudieron recortar las páginas',
           compress: 'No se pudo comprimir el PDF',
+          pdfToImages: 'No se pudo convertir el PDF en imágenes',
+          imagesToPdf: 'No se pudieron convertir las imágenes en PDF',
         },
         reasons: {
           damaged: 'el archivo está dañado o no es un PDF',
           password: 'el PDF está protegido con contraseña',
-          encrypted: 'El PDF está cifrado',
           unreadableImage: 'la imagen está dañada o no se puede leer su formato',
           outOfMemory: 'no había memoria suficiente para procesar el archivo',
           pageTreeLoop: 'el archivo está dañado: su árbol de páginas remite a sí mismo',

@@ -435,6 +435,8 @@ export const fr = buildCatalog('fr', {
         modeNotSupported: 'Mode non pris en charge',
         encryptedFile: 'Protégé par mot de passe : traitement impossible',
         damagedFile: 'Illisible : fichier endommagé ou qui n’est pas un PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `La page ${pages} est endommagée : elle sera copiée telle quelle` : `Les pages ${pages} sont endommagées : elles seront copiées telles quelles`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `La page ${pages} est endommagée : elle a été copiée telle quelle` : `Les pages ${pages} sont endommagées : elles ont été copiées telles quelles`),
       },
       engineMessages: {
         operations: {
@@ -445,11 +447,12 @@ export const fr = buildCatalog('fr', {
           rotate: 'Impossible de faire pivoter les pages',
           crop: 'Impossible de rogner les pages',
           compress: 'Impossible de compresser le PDF',
+          pdfToImages: 'Impossible de convertir le PDF en images',
+          imagesToPdf: 'Impossible de convertir les images en PDF',
         },
         reasons: {
           damaged: 'le fichier est endommagé ou n’est pas un PDF',
           password: 'le PDF est protégé par mot de passe',
-          encrypted: 'Le PDF est chiffré',
           unreadableImage: 'l’image est endommagée ou son format est illisible',
           outOfMemory: 'la mémoire était insuffisante pour traiter le fichier',
           pageTreeLoop: 'le fichier est endommagé : son arbre de pages renvoie à lui-même',

@@ -428,6 +428,8 @@ export const hu = buildCatalog('hu', {
         modeNotSupported: 'Nem támogatott mód',
         encryptedFile: 'Jelszóval védett: nem dolgozható fel',
         damagedFile: 'Nem olvasható: sérült, vagy nem PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `A(z) ${pages}. oldal sérült: változatlanul másoljuk át` : `Sérült oldalak: ${pages}. Változatlanul másoljuk át őket`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `A(z) ${pages}. oldal sérült: változatlanul másoltuk át` : `Sérült oldalak: ${pages}. Változatlanul másoltuk át őket`),
       },
       engineMessages: {
         operations: {
@@ -438,11 +440,12 @@ export const hu = buildCatalog('hu', {
           rotate: 'Az oldalak forgatása nem sikerült',
           crop: 'Az oldalak vágása nem sikerült',
           compress: 'A PDF tömörítése nem sikerült',
+          pdfToImages: 'A PDF képekké alakítása nem sikerült',
+          imagesToPdf: 'A képek PDF-fé alakítása nem sikerült',
         },
         reasons: {
           damaged: 'a fájl sérült, vagy nem PDF',
           password: 'a PDF jelszóval védett',
-          encrypted: 'A PDF titkosított',
           unreadableImage: 'a kép sérült, vagy a formátuma nem olvasható',
           outOfMemory: 'nem volt elég memória a fájl feldolgozásához',
           pageTreeLoop: 'a fájl sérült: az oldalfája önmagára hivatkozik',

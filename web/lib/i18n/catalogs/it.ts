@@ -434,6 +434,8 @@ export const it = buildCatalog('it', {
         modeNotSupported: 'Modalità non supportata',
         encryptedFile: 'Protetto da password: impossibile elaborarlo',
         damagedFile: 'Impossibile leggerlo: danneggiato o non è un PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `La pagina ${pages} è danneggiata: verrà copiata così com’è` : `Le pagine ${pages} sono danneggiate: verranno copiate così come sono`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `La pagina ${pages} è danneggiata: è stata copiata così com’è` : `Le pagine ${pages} sono danneggiate: sono state copiate così come sono`),
       },
       engineMessages: {
         operations: {
@@ -444,11 +446,12 @@ export const it = buildCatalog('it', {
           rotate: 'Impossibile ruotare le pagine',
           crop: 'Impossibile ritagliare le pagine',
           compress: 'Impossibile comprimere il PDF',
+          pdfToImages: 'Impossibile convertire il PDF in immagini',
+          imagesToPdf: 'Impossibile convertire le immagini in PDF',
         },
         reasons: {
           damaged: 'il file è danneggiato o non è un PDF',
           password: 'il PDF è protetto da password',
-          encrypted: 'Il PDF è cifrato',
           unreadableImage: 'l’immagine è danneggiata o il suo formato non è leggibile',
           outOfMemory: 'la memoria non era sufficiente per elaborare il file',
           pageTreeLoop: 'il file è danneggiato: il suo albero delle pagine rimanda a se stesso',

@@ -434,6 +434,8 @@ export const pt = buildCatalog('pt', {
         modeNotSupported: 'Modo não suportado',
         encryptedFile: 'Protegido por senha: não pode ser processado',
         damagedFile: 'Não foi possível ler: danificado ou não é um PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `A página ${pages} está danificada: será copiada como está` : `As páginas ${pages} estão danificadas: serão copiadas como estão`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `A página ${pages} está danificada: foi copiada como está` : `As páginas ${pages} estão danificadas: foram copiadas como estão`),
       },
       engineMessages: {
         operations: {
@@ -444,11 +446,12 @@ export const pt = buildCatalog('pt', {
           rotate: 'Não foi possível girar as páginas',
           crop: 'Não foi possível recortar as páginas',
           compress: 'Não foi possível comprimir o PDF',
+          pdfToImages: 'Não foi possível converter o PDF em imagens',
+          imagesToPdf: 'Não foi possível converter as imagens em PDF',
         },
         reasons: {
           damaged: 'o arquivo está danificado ou não é um PDF',
           password: 'o PDF é protegido por senha',
-          encrypted: 'O PDF está criptografado',
           unreadableImage: 'a imagem está danificada ou seu formato não pode ser lido',
           outOfMemory: 'não havia memória suficiente para processar o arquivo',
           pageTreeLoop: 'o arquivo está danificado: sua árvore de páginas aponta para si mesma',

@@ -436,6 +436,8 @@ export const ro = buildCatalog('ro', {
         modeNotSupported: 'Mod neacceptat',
         encryptedFile: 'Protejat cu parolă: nu poate fi procesat',
         damagedFile: 'Nu poate fi citit: deteriorat sau nu este PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Pagina ${pages} este deteriorată: va fi copiată așa cum este` : `Paginile ${pages} sunt deteriorate: vor fi copiate așa cum sunt`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Pagina ${pages} este deteriorată: a fost copiată așa cum este` : `Paginile ${pages} sunt deteriorate: au fost copiate așa cum sunt`),
       },
       engineMessages: {
         operations: {
@@ -446,11 +448,12 @@ export const ro = buildCatalog('ro', {
           rotate: 'Paginile nu au putut fi rotite',
           crop: 'Paginile nu au putut fi decupate',
           compress: 'PDF-ul nu a putut fi comprimat',
+          pdfToImages: 'PDF-ul nu a putut fi convertit în imagini',
+          imagesToPdf: 'Imaginile nu au putut fi convertite în PDF',
         },
         reasons: {
           damaged: 'fișierul este deteriorat sau nu este un PDF',
           password: 'PDF-ul este protejat prin parolă',
-          encrypted: 'PDF-ul este criptat',
           unreadableImage: 'imaginea este deteriorată sau formatul ei nu poate fi citit',
           outOfMemory: 'nu a existat suficientă memorie pentru a procesa fișierul',
           pageTreeLoop: 'fișierul este deteriorat: arborele său de pagini trimite înapoi la el însuși',

@@ -435,6 +435,8 @@ export const ru = buildCatalog('ru', {
         modeNotSupported: 'Режим не поддерживается',
         encryptedFile: 'Защищён паролем: обработка невозможна',
         damagedFile: 'Не удаётся прочитать: файл повреждён или это не PDF',
+        damagedPages: (pages) => (!String(pages).includes(',') ? `Страница ${pages} повреждена: она будет скопирована как есть` : `Страницы ${pages} повреждены: они будут скопированы как есть`),
+        damagedPagesCopied: (pages) => (!String(pages).includes(',') ? `Страница ${pages} повреждена: она скопирована как есть` : `Страницы ${pages} повреждены: они скопированы как есть`),
       },
       engineMessages: {
         operations: {
@@ -445,11 +447,12 @@ export const ru = buildCatalog('ru', {
           rotate: 'Не удалось повернуть страницы',
           crop: 'Не удалось обрезать страницы',
           compress: 'Не удалось сжать PDF',
+          pdfToImages: 'Не удалось преобразовать PDF в изображения',
+          imagesToPdf: 'Не удалось преобразовать изображения в PDF',
         },
         reasons: {
           damaged: 'файл повреждён или не является PDF',
           password: 'PDF защищён паролем',
-          encrypted: 'PDF зашифрован',
           unreadableImage: 'изображение повреждено или его формат не читается',
           outOfMemory: 'не хватило памяти для обработки файла',
           pageTreeLoop: 'файл повреждён: дерево страниц ссылается само на себя',

@@ -97,14 +97,17 @@ export interface PdfProcessorMessages {
     /** Marks of a queued PDF the engine cannot work on, in the queue, its page panel and the run's result. */
     encryptedFile: string;
     damagedFile: string;
+    /** The mark of a queued PDF with pages that cannot be read in full: "2" or "2, 5" (plural when a list). */
+    damagedPages: (pages: string) => string;
+    /** The run's line for such pages carried into an output. */
+    damagedPagesCopied: (pages: string) => string;
   };
   /** The engine's own failure texts, as the user reads them: "Failed to …" and the plain reasons. */
   engineMessages: {
-    operations: Record<'merge' | 'split' | 'extract' | 'reorder' | 'rotate' | 'crop' | 'compress', string>;
+    operations: Record<'merge' | 'split' | 'extract' | 'reorder' | 'rotate' | 'crop' | 'compress' | 'pdfToImages' | 'imagesToPdf', string>;
     reasons: {
       damaged: string;
       password: string;
-      encrypted: string;
       unreadableImage: string;
       outOfMemory: string;
       pageTreeLoop: string;

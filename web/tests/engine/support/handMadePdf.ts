@@ -98,3 +98,40 @@ export function pageTreeLoopPdf(): Uint8Array<ArrayBuffer> {
     '<< /Type /Pages /Parent 2 0 R /Kids [2 0 R] /Count 1 >>',
   ]);
 }
+
+/**
+ * A PDF 1.5 page whose content stream's /Length is an object packed in an
+ * object stream written after it (cross-reference stream, no "n 0 obj" for
+ * the length anywhere), its Flate data ending in `lastByte` and followed
+ * directly by "endstream".
+ */
+export function lengthInObjectStreamPdf(lastByte: number): { bytes: Uint8Array<ArrayBuffer>; data: Uint8Array } {
+  const { data } = flateContentEndingIn(lastByte);
+  const packed = `6 0 ${data.length}`;
+  const objStmHead = '6 0 ';
+  const bodies: Body[] = [
+    '<< /Type /Catalog /Pages 2 0 R >>',
+    '<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
+    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Contents 4 0 R >>',
+    streamObject('/Length 6 0 R /Filter /FlateDecode', data),
+    streamObject(`/Type /ObjStm /N 1 /First ${objStmHead.length} /Length ${packed.length}`, Buffer.from(packed, 'latin1'), '\n'),
+  ];
+  const parts: Buffer[] = [Buffer.from('%PDF-1.5\n%\xe2\xe3\xcf\xd3\n', 'latin1')];
+  let size = parts[0].length;
+  const offsets: number[] = [];
+  const add = (number: number, body: Body) => {
+    offsets[number] = size;
+    const chunk = Buffer.concat([Buffer.from(`${number} 0 obj\n`, 'latin1'), Buffer.from(body as Uint8Array), Buffer.from('\nendobj\n', 'latin1')]);
+    parts.push(chunk);
+    size += chunk.length;
+  };
+  bodies.forEach((body, i) => add(i + 1, typeof body === 'string' ? Buffer.from(body, 'latin1') : body));
+  // Cross-reference stream: type (1 byte), offset or object stream (4), generation or index (2).
+  const entry = (type: number, field: number, index: number) => [type, (field >>> 24) & 255, (field >>> 16) & 255, (field >>> 8) & 255, field & 255, index >> 8, index & 255];
+  const xrefAt = size;
+  const rows = [entry(0, 0, 65535), ...[1, 2, 3, 4, 5].map((n) => entry(1, offsets[n], 0)), entry(2, 5, 0), entry(1, xrefAt, 0)];
+  const xrefData = Buffer.from(rows.flat());
+  add(7, streamObject(`/Type /XRef /Size 8 /W [1 4 2] /Root 1 0 R /Length ${xrefData.length}`, xrefData, '\n'));
+  parts.push(Buffer.from(`startxref\n${xrefAt}\n%%EOF\n`, 'latin1'));
+  return { bytes: new Uint8Array(Buffer.concat(parts)), data };
+}

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
-import { ENCRYPTED_PDF_CAUSE, localizeEngineMessage } from '@/components/workspace/run/engineTexts';
-import { ENCRYPTED_PDF_CAUSE as ENGINE_CAUSE } from '@/lib/engine/pdfDocument';
+import { localizeEngineMessage } from '@/components/workspace/run/engineTexts';
+import { ENCRYPTED_PDF_CAUSE } from '@/lib/engine/pdfDocument';
 import { messageCatalogs } from '@/lib/i18n/catalogs';
 
 const de = messageCatalogs.de.components.pdfProcessor.engineMessages;
@@ -12,7 +12,9 @@ describe('engine messages in the page language', () => {
     ['Failed to compress PDF: a.pdf: the PDF is password-protected', de, 'PDF konnte nicht komprimiert werden: a.pdf: das PDF ist passwortgeschützt'],
     ['page 2 could not be drawn', de, 'Seite 2 konnte nicht gezeichnet werden'],
     ['Failed to split PDF: x: y.pdf: the file is damaged or is not a PDF', fr, 'Impossible de diviser le PDF: x: y.pdf: le fichier est endommagé ou n’est pas un PDF'],
-    ['Failed to merge PDFs: b.pdf: The PDF is encrypted', fr, 'Impossible de fusionner les PDF: b.pdf: Le PDF est chiffré'],
+    ['Failed to merge PDFs: b.pdf: the PDF is password-protected', fr, 'Impossible de fusionner les PDF: b.pdf: le PDF est protégé par mot de passe'],
+    ['Failed to convert PDF to images: c.pdf: page 2 could not be drawn', de, 'PDF konnte nicht in Bilder umgewandelt werden: c.pdf: Seite 2 konnte nicht gezeichnet werden'],
+    ['Failed to convert images to PDF: a.png: the image is damaged or its format cannot be read', fr, 'Impossible de convertir les images en PDF: a.png: l’image est endommagée ou son format est illisible'],
     ['a.png: the image is damaged or its format cannot be read; file 2: the file is larger than the 512 MB limit for one file', de,
       'a.png: das Bild ist beschädigt oder sein Format kann nicht gelesen werden; file 2: die Datei ist größer als die Grenze von 512 MB für eine Datei'],
     ['Failed to extract pages: No valid page numbers provided', de, 'Seiten konnten nicht extrahiert werden: Keine gültigen Seitenzahlen angegeben'],
@@ -23,8 +25,10 @@ describe('engine messages in the page language', () => {
     expect(localizeEngineMessage(message, texts)).toBe(expected);
   });
 
-  test("the encrypted cause is the engine's own text", () => {
-    expect(ENCRYPTED_PDF_CAUSE).toBe(ENGINE_CAUSE);
+  test("the engine's cause for an encrypted document is translated", () => {
+    expect(localizeEngineMessage(`Failed to crop pages: a.pdf: ${ENCRYPTED_PDF_CAUSE}`, de)).toBe(
+      'Seiten konnten nicht zugeschnitten werden: a.pdf: das PDF ist passwortgeschützt',
+    );
   });
 
   test('English comes back unchanged', () => {

@@ -1,0 +1,50 @@
+// An opaque PNG embedded without decoding it: its image data are already a
+// Flate stream with PNG row filters, which a PDF image reads as they are
+// (Flate with predictor 15). Only the chunks are copied out, so a large scan
+// costs about its file size instead of its decoded size several times over.
+// PNGs with transparency or interlacing are left to the library's decoder.
+import { PDFHexString, type PDFDocument, type PDFRef } from 'pdf-lib';
+import type { CheckedPng } from './pngCheck';
+
+const CHANNELS: Record<number, number> = { 0: 1, 2: 3, 3: 1 };
+
+/** True when the PNG can be stored as it is: grey, RGB or palette colour, not interlaced, no transparency. */
+export function canEmbedPngAsIs(png: CheckedPng): boolean {
+  const { colorType, interlaced } = png.header;
+  if (interlaced || png.transparency || CHANNELS[colorType] === undefined) return false;
+  return colorType !== 3 || (png.palette !== undefined && png.palette.length >= 3 && png.palette.length % 3 === 0);
+}
+
+function concat(parts: readonly Uint8Array[]): Uint8Array {
+  const out = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+  let at = 0;
+  for (const part of parts) {
+    out.set(part, at);
+    at += part.length;
+  }
+  return out;
+}
+
+const hex = (bytes: Uint8Array) => Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+
+/** Registers the PNG's image data as a PDF image; check `canEmbedPngAsIs` first. */
+export function embedPngAsIs(doc: PDFDocument, png: CheckedPng): PDFRef {
+  const { width, height, bitDepth, colorType } = png.header;
+  const colorSpace =
+    colorType === 3
+      ? ['Indexed', 'DeviceRGB', png.palette!.length / 3 - 1, PDFHexString.of(hex(png.palette!))]
+      : colorType === 2
+        ? 'DeviceRGB'
+        : 'DeviceGray';
+  const dict = {
+    Type: 'XObject',
+    Subtype: 'Image',
+    Width: width,
+    Height: height,
+    BitsPerComponent: bitDepth,
+    ColorSpace: colorSpace,
+    Filter: 'FlateDecode',
+    DecodeParms: { Predictor: 15, Colors: CHANNELS[colorType], BitsPerComponent: bitDepth, Columns: width },
+  };
+  return doc.context.register(doc.context.stream(concat(png.data), dict as never));
+}
