@@ -8,10 +8,12 @@ import type { CompressionResult, EngineInput, LeftImages, OperationOptions } fro
 import { platformJpegCodec, type JpegCodec } from './codec';
 import { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 import { saveCompact } from './save';
+import { tidyDocument } from './tidy';
 import { leftImagesList, recompressImages, type LeftImagesReport } from './images';
 
 export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 export { recompressImages, MAX_REENCODE_PIXELS } from './images';
+export { tidyDocument, redeflateStreams, mergeDuplicates, dropUnreferenced, type TidyReport } from './tidy';
 export { AreaScaler } from './resample';
 export { inflateZlib, unfilterPngPredictor, hashBytes, targetPixels, InflateLimitError, INFLATE_OUTPUT_LIMIT } from './samples';
 export { readJpegInfo, withoutExif, type JpegInfo } from './jpegHeaders';
@@ -60,12 +62,19 @@ export async function compressPdf(
 
     let universalOptimizedCount = 0;
     let imagesLeft: LeftImages[] = [];
+    let changedOnRequest = false;
     if (cleanup.removeMetadata || cleanup.stripAnnotations || cleanup.downscaleImages) {
       const codec = deps.codec === undefined ? platformJpegCodec() : deps.codec;
-      ({ universalOptimizedCount, imagesLeft } = await applyCompressionCleanup(doc, cleanup, codec));
+      ({ universalOptimizedCount, imagesLeft, changedOnRequest } = await applyCompressionCleanup(doc, cleanup, codec));
     }
+    tidyDocument(doc);
 
-    const data = await saveCompact(doc, level === 'high' ? 500 : 50);
+    let data = await saveCompact(doc, level === 'high' ? 500 : 50);
+    // Not smaller, and nothing asked for that the input lacks: the input as it came.
+    if (data.byteLength >= originalSize && !changedOnRequest) {
+      data = bytes.slice();
+      universalOptimizedCount = 0;
+    }
     const processingTimeMs = now() - started;
     const result: CompressionResult = {
       data,
@@ -92,17 +101,22 @@ export function cleanupOptionsFrom(options: OperationOptions): CleanupOptions {
   };
 }
 
+/**
+ * Runs the chosen steps. `changedOnRequest`: metadata or annotations were
+ * there and are gone, so the input itself no longer answers the request.
+ */
 export async function applyCompressionCleanup(
   doc: PDFDocument,
   cleanup: CleanupOptions,
   codec: JpegCodec | null = platformJpegCodec(),
-): Promise<{ universalOptimizedCount: number; imagesLeft: LeftImages[] }> {
+): Promise<{ universalOptimizedCount: number; imagesLeft: LeftImages[]; changedOnRequest: boolean }> {
   let count = 0;
+  let changedOnRequest = false;
   const left: LeftImagesReport = new Map();
-  if (cleanup.removeMetadata) stripDocumentMetadata(doc);
-  if (cleanup.stripAnnotations) stripPageAnnotations(doc);
+  if (cleanup.removeMetadata) changedOnRequest = stripDocumentMetadata(doc);
+  if (cleanup.stripAnnotations) changedOnRequest = stripPageAnnotations(doc) || changedOnRequest;
   if (cleanup.downscaleImages) count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec, left);
-  return { universalOptimizedCount: count, imagesLeft: leftImagesList(left) };
+  return { universalOptimizedCount: count, imagesLeft: leftImagesList(left), changedOnRequest };
 }
 
 function now(): number {
