@@ -11,6 +11,8 @@ APT_PACKAGES=(
   xvfb xauth x11-apps x11-utils libx11-dev libxtst-dev imagemagick
   qpdf poppler-utils unzip librsvg2-bin groff img2pdf
   ghostscript
+  # Text manuals that Debian ships as PDF, compression benchmark inputs
+  fontconfig shared-mime-info libtasn1-doc libfontconfig-doc libgcrypt20-doc libidn2-doc
   chromium
   nodejs npm
 )

@@ -9,7 +9,8 @@ import { platformJpegCodec, type JpegCodec } from './codec';
 import { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 import { saveCompact } from './save';
 import { tidyDocument } from './tidy';
-import { leftImagesList, recompressImages, type LeftImagesReport } from './images';
+import { IMAGES_IN_FLIGHT_WITH_HELPERS, leftImagesList, recompressImages, type LeftImagesReport } from './images';
+import { reencoderFor } from './reencodePool';
 
 export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 export { recompressImages, MAX_REENCODE_PIXELS } from './images';
@@ -65,7 +66,7 @@ export async function compressPdf(
     let changedOnRequest = false;
     if (cleanup.removeMetadata || cleanup.stripAnnotations || cleanup.downscaleImages) {
       const codec = deps.codec === undefined ? platformJpegCodec() : deps.codec;
-      ({ universalOptimizedCount, imagesLeft, changedOnRequest } = await applyCompressionCleanup(doc, cleanup, codec));
+      ({ universalOptimizedCount, imagesLeft, changedOnRequest } = await applyCompressionCleanup(doc, cleanup, codec, deps.codec === undefined));
     }
     tidyDocument(doc);
 
@@ -109,13 +110,19 @@ export async function applyCompressionCleanup(
   doc: PDFDocument,
   cleanup: CleanupOptions,
   codec: JpegCodec | null = platformJpegCodec(),
+  helpers = false,
 ): Promise<{ universalOptimizedCount: number; imagesLeft: LeftImages[]; changedOnRequest: boolean }> {
   let count = 0;
   let changedOnRequest = false;
   const left: LeftImagesReport = new Map();
   if (cleanup.removeMetadata) changedOnRequest = stripDocumentMetadata(doc);
   if (cleanup.stripAnnotations) changedOnRequest = stripPageAnnotations(doc) || changedOnRequest;
-  if (cleanup.downscaleImages) count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec, left);
+  if (cleanup.downscaleImages) {
+    // Helper workers only for the platform's own codec (a codec handed in stays on this thread).
+    const reencode = reencoderFor(codec, helpers);
+    const inFlight = helpers ? IMAGES_IN_FLIGHT_WITH_HELPERS : undefined;
+    count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec, left, reencode, inFlight);
+  }
   return { universalOptimizedCount: count, imagesLeft: leftImagesList(left), changedOnRequest };
 }
 
