@@ -6,6 +6,7 @@ import { execFile, execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
+import { SCAN_LOOK } from './realInputs';
 
 /** Runs up to `limit` of the jobs at once. */
 async function inParallel(jobs: (() => Promise<void>)[], limit: number): Promise<void> {
@@ -21,9 +22,6 @@ function exec(command: string, args: string[]): Promise<void> {
     execFile(command, args, { maxBuffer: 1 << 26 }, (error) => (error ? reject(error) : resolve()));
   });
 }
-
-/** Paper grain and a softened edge, as a scanner gives them (the same look as realInputs.ts's scans). */
-const SCAN_LOOK = ['-blur', '0x0.6', '-attenuate', '0.35', '+noise', 'Gaussian', '-depth', '8'];
 
 /**
  * A scan of `pages` A4 pages at 300 dpi, each a JPEG (quality 85) of one page
