@@ -7,8 +7,9 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { deflateSync, inflateSync } from 'node:zlib';
-import { PDFArray, PDFDict, PDFDocument, PDFName, PDFRawStream, PDFRef } from 'pdf-lib';
+import { PDFArray, PDFContext, PDFDict, PDFDocument, PDFHexString, PDFName, PDFObjectParser, PDFRawStream, PDFRef, PDFString } from 'pdf-lib';
 import { compressPdf, tidyDocument, type TidyReport } from '@/lib/engine/compress';
+import { compactText } from '@/lib/engine/compress/serialize';
 import { checkPdf, fixture } from './helpers';
 import { writePdf, streamObject } from './support/handMadePdf';
 import { nodeJpegCodec, solidJpeg } from './support/jpegCodec';
@@ -166,5 +167,23 @@ describe('never larger than the input', () => {
     const doc = await load(result.data);
     expect(doc.context.trailerInfo.Info).toBeUndefined();
     checkPdf(result.data);
+  });
+});
+
+describe('compact writing', () => {
+  test('objects written without padding read back as the same objects', () => {
+    const context = PDFContext.create();
+    const samples = [
+      context.obj({ Type: 'Page', Kids: [PDFRef.of(3), PDFRef.of(4, 1)], Count: 2, Flag: true, Nothing: null }),
+      context.obj([0, -1.5, PDFName.of('A#B c'), PDFHexString.of('0aff'), PDFString.of('a (b) \\ c'), [1, [2]], {}]),
+      context.obj({ '': PDFName.of(''), Empty: [], Next: PDFName.of('') }),
+      context.obj([PDFName.of(''), 12, PDFName.of(''), PDFName.of('x')]),
+    ];
+    for (const object of samples) {
+      const text = compactText(object);
+      const parsed = PDFObjectParser.forBytes(Buffer.from(text, 'latin1'), context).parseObject();
+      expect(parsed.toString()).toBe(object.toString());
+      expect(text.length).toBeLessThan(object.toString().length);
+    }
   });
 });

@@ -22,7 +22,9 @@ const DELIMITERS = new Set(['(', ')', '<', '>', '[', ']', '{', '}', '/', '%']);
 function push(out: string[], token: string): void {
   if (out.length > 0 && token.length > 0) {
     const last = out[out.length - 1];
-    if (!DELIMITERS.has(last[last.length - 1]) && !DELIMITERS.has(token[0])) out.push(' ');
+    // The empty name "/" takes whatever follows it as its own characters.
+    const open = last === '/' || !DELIMITERS.has(last[last.length - 1]);
+    if (open && (last === '/' || !DELIMITERS.has(token[0]))) out.push(' ');
   }
   out.push(token);
 }
