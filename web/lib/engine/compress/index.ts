@@ -1,7 +1,10 @@
 // Compression: the document saved anew with object streams, plus the optional
 // clean-up steps (document information and XMP, page annotations, images
 // re-encoded as JPEG at a target resolution). Image re-encoding is the only
-// lossy step (see images.ts for which images it touches).
+// lossy step (see images.ts for which images it touches); every run also tidies
+// losslessly (tidy.ts) and writes objects compactly (save.ts). A result that is
+// not smaller hands back the input's own bytes, unless a requested clean-up
+// removed something the input had.
 import type { PDFDocument } from 'pdf-lib';
 import { loadInput, readInputBytes, withFailurePrefix } from '../pdfDocument';
 import type { CompressionResult, EngineInput, LeftImages, OperationOptions } from '../types';

@@ -176,6 +176,8 @@ function repoint(object: PDFObject, replaced: Map<string, PDFRef>): void {
 
 /** Deletes every indirect object that cannot be reached from the trailer. Answers how many. */
 export function dropUnreferenced(context: PDFContext): number {
+  // Without a catalog reference nothing can be told unreferenced.
+  if (!(context.trailerInfo.Root instanceof PDFRef)) return 0;
   const reached = new Set<string>();
   const queue: PDFRef[] = trailerRefs(context);
   while (queue.length > 0) {
