@@ -73,7 +73,7 @@ function rasterPages(source: string, pages: number, dpi: number, dir: string): s
 }
 
 /** Paper grain and a softened edge, as a scanner gives them. */
-const SCAN_LOOK = ['-blur', '0x0.6', '-attenuate', '0.35', '+noise', 'Gaussian', '-depth', '8'];
+export const SCAN_LOOK = ['-blur', '0x0.6', '-attenuate', '0.35', '+noise', 'Gaussian', '-depth', '8'];
 
 /**
  * A scanned document of `pages` A4 pages at 300 dpi stored as JPEG: gray

@@ -16,6 +16,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
+import { debianManuals, longMixedScan } from './compressInputs';
 import { interleave, report } from './table';
 import { openWebViews, type PageInput, type WebView } from './webview';
 import {
@@ -34,6 +35,7 @@ import {
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const MANUAL_PAGES = Number(process.env.BENCH_MANUAL_PAGES ?? 1000);
+const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 300);
 const log = (text: string) => process.stderr.write(`${text}\n`);
 const kib = (bytes: number) => `${(bytes / 1024).toFixed(0)} KiB`;
 
@@ -229,6 +231,7 @@ async function compression(views: WebView[], work: string, sets: Doc[]): Promise
       const ours = join(work, 'ours.pdf');
       writeFileSync(ours, kept.out[0]);
       const ok = qpdfCheck(ours) && pageCount(ours) === set.pages;
+      const vsInput = `${kib(kept.size)} = ${(kept.size / set.bytes.length).toFixed(3)}× input`;
       const diff = ok ? meanAbsoluteDifference(original, renderPages(ours, 72, fresh(join(work, 'r-ours')), 'o')) : Number.NaN;
       report({
         benchmark: 'compress (medium, 150 dpi)',
@@ -236,7 +239,7 @@ async function compression(views: WebView[], work: string, sets: Doc[]): Promise
         runtime: view.name,
         peer: 'gs -dPDFSETTINGS=/ebook',
         ...samples,
-        checked: `${ok ? 'qpdf --check ok' : 'FAILED qpdf --check or page count'}; size ${kib(kept.size)} vs gs ${kib(gsSize)} (${(kept.size / gsSize).toFixed(2)}×); pixel diff vs input at 72 dpi ${diff.toFixed(2)} vs gs ${gsDiff.toFixed(2)}`,
+        checked: `${ok ? `qpdf --check ok, ${set.pages} pages` : 'FAILED qpdf --check or page count'}; size ${vsInput} vs gs ${kib(gsSize)} (${(kept.size / gsSize).toFixed(2)}×); pixel diff vs input at 72 dpi ${diff.toFixed(2)} vs gs ${gsDiff.toFixed(2)}`,
       });
     }
   }
@@ -304,7 +307,18 @@ async function main(): Promise<void> {
     const { views, close } = await openWebViews();
     try {
       if (only.includes('pages')) await pageOperations(views, work, manual, mergeDocs);
-      if (only.includes('compress')) await compression(views, work, [jpeg, flate, cmyk, texDoc]);
+      if (only.includes('compress') || only.includes('compress-small')) await compression(views, work, [jpeg, flate, cmyk, texDoc]);
+      if (only.includes('compress') || only.includes('compress-manuals')) {
+        const { manuals, skipped } = debianManuals(join(work, 'manuals'));
+        for (const reason of skipped) log(`skipped: ${reason}`);
+        await compression(views, work, manuals.map((m) => doc(m.key, m.file, m.label)));
+      }
+      if (only.includes('compress') || only.includes('compress-scan')) {
+        log(`making a ${SCAN_PAGES}-page scan (ImageMagick, img2pdf) …`);
+        const scanFile = await longMixedScan(manualFile, made, SCAN_PAGES);
+        const scan = doc('scan-long', scanFile, `JPEG scan, ${SCAN_PAGES} A4 pages at 300 dpi (gray, every third colour; img2pdf)`);
+        await compression(views, work, [scan]);
+      }
       if (only.includes('images')) await pdfToImages(views, work, [doc('text50', slice(50, 'text50.pdf'), 'groff text'), jpeg]);
     } finally {
       await close();

@@ -12,6 +12,8 @@ APT_PACKAGES=(
   qpdf poppler-utils unzip librsvg2-bin groff img2pdf
   ghostscript
   bindfs
+  # Text manuals that Debian ships as PDF, compression benchmark inputs
+  fontconfig shared-mime-info libtasn1-doc libfontconfig-doc libgcrypt20-doc libidn2-doc
   chromium
   nodejs npm
 )

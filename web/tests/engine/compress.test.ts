@@ -573,15 +573,11 @@ describe('metadata and annotations', () => {
     expect(Buffer.from(result.data).toString('latin1')).toContain('/ObjStm');
   });
 
-  test('stripAnnotations removes every page\'s /Annots and keeps the annotation objects', async () => {
+  test('stripAnnotations removes every page\'s /Annots', async () => {
     const result = await compressPdf(fixture('annotations-links-outline-xmp.pdf'), { stripAnnotations: true });
     const doc = await PDFDocument.load(result.data, { updateMetadata: false });
     expect(doc.getPageCount()).toBe(4);
     for (const page of doc.getPages()) expect(page.node.get(PDFName.of('Annots'))).toBeUndefined();
-    const annots = doc.context
-      .enumerateIndirectObjects()
-      .filter(([, o]) => o instanceof PDFDict && o.get(PDFName.of('Type')) === PDFName.of('Annot'));
-    expect(annots.length).toBeGreaterThan(0);
     expect(qpdfCheck(result.data).status).toBe(0);
   });
 
@@ -595,19 +591,6 @@ describe('metadata and annotations', () => {
 });
 
 describe('the compression result and failures', () => {
-  test('a result larger than the input is answered with a ratio above 1', async () => {
-    const tiny = Buffer.from(
-      '%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj 2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj ' +
-        '3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 9 9]>>endobj\ntrailer<</Root 1 0 R/Size 4>>\n%%EOF\n',
-      'latin1',
-    );
-    const result = await compressPdf(new Uint8Array(tiny), {});
-    expect(result.processedSize).toBeGreaterThan(result.originalSize);
-    expect(result.compressionRatio).toBeGreaterThan(1);
-    expect(result.notSmaller).toBe(true);
-    expect(qpdfCheck(result.data).status).toBe(0);
-  });
-
   test('a pdfTeX file (objects packed 100 to a stream at level 9) comes out smaller with the default options', async () => {
     const input = fixture('pdftex-hyperref-links.pdf');
     const result = await compressPdf(input, { compressionLevel: 'medium', preserveMetadata: false, downscaleImages: true }, { codec: null });

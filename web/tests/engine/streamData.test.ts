@@ -1,6 +1,8 @@
 // Saving a document again must keep every stream's data byte for byte, whatever
 // the producer wrote around them, and refuse a page tree that loops.
 import { describe, expect, test } from 'vitest';
+import { inflateSync } from 'node:zlib';
+import { PDFDocument, PDFName, PDFRawStream } from 'pdf-lib';
 import { compressPdf } from '@/lib/engine/compress';
 import { cropPages } from '@/lib/engine/crop';
 import {
@@ -27,6 +29,17 @@ const operations: [string, (input: Uint8Array) => Promise<Uint8Array[]>][] = [
 
 const contains = (haystack: Uint8Array, needle: Uint8Array) => Buffer.from(haystack).indexOf(Buffer.from(needle)) >= 0;
 
+const decoded = (data: Uint8Array, flate: boolean) => (flate ? inflateSync(data) : Buffer.from(data));
+
+/** Compression may deflate a stream again: the first page's content must decode to the same bytes. */
+async function keepsDecodedContent(output: Uint8Array, data: Uint8Array): Promise<boolean> {
+  const doc = await PDFDocument.load(output, { updateMetadata: false });
+  const stream = doc.context.lookup(doc.getPages()[0].node.get(PDFName.of('Contents')));
+  if (!(stream instanceof PDFRawStream)) return false;
+  const flate = (d: Uint8Array) => d[0] === 0x78;
+  return decoded(stream.contents, stream.dict.has(PDFName.of('Filter'))).equals(decoded(data, flate(data)));
+}
+
 describe.each([
   ['indirect /Length, Flate data ending in 0x0A', () => indirectLengthPdf(0x0a)],
   ['indirect /Length, Flate data ending in 0x0D', () => indirectLengthPdf(0x0d)],
@@ -35,11 +48,12 @@ describe.each([
   ['a direct /Length shorter than Flate data', () => wrongDirectLengthPdf('flate')],
   ['a direct /Length shorter than content that shows "upstream"', () => wrongDirectLengthPdf('plain')],
 ])('%s', (_name, make) => {
-  test.each(operations)('%s keeps the stream data and passes qpdf --check', async (_op, run) => {
+  test.each(operations)('%s keeps the stream data and passes qpdf --check', async (op, run) => {
     const { bytes, data } = make();
     for (const output of await run(bytes)) {
       checkPdf(output); // exit 0: no warnings either
-      expect(contains(output, Buffer.concat([data, Buffer.from('\nendstream')]))).toBe(true);
+      if (op === 'compress') expect(await keepsDecodedContent(output, data)).toBe(true);
+      else expect(contains(output, Buffer.concat([data, Buffer.from('\nendstream')]))).toBe(true);
     }
   });
 });

@@ -1,10 +1,11 @@
 // Clean-up steps of compression: document information, XMP and page annotations.
 import { PDFDict, PDFName, PDFRef, type PDFDocument } from 'pdf-lib';
 
-/** Removes the document information dictionary and the catalog's XMP stream. */
-export function stripDocumentMetadata(doc: PDFDocument): void {
+/** Removes the document information dictionary and the catalog's XMP stream; answers whether there was any. */
+export function stripDocumentMetadata(doc: PDFDocument): boolean {
   const context = doc.context;
   const info = context.trailerInfo.Info;
+  let changed = info !== undefined;
   if (info instanceof PDFRef) {
     const dict = context.lookup(info);
     if (dict instanceof PDFDict) clearDict(dict);
@@ -21,12 +22,23 @@ export function stripDocumentMetadata(doc: PDFDocument): void {
   if (metadata !== undefined) {
     if (metadata instanceof PDFRef) context.delete(metadata);
     catalog.delete(PDFName.of('Metadata'));
+    changed = true;
   }
+  return changed;
 }
 
-/** Removes every page's /Annots; the annotation objects themselves stay. */
-export function stripPageAnnotations(doc: PDFDocument): void {
-  for (const page of doc.getPages()) page.node.delete(PDFName.of('Annots'));
+/**
+ * Removes every page's /Annots; answers whether any page had one. The
+ * annotation objects stay until saving drops what nothing refers to.
+ */
+export function stripPageAnnotations(doc: PDFDocument): boolean {
+  let changed = false;
+  for (const page of doc.getPages()) {
+    if (page.node.get(PDFName.of('Annots')) === undefined) continue;
+    page.node.delete(PDFName.of('Annots'));
+    changed = true;
+  }
+  return changed;
 }
 
 function clearDict(dict: PDFDict): void {

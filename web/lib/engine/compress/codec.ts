@@ -2,7 +2,6 @@
 // (resample.ts), then encoded by the platform's codec: createImageBitmap (or
 // an image element) to decode, OffscreenCanvas (or a canvas element) to read
 // pixels and encode.
-import { loadImageElement } from '../pdfDocument';
 import { readJpegInfo, withoutExif } from './jpegHeaders';
 import { AreaScaler } from './resample';
 import { targetPixels } from './samples';
@@ -254,6 +253,8 @@ const browserJpegCodec: JpegCodec = {
       const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none' });
       [source, width, height, release] = [bitmap, bitmap.width, bitmap.height, () => bitmap.close()];
     } else if (hasDocument()) {
+      // Loaded only here: the helper workers (reencode.worker.ts) never need the PDF library.
+      const { loadImageElement } = await import('../pdfDocument');
       const image = await loadImageElement(blob);
       [source, width, height] = [image, image.naturalWidth, image.naturalHeight];
     } else {

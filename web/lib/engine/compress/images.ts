@@ -21,13 +21,13 @@ import {
 import type { LeftImageReason, LeftImages } from '../types';
 import {
   platformJpegCodec,
-  reencodeAsJpeg,
   type JpegCodec,
   type RawImageLayout,
   type ReencodedImage,
   type SampleColorSpace,
 } from './codec';
 import { readJpegInfo } from './jpegHeaders';
+import { HELPERS, reencoderFor, type Reencoder } from './reencodePool';
 import { hashBytes, inflateZlib, unfilterPngPredictor } from './samples';
 
 /**
@@ -88,10 +88,14 @@ interface CacheEntry extends ImagePlan {
 }
 
 /**
- * Images re-encoded at once: the platform decodes and encodes away from this
- * thread, so one image's decoding or encoding overlaps the next one's scaling.
+ * Images re-encoded at once on this thread: the platform decodes and encodes
+ * away from it, so one image's decoding or encoding overlaps the next one's
+ * scaling. With helper workers, one more than there are helpers, so the next
+ * image is ready when a helper is free.
  */
 const IMAGES_IN_FLIGHT = 2;
+/** Images in flight when helper workers re-encode them. */
+export const IMAGES_IN_FLIGHT_WITH_HELPERS = HELPERS + 1;
 /** Source pixels in flight above which the next image waits for the others (memory). */
 const PIXELS_IN_FLIGHT = 40_000_000;
 
@@ -106,6 +110,8 @@ export async function recompressImages(
   quality: number,
   codec: JpegCodec | null = platformJpegCodec(),
   left: LeftImagesReport = new Map(),
+  reencode: Reencoder = reencoderFor(codec, false),
+  imagesInFlight = IMAGES_IN_FLIGHT,
 ): Promise<number> {
   const context = doc.context;
   let count = 0;
@@ -134,7 +140,7 @@ export async function recompressImages(
     }
 
     const pixels = plan.width * plan.height;
-    while (inFlight.length >= IMAGES_IN_FLIGHT || (inFlight.length > 0 && inFlightPixels(inFlight) + pixels > PIXELS_IN_FLIGHT)) {
+    while (inFlight.length >= imagesInFlight || (inFlight.length > 0 && inFlightPixels(inFlight) + pixels > PIXELS_IN_FLIGHT)) {
       await settle();
     }
     const samples = await imageSamples(plan, object.contents);
@@ -147,7 +153,7 @@ export async function recompressImages(
     if (!entry) {
       const layout: RawImageLayout | undefined =
         plan.filter === 'flate' ? { width: plan.width, height: plan.height, colorSpace: plan.space } : undefined;
-      entry = { ...plan, stored, result: reencodeAsJpeg(samples, targetDpi, quality, layout, codec) };
+      entry = { ...plan, stored, result: reencode(samples, targetDpi, quality, layout) };
       const entries = cache.get(key) ?? [];
       entries.push(entry);
       cache.set(key, entries);

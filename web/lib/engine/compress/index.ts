@@ -1,17 +1,23 @@
 // Compression: the document saved anew with object streams, plus the optional
 // clean-up steps (document information and XMP, page annotations, images
 // re-encoded as JPEG at a target resolution). Image re-encoding is the only
-// lossy step (see images.ts for which images it touches).
+// lossy step (see images.ts for which images it touches); every run also tidies
+// losslessly (tidy.ts) and writes objects compactly (save.ts). A result that is
+// not smaller hands back the input's own bytes, unless a requested clean-up
+// removed something the input had.
 import type { PDFDocument } from 'pdf-lib';
 import { loadInput, readInputBytes, withFailurePrefix } from '../pdfDocument';
 import type { CompressionResult, EngineInput, LeftImages, OperationOptions } from '../types';
 import { platformJpegCodec, type JpegCodec } from './codec';
 import { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 import { saveCompact } from './save';
-import { leftImagesList, recompressImages, type LeftImagesReport } from './images';
+import { tidyDocument } from './tidy';
+import { IMAGES_IN_FLIGHT_WITH_HELPERS, leftImagesList, recompressImages, type LeftImagesReport } from './images';
+import { reencoderFor } from './reencodePool';
 
 export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 export { recompressImages, MAX_REENCODE_PIXELS } from './images';
+export { tidyDocument, redeflateStreams, mergeDuplicates, dropUnreferenced, type TidyReport } from './tidy';
 export { AreaScaler } from './resample';
 export { inflateZlib, unfilterPngPredictor, hashBytes, targetPixels, InflateLimitError, INFLATE_OUTPUT_LIMIT } from './samples';
 export { readJpegInfo, withoutExif, type JpegInfo } from './jpegHeaders';
@@ -60,12 +66,19 @@ export async function compressPdf(
 
     let universalOptimizedCount = 0;
     let imagesLeft: LeftImages[] = [];
+    let changedOnRequest = false;
     if (cleanup.removeMetadata || cleanup.stripAnnotations || cleanup.downscaleImages) {
       const codec = deps.codec === undefined ? platformJpegCodec() : deps.codec;
-      ({ universalOptimizedCount, imagesLeft } = await applyCompressionCleanup(doc, cleanup, codec));
+      ({ universalOptimizedCount, imagesLeft, changedOnRequest } = await applyCompressionCleanup(doc, cleanup, codec, deps.codec === undefined));
     }
+    tidyDocument(doc);
 
-    const data = await saveCompact(doc, level === 'high' ? 500 : 50);
+    let data = await saveCompact(doc, level === 'high' ? 500 : 50);
+    // Not smaller, and nothing asked for that the input lacks: the input as it came.
+    if (data.byteLength >= originalSize && !changedOnRequest) {
+      data = bytes.slice();
+      universalOptimizedCount = 0;
+    }
     const processingTimeMs = now() - started;
     const result: CompressionResult = {
       data,
@@ -92,17 +105,28 @@ export function cleanupOptionsFrom(options: OperationOptions): CleanupOptions {
   };
 }
 
+/**
+ * Runs the chosen steps. `changedOnRequest`: metadata or annotations were
+ * there and are gone, so the input itself no longer answers the request.
+ */
 export async function applyCompressionCleanup(
   doc: PDFDocument,
   cleanup: CleanupOptions,
   codec: JpegCodec | null = platformJpegCodec(),
-): Promise<{ universalOptimizedCount: number; imagesLeft: LeftImages[] }> {
+  helpers = false,
+): Promise<{ universalOptimizedCount: number; imagesLeft: LeftImages[]; changedOnRequest: boolean }> {
   let count = 0;
+  let changedOnRequest = false;
   const left: LeftImagesReport = new Map();
-  if (cleanup.removeMetadata) stripDocumentMetadata(doc);
-  if (cleanup.stripAnnotations) stripPageAnnotations(doc);
-  if (cleanup.downscaleImages) count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec, left);
-  return { universalOptimizedCount: count, imagesLeft: leftImagesList(left) };
+  if (cleanup.removeMetadata) changedOnRequest = stripDocumentMetadata(doc);
+  if (cleanup.stripAnnotations) changedOnRequest = stripPageAnnotations(doc) || changedOnRequest;
+  if (cleanup.downscaleImages) {
+    // Helper workers only for the platform's own codec (a codec handed in stays on this thread).
+    const reencode = reencoderFor(codec, helpers);
+    const inFlight = helpers ? IMAGES_IN_FLIGHT_WITH_HELPERS : undefined;
+    count = await recompressImages(doc, cleanup.targetDpi, cleanup.imageQuality, codec, left, reencode, inFlight);
+  }
+  return { universalOptimizedCount: count, imagesLeft: leftImagesList(left), changedOnRequest };
 }
 
 function now(): number {

@@ -1,17 +1,18 @@
 // Saving a compressed document. The layout is the library's own (a
 // cross-reference stream, every object that is not a stream packed into
-// object streams), but the object streams hold 100 objects each instead of 50
-// and are deflated at the best level instead of the default one. Producers
-// that pack their objects themselves (pdfTeX: 100 objects per stream at level
-// 9) otherwise came out larger than they went in, with nothing else changed.
+// object streams), but objects are written compactly (serialize.ts), the
+// object streams hold 100 objects each instead of 50 and are deflated at the
+// best level instead of the default one. Producers that pack their objects
+// themselves (pdfTeX: 100 objects per stream at level 9) otherwise came out
+// larger than they went in, with nothing else changed.
 import pako from 'pako';
 import {
   PDFCrossRefStream,
+  PDFDict,
   PDFHeader,
   PDFInvalidObject,
   PDFName,
   PDFNumber,
-  PDFObjectStream,
   PDFRawStream,
   PDFRef,
   PDFStream,
@@ -22,6 +23,7 @@ import {
   type PDFObject,
 } from 'pdf-lib';
 import { yieldToEventLoop } from '../pdfDocument';
+import { compactText, textBytes, writeText } from './serialize';
 
 /** Objects packed into one object stream. */
 export const OBJECTS_PER_STREAM = 100;
@@ -29,10 +31,31 @@ const DEFLATE_LEVEL = 9;
 
 type IndirectObject = [PDFRef, PDFObject];
 
+/** One indirect object as written: its text, and a stream's data between `head` and `tail`. */
+interface WrittenObject {
+  head: string;
+  contents?: Uint8Array;
+  tail: string;
+}
+
 /** Saves without adding a page, pausing every `objectsPerTick` objects. */
 export async function saveCompact(doc: PDFDocument, objectsPerTick: number): Promise<Uint8Array> {
   await doc.flush();
   return new CompactStreamWriter(doc.context, objectsPerTick).serializeToBuffer();
+}
+
+function writtenSize(object: WrittenObject): number {
+  return object.head.length + (object.contents?.length ?? 0) + object.tail.length;
+}
+
+/** An indirect object in compact form; streams keep their data as they are. */
+function written([ref, object]: IndirectObject): WrittenObject {
+  const head = `${ref.objectNumber} ${ref.generationNumber} obj\n`;
+  if (object instanceof PDFStream) {
+    object.updateDict();
+    return { head: `${head}${compactText(object.dict)}\nstream\n`, contents: object.getContents(), tail: '\nendstream\nendobj\n' };
+  }
+  return { head: head + compactText(object), tail: '\nendobj\n' };
 }
 
 class CompactStreamWriter extends PDFWriter {
@@ -40,31 +63,40 @@ class CompactStreamWriter extends PDFWriter {
     super(context, objectsPerTick);
   }
 
-  /** The library's serialisation, pausing with channel messages instead of clamped timers. */
+  /** Compact objects, pausing with channel messages instead of clamped timers. */
   override async serializeToBuffer(): Promise<Uint8Array> {
-    const { size, header, indirectObjects, trailer } = await this.computeBufferSize();
+    const { size, header, objects, trailer } = await this.layOut();
     const buffer = new Uint8Array(size);
     let offset = header.copyBytesInto(buffer, 0);
     offset = writeText(buffer, offset, '\n\n');
-    for (const [ref, object] of indirectObjects) {
-      offset = writeText(buffer, offset, `${ref.objectNumber} ${ref.generationNumber} obj\n`);
-      offset += object.copyBytesInto(buffer, offset);
-      offset = writeText(buffer, offset, '\nendobj\n\n');
+    for (const object of objects) {
+      offset = writeText(buffer, offset, object.head);
+      if (object.contents) {
+        buffer.set(object.contents, offset);
+        offset += object.contents.length;
+      }
+      offset = writeText(buffer, offset, object.tail);
       if (this.shouldWaitForTick(1)) await yieldToEventLoop();
     }
     trailer.copyBytesInto(buffer, offset);
     return buffer;
   }
 
-  protected override async computeBufferSize() {
+  private async layOut() {
     const context = this.context;
     let objectNumber = context.largestObjectNumber + 1;
     const header = PDFHeader.forVersion(1, 7);
     let size = header.sizeInBytes() + 2;
     const xrefStream = PDFCrossRefStream.create(this.createTrailerDict(), true);
-    const written: IndirectObject[] = [];
+    const objects: WrittenObject[] = [];
     const chunks: IndirectObject[][] = [];
     const chunkRefs: PDFRef[] = [];
+    const add = (indirect: IndirectObject) => {
+      const object = written(indirect);
+      xrefStream.addUncompressedEntry(indirect[0], size);
+      size += writtenSize(object);
+      objects.push(object);
+    };
 
     for (const indirect of context.enumerateIndirectObjects()) {
       const [ref, object] = indirect;
@@ -74,9 +106,7 @@ class CompactStreamWriter extends PDFWriter {
         object instanceof PDFInvalidObject ||
         ref.generationNumber !== 0;
       if (standalone) {
-        written.push(indirect);
-        xrefStream.addUncompressedEntry(ref, size);
-        size += this.computeIndirectObjectSize(indirect);
+        add(indirect);
         if (this.shouldWaitForTick(1)) await yieldToEventLoop();
         continue;
       }
@@ -91,10 +121,7 @@ class CompactStreamWriter extends PDFWriter {
     }
 
     for (let i = 0; i < chunks.length; i++) {
-      const entry: IndirectObject = [chunkRefs[i], packObjects(context, chunks[i])];
-      xrefStream.addUncompressedEntry(entry[0], size);
-      size += this.computeIndirectObjectSize(entry);
-      written.push(entry);
+      add([chunkRefs[i], packObjects(context, chunks[i])]);
       if (this.shouldWaitForTick(chunks[i].length)) await yieldToEventLoop();
     }
 
@@ -102,23 +129,32 @@ class CompactStreamWriter extends PDFWriter {
     xrefStream.dict.set(PDFName.of('Size'), PDFNumber.of(objectNumber));
     xrefStream.addUncompressedEntry(xrefRef, size);
     const xrefOffset = size;
-    size += this.computeIndirectObjectSize([xrefRef, xrefStream]);
-    written.push([xrefRef, xrefStream]);
+    const xref = written([xrefRef, xrefStream]);
+    size += writtenSize(xref);
+    objects.push(xref);
     const trailer = PDFTrailer.forLastCrossRefSectionOffset(xrefOffset);
     size += trailer.sizeInBytes();
-    return { size, header, indirectObjects: written, trailer };
+    return { size, header, objects, trailer };
   }
 }
 
-/** One object stream of the given objects, deflated at the best level. */
+/** One object stream of the given objects, written compactly and deflated at the best level. */
 function packObjects(context: PDFContext, objects: IndirectObject[]): PDFRawStream {
-  const plain = PDFObjectStream.withContextAndObjects(context, objects, false);
-  const dict = plain.dict.clone(context);
+  const offsets: string[] = [];
+  const bodies: string[] = [];
+  let at = 0;
+  for (const [ref, object] of objects) {
+    const text = compactText(object);
+    offsets.push(`${ref.objectNumber} ${at}`);
+    bodies.push(text);
+    at += text.length + 1;
+  }
+  const index = `${offsets.join(' ')}\n`;
+  const data = textBytes(index + bodies.join('\n'));
+  const dict = PDFDict.withContext(context);
+  dict.set(PDFName.of('Type'), PDFName.of('ObjStm'));
+  dict.set(PDFName.of('N'), PDFNumber.of(objects.length));
+  dict.set(PDFName.of('First'), PDFNumber.of(index.length));
   dict.set(PDFName.of('Filter'), PDFName.of('FlateDecode'));
-  return PDFRawStream.of(dict, pako.deflate(plain.getUnencodedContents(), { level: DEFLATE_LEVEL }));
-}
-
-function writeText(buffer: Uint8Array, offset: number, text: string): number {
-  for (let i = 0; i < text.length; i++) buffer[offset + i] = text.charCodeAt(i);
-  return offset + text.length;
+  return PDFRawStream.of(dict, pako.deflate(data, { level: DEFLATE_LEVEL }));
 }

@@ -1,0 +1,109 @@
+// Image re-encoding on helper workers, with a stand-in Worker that runs the
+// helper's work in this process (Node has no OffscreenCanvas: the stand-in
+// encodes with jpeg-js). Handing bytes over detaches them, as a real transfer does.
+import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
+import { reencodeAsJpeg, type ReencodedImage } from '@/lib/engine/compress';
+import type { ReencodeReply, ReencodeTask } from '@/lib/engine/compress/reencodePool';
+import { nodeJpegCodec, solidJpeg } from './support/jpegCodec';
+import { buildImagePdf, imagesByName, qpdfCheck, type ImageBuilder } from './support/imagePdf';
+
+const jpegImage = (rgb: [number, number, number]): ImageBuilder => () => ({
+  dict: { Width: 1400, Height: 1000, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' },
+  data: solidJpeg(1400, 1000, rgb),
+});
+
+const COLOURS: [string, [number, number, number]][] = [
+  ['a', [200, 30, 30]],
+  ['b', [30, 200, 30]],
+  ['c', [30, 30, 200]],
+  ['d', [200, 200, 30]],
+  ['e', [30, 200, 200]],
+];
+
+interface Stand {
+  created: number;
+  tasks: number;
+  busy: number;
+  mostBusy: number;
+  /** Task numbers (1-based, in arrival order) the helper answers with null, as when an image stays. */
+  answerNull: Set<number>;
+  failOnMessage: boolean;
+}
+
+function standInWorker(stand: Stand) {
+  return class StandInWorker {
+    onmessage: ((event: { data: ReencodeReply }) => void) | null = null;
+    onerror: ((event: { preventDefault(): void }) => void) | null = null;
+    constructor() {
+      stand.created += 1;
+    }
+    postMessage(task: ReencodeTask, transfer: Transferable[]) {
+      // The transfer detaches the sender's buffers, as a real worker's would.
+      const own = structuredClone(task, { transfer });
+      const number = ++stand.tasks;
+      stand.busy += 1;
+      stand.mostBusy = Math.max(stand.mostBusy, stand.busy);
+      setTimeout(async () => {
+        if (stand.failOnMessage) {
+          stand.busy -= 1;
+          this.onerror?.({ preventDefault() {} });
+          return;
+        }
+        let result: ReencodedImage | null = null;
+        if (!stand.answerNull.has(number)) result = await reencodeAsJpeg(own.bytes, own.targetDpi, own.quality, own.layout, nodeJpegCodec());
+        stand.busy -= 1;
+        this.onmessage?.({ data: { id: own.id, result } });
+      }, 5);
+    }
+    terminate() {}
+  };
+}
+
+describe('re-encoding on helper workers', () => {
+  let stand: Stand;
+  beforeEach(() => {
+    vi.resetModules();
+    stand = { created: 0, tasks: 0, busy: 0, mostBusy: 0, answerNull: new Set(), failOnMessage: false };
+    vi.stubGlobal('OffscreenCanvas', class {});
+    vi.stubGlobal('Worker', standInWorker(stand));
+  });
+  afterEach(() => vi.unstubAllGlobals());
+
+  test('every image goes to a helper, at most three at once; an image a helper leaves keeps its stored data', async () => {
+    const input = await buildImagePdf(COLOURS.map(([name, rgb]) => ({ name, build: jpegImage(rgb) })));
+    const before = await imagesByName(input);
+    stand.answerNull.add(2);
+    const { compressPdf } = await import('@/lib/engine/compress');
+    const result = await compressPdf(input, { downscaleImages: true });
+
+    expect(stand.tasks).toBe(5);
+    expect(stand.created).toBeLessThanOrEqual(3);
+    expect(stand.mostBusy).toBeGreaterThan(1);
+    expect(stand.mostBusy).toBeLessThanOrEqual(3);
+    expect(qpdfCheck(result.data).status).toBe(0);
+    const after = await imagesByName(result.data);
+    for (const [name] of COLOURS) {
+      if (name === 'b') {
+        expect(Buffer.from(after.get(name)!.contents).equals(Buffer.from(before.get(name)!.contents))).toBe(true);
+      } else {
+        expect([after.get(name)!.width, after.get(name)!.height]).toEqual([1241, 886]);
+      }
+    }
+  });
+
+  test('a helper that fails: its images are done on the calling thread and no helper is started again', async () => {
+    const input = await buildImagePdf(COLOURS.slice(0, 2).map(([name, rgb]) => ({ name, build: jpegImage(rgb) })));
+    stand.failOnMessage = true;
+    const { compressPdf } = await import('@/lib/engine/compress');
+    // This thread has no decoder (no createImageBitmap in Node): the images stay as stored.
+    const first = await compressPdf(input, { downscaleImages: true });
+    const created = stand.created;
+    const second = await compressPdf(input, { downscaleImages: true });
+    expect(stand.created).toBe(created);
+    for (const result of [first, second]) {
+      expect(qpdfCheck(result.data).status).toBe(0);
+      const images = await imagesByName(result.data);
+      expect([...images.values()].map((image) => image.width)).toEqual([1400, 1400]);
+    }
+  });
+});
