@@ -30,6 +30,7 @@ import {
   type WorkspaceState,
 } from './state';
 import { useNotifications } from './status/notifications';
+import { PendingSaves } from './status/SavingProgress';
 import { StatusDialog, type DialogAction } from './status/StatusDialog';
 import { StatusFooter } from './StatusFooter';
 import { useWorkspace } from './useWorkspace';
@@ -180,6 +181,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         onClose={runner.closeStatusDialog}
         analyticsContext={{ mode }}
       />
+      <PendingSaves text={texts.statusDialog.pendingSaves} leaveQuestion={texts.statusDialog.leavePending} />
       <NotificationContainer />
     </div>
   );

@@ -2,7 +2,7 @@
 
 import { useMemo } from 'react';
 import type { OperationMode, OperationOptions } from '@/lib/engine/types';
-import { deliverDownloads } from './run/useRunner';
+import { deliverDownloads } from './run/delivery';
 import type { CompressionSummary, Direction } from './state';
 import type { Workspace } from './useWorkspace';
 
@@ -24,7 +24,7 @@ export function useWorkspaceHandlers(workspace: Workspace) {
       setOption: (patch: Partial<OperationOptions>) => dispatch({ type: 'setOptions', next: { ...current().options, ...patch } }),
       downloadSummary: (summary: CompressionSummary) => {
         trackProcessorEvent('summary_download', { size_bytes: summary.blob.size });
-        deliverDownloads([{ blob: summary.blob, fileName: summary.fileName }]);
+        void deliverDownloads([{ blob: summary.blob, fileName: summary.fileName }]);
       },
       clearSummary: (summary: CompressionSummary) => {
         dispatch({ type: 'removeCompressionSummary', id: summary.id });

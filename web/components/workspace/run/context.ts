@@ -2,6 +2,7 @@ import type { ProgressCallback } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { problemText } from '../labels';
 import { fileSignature, type DialogHighlight, type DownloadEntry } from '../state';
+import type { Delivery } from './downloadQueue';
 import type { NamingContext } from './names';
 import type { RunDeps, RunSnapshot } from './snapshot';
 
@@ -44,6 +45,8 @@ export interface RunContext {
   naming: NamingContext;
   failures: FileFailure[];
   downloads: DownloadEntry[];
+  /** What became of each output handed over, in order; settles once it is out of the page's hands. */
+  deliveries: Promise<Delivery[]>[];
   /** Hands one output to the download queue the moment it exists, and keeps it for "Download again". */
   emit: (blob: Blob, fileName: string) => void;
   /** Reports file `index` (from 0) of `total` and answers the listener for the engine call on it. */
@@ -66,6 +69,7 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
   const { mode } = snapshot;
   const downloads: DownloadEntry[] = [];
   const failures: FileFailure[] = [];
+  const deliveries: Promise<Delivery[]>[] = [];
   const dialogTexts = texts.statusDialog;
 
   const skipIfKnownProblem = (file: File): boolean => {
@@ -83,10 +87,11 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
     naming: { options: snapshot.options, downloadNames: texts.downloadNames },
     failures,
     downloads,
+    deliveries,
     emit(blob, fileName) {
       const entry = { blob, fileName };
       downloads.push(entry);
-      deps.deliver([entry]);
+      deliveries.push(Promise.resolve(deps.deliver([entry])).then((delivered) => delivered ?? [{ entry }]));
     },
     atFile(index, total) {
       const file = { current: index + 1, total };

@@ -2,7 +2,9 @@ import type { OperationMode } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { isImageFile, isPdfFile, type DialogHighlight, type DownloadEntry } from '../state';
 import { createRunContext, errorMessage, namingFile, type Outcome, type RunContext } from './context';
+import type { Delivery } from './downloadQueue';
 import { MODE_RUNS } from './modeRuns';
+import { awaitSaved, unsavedLine } from './saving';
 import { pageJobs, type RunDeps, type RunReport, type RunSnapshot } from './snapshot';
 
 /** Why a run does not start: the reason reported and the message shown. */
@@ -77,7 +79,8 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
   try {
     const outcome = await MODE_RUNS[mode]?.(run);
     if (!outcome) return {};
-    return finish(run, outcome);
+    // "Ready" only once every output has been handed over (saved, in the window).
+    return finish(run, outcome, await awaitSaved(run));
   } catch (error) {
     // Only the one-call modes (merge, images to PDF) get here.
     console.error('Error processing PDF', error);
@@ -89,15 +92,21 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
   }
 }
 
-/** The dialog's outcome: an error when nothing was made, partial when some files failed, else success. */
-function finish(run: RunContext, { done, total, highlights, params }: Outcome): RunReport {
+/**
+ * The dialog's outcome: an error when nothing was made, partial when some files
+ * failed or some outputs could not be saved, else success.
+ */
+function finish(run: RunContext, { done, total, highlights, params }: Outcome, unsaved: Delivery[]): RunReport {
   const { deps, texts, failures, downloads } = run;
   const { dispatch, track } = deps;
   const { mode } = run.snapshot;
   const dialogTexts = texts.statusDialog;
   const report: RunReport =
     !ONE_CALL_MODES.has(mode) && failures.length > 0 ? { failedFiles: failures.map((f) => f.file) } : {};
-  const failureLines = failures.map(({ file, reason }) => ({ label: file.name, value: reason, failed: true }));
+  const failureLines = [
+    ...failures.map(({ file, reason }) => ({ label: file.name, value: reason, failed: true })),
+    ...unsaved.map(unsavedLine),
+  ];
   if (done === 0) {
     const only = failures.length === 1 ? failures[0] : null;
     dispatch({
@@ -113,18 +122,21 @@ function finish(run: RunContext, { done, total, highlights, params }: Outcome): 
     track('operation_error', { reason: `${mode}_no_results`, failed_count: failures.length });
     return report;
   }
-  if (failures.length > 0) {
+  if (failures.length > 0 || unsaved.length > 0) {
     dispatch({
       type: 'openDialog',
       content: {
         status: 'partial',
         title: dialogTexts.partialTitle,
-        description: dialogTexts.partialDescription(done, total),
+        description:
+          failures.length > 0
+            ? dialogTexts.partialDescription(done, total)
+            : dialogTexts.notSaved(unsaved.length, downloads.length),
         highlights: [...highlights, ...failureLines],
         downloads,
       },
     });
-    track('operation_success', { ...params, failed_count: failures.length });
+    track('operation_success', { ...params, failed_count: failures.length, unsaved_count: unsaved.length });
     return report;
   }
   showSuccess(deps, highlights, downloads);

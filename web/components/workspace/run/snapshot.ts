@@ -18,6 +18,7 @@ import {
   type WorkspaceAction,
   type WorkspaceState,
 } from '../state';
+import type { Delivery } from './downloadQueue';
 
 /** What a run takes from the workspace at its start and works on to its end. */
 export interface RunSnapshot {
@@ -69,8 +70,11 @@ export interface RunDeps {
   dispatch: (action: WorkspaceAction) => void;
   track: (action: string, params?: Record<string, unknown>) => void;
   toastError: (message: string) => void;
-  /** Hands outputs to the user, in order, through the page's paced download queue. */
-  deliver: (entries: DownloadEntry[]) => void;
+  /**
+   * Hands outputs to the user, in order, through the page's download queue;
+   * settles once they are out of the page's hands (saved, in the desktop window).
+   */
+  deliver: (entries: DownloadEntry[]) => Promise<Delivery[]> | void;
   wait: (ms: number) => Promise<void>;
   now: () => number;
   /** Where the run is; the dialog shows it while processing. */

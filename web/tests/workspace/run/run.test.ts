@@ -249,12 +249,16 @@ describe('runs', () => {
       { file: { current: 2, total: 2 } },
       { file: { current: 2, total: 2 }, step: { unit: 'page', current: 1, total: 2 } },
       { file: { current: 2, total: 2 }, step: { unit: 'page', current: 2, total: 2 } },
+      // Then the outputs as they are handed over.
+      { saving: { saved: 0, total: 2 } },
+      { saving: { saved: 1, total: 2 } },
+      { saving: { saved: 2, total: 2 } },
     ]);
 
     const c = harness({ compress: vi.fn(async () => compression(100, 40)) });
     const compressSeen: RunProgress[] = [];
     await runOperation(snapshot('compress', [pdf('x.pdf'), pdf('y.pdf', 11)]), { ...c.deps, progress: (p) => compressSeen.push(p) });
-    expect(compressSeen).toEqual([{ file: { current: 1, total: 2 } }, { file: { current: 2, total: 2 } }]);
+    expect(compressSeen.filter((p) => !p.saving)).toEqual([{ file: { current: 1, total: 2 } }, { file: { current: 2, total: 2 } }]);
   });
 
   test('an engine error ends the run in the error dialog with its message', async () => {

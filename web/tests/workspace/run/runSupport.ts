@@ -37,7 +37,9 @@ export function harness(engine: Partial<EngineCalls> = {}) {
     dispatch: (action) => actions.push(action),
     track: (action, params) => events.push([action, params]),
     toastError: (message) => toasts.push(message),
-    deliver: (entries) => downloads.push(...entries.map((entry) => ({ name: entry.fileName }))),
+    deliver: (entries) => {
+      downloads.push(...entries.map((entry) => ({ name: entry.fileName })));
+    },
     wait: async (ms) => {
       waits.push(ms);
     },
