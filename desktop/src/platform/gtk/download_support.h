@@ -15,6 +15,10 @@
 
 namespace orvane::gtk {
 
+// Set on the web view's downloads that the download endpoint decides and follows
+// itself (the files a page asked the shell to save).
+inline constexpr char kFollowedDownloadKey[] = "orvane-followed";
+
 // One per process: reservations must hold across every view of every context.
 DownloadTargets& targets();
 

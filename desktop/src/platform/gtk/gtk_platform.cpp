@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/gtk/close_guard.h"
 #include "platform/gtk/downloads.h"
 #include "platform/gtk/gtk_command_host.h"
 #include "platform/gtk/menu_bar.h"
@@ -159,6 +160,7 @@ public:
         gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(webview), TRUE, TRUE, 0);
         gtk_container_add(GTK_CONTAINER(window), box);
         ++open_windows_;
+        if (!v.app_origin.empty()) gtk::attach_close_guard(gw, webview);
         g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
             static_cast<GtkPlatform*>(data)->window_destroyed();
         }), this);

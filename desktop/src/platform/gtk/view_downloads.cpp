@@ -101,6 +101,7 @@ void on_finished(WebKitDownload* download, gpointer) {
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    if (g_object_get_data(G_OBJECT(download), kFollowedDownloadKey)) return;  // a page's file, decided by the endpoint
     ensure_record(download);
     g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
     g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
