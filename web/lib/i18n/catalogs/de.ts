@@ -414,7 +414,7 @@ export const de = buildCatalog('de', {
         info: (name) => `Verarbeitung (${name})...`,
         merged: 'Zusammenführen abgeschlossen',
         reordered: 'Neuordnung abgeschlossen',
-        split: (n) => (n > 1 ? `${n} Dateien erstellt. Die erste wird heruntergeladen...` : 'Teilen abgeschlossen'),
+        split: (n) => (n > 1 ? `${n} Dateien erstellt.` : 'Teilen abgeschlossen'),
         extracted: (n) => `${n} ${pages(n)} extrahiert`,
         cropped: (n) => `${n} ${pages(n)} zugeschnitten`,
         rotated: (n) => `${n} ${pages(n)} gedreht`,

@@ -354,7 +354,7 @@ export const en = buildCatalog('en', {
         info: (name) => `Processing (${name})...`,
         merged: 'Merge complete',
         reordered: 'Reordering complete',
-        split: (files) => (files > 1 ? `Generated ${files} files. Downloading the first one...` : 'Split complete'),
+        split: (files) => (files > 1 ? `Generated ${files} files.` : 'Split complete'),
         extracted: (n) => `Extracted ${n} ${pages(n)}`,
         cropped: (n) => `Cropped ${n} ${pages(n)}`,
         rotated: (n) => `Rotated ${n} ${pages(n)}`,

@@ -414,7 +414,7 @@ export const es = buildCatalog('es', {
         info: (name) => `Procesando (${name})...`,
         merged: 'Unión completada',
         reordered: 'Reordenación completada',
-        split: (files) => (files > 1 ? `Se generaron ${files} archivos. Descargando el primero...` : 'División completada'),
+        split: (files) => (files > 1 ? `Se generaron ${files} archivos.` : 'División completada'),
         extracted: (n) => `Se ${oneOther(n, 'extrajo', 'extrajeron')} ${n} ${pages(n)}`,
         cropped: (n) => `Se ${oneOther(n, 'recortó', 'recortaron')} ${n} ${pages(n)}`,
         rotated: (n) => `Se ${oneOther(n, 'giró', 'giraron')} ${n} ${pages(n)}`,

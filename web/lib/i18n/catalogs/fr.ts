@@ -414,7 +414,7 @@ export const fr = buildCatalog('fr', {
         info: (name) => `Traitement (${name})...`,
         merged: 'Fusion terminée',
         reordered: 'Réorganisation terminée',
-        split: (n) => (n > 1 ? `${n} fichiers générés. Téléchargement du premier...` : 'Division terminée'),
+        split: (n) => (n > 1 ? `${n} fichiers générés.` : 'Division terminée'),
         extracted: (n) => `${n} ${pages(n)} ${s(n, 'extraite', 'extraites')}`,
         cropped: (n) => `${n} ${pages(n)} ${s(n, 'recadrée', 'recadrées')}`,
         rotated: (n) => `${n} ${pages(n)} ${s(n, 'pivotée', 'pivotées')}`,

@@ -409,7 +409,7 @@ export const hu = buildCatalog('hu', {
         info: (name) => `Feldolgozás (${name})...`,
         merged: 'Az összefűzés kész',
         reordered: 'Az átrendezés kész',
-        split: (n) => (n > 1 ? `${n} fájl készült. Az első letöltése...` : 'A szétbontás kész'),
+        split: (n) => (n > 1 ? `${n} fájl készült.` : 'A szétbontás kész'),
         extracted: (n) => `${n} oldal kinyerve`,
         cropped: (n) => `${n} oldal levágva`,
         rotated: (n) => `${n} oldal elforgatva`,

@@ -413,7 +413,7 @@ export const it = buildCatalog('it', {
         info: (name) => `Elaborazione (${name})...`,
         merged: 'Unione completata',
         reordered: 'Riordino completato',
-        split: (n) => (n > 1 ? `Generati ${n} file. Download del primo in corso...` : 'Divisione completata'),
+        split: (n) => (n > 1 ? `Generati ${n} file.` : 'Divisione completata'),
         extracted: (n) => `${oneOther(n, 'Estratta', 'Estratte')} ${n} ${pages(n)}`,
         cropped: (n) => `${oneOther(n, 'Ritagliata', 'Ritagliate')} ${n} ${pages(n)}`,
         rotated: (n) => `${oneOther(n, 'Ruotata', 'Ruotate')} ${n} ${pages(n)}`,

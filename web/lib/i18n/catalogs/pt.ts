@@ -413,7 +413,7 @@ export const pt = buildCatalog('pt', {
         info: (name) => `Processando (${name})...`,
         merged: 'União concluída',
         reordered: 'Reordenação concluída',
-        split: (files) => (files > 1 ? `${files} arquivos gerados. Baixando o primeiro...` : 'Divisão concluída'),
+        split: (files) => (files > 1 ? `${files} arquivos gerados.` : 'Divisão concluída'),
         extracted: (n) => `${n} ${pages(n)} ${oneOther(n, 'extraída', 'extraídas')}`,
         cropped: (n) => `${n} ${pages(n)} ${oneOther(n, 'recortada', 'recortadas')}`,
         rotated: (n) => `${n} ${pages(n)} ${oneOther(n, 'girada', 'giradas')}`,

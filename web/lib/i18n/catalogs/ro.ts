@@ -415,7 +415,7 @@ export const ro = buildCatalog('ro', {
         info: (name) => `Se procesează (${name})...`,
         merged: 'Unire finalizată',
         reordered: 'Reordonare finalizată',
-        split: (n) => (n > 1 ? `Au fost generate ${n} fișiere. Se descarcă primul...` : 'Împărțire finalizată'),
+        split: (n) => (n > 1 ? `Au fost generate ${n} fișiere.` : 'Împărțire finalizată'),
         extracted: (n) => `Pagini extrase: ${n}`,
         cropped: (n) => `Pagini decupate: ${n}`,
         rotated: (n) => `Pagini rotite: ${n}`,

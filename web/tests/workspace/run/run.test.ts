@@ -80,7 +80,7 @@ describe('runs', () => {
     expect(h.downloads.map((d) => d.name)).toEqual(['book_1.pdf', 'book_2.pdf', 'book_3.pdf']);
     expect(h.dialog()?.downloads.map((d) => d.fileName)).toEqual(['book_1.pdf', 'book_2.pdf', 'book_3.pdf']);
     expect(h.dialog()?.highlights).toEqual([
-      { label: 'Latest result', value: 'book.pdf: Generated 3 files. Downloading the first one...' },
+      { label: 'Latest result', value: 'book.pdf: Generated 3 files.' },
     ]);
     expect(h.events[1]).toEqual(['operation_success', { file_count: 1, output_count: 3 }]);
   });
