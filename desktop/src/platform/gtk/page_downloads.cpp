@@ -32,15 +32,16 @@ int PageDownloads::writing() const {
 void forget_expected(PageDownloads& downloads, bool all) {
     for (auto it = downloads.expected.begin(); it != downloads.expected.end();) {
         ExpectedDownload& download = it->second;
-        if (download.waiter) {
+        if (download.waiter && !all) {
             GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CANCELLED, "the page was left");
             webkit_uri_scheme_request_finish_error(download.waiter, error);
             g_error_free(error);
-            g_object_unref(download.waiter);
-            download.waiter = nullptr;
         }
-        const bool done = download.state == ExpectedDownload::State::Saved || download.state == ExpectedDownload::State::Failed;
-        it = all || done ? downloads.expected.erase(it) : std::next(it);
+        if (download.waiter) g_object_unref(download.waiter);
+        download.waiter = nullptr;
+        // Only a file the web view is writing goes on; one that never started never will.
+        const bool writing = download.state == ExpectedDownload::State::Running;
+        it = all || !writing ? downloads.expected.erase(it) : std::next(it);
     }
 }
 

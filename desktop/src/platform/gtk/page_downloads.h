@@ -38,8 +38,8 @@ struct PageDownloads {
 // The page downloads of `view`; null for a view without them.
 PageDownloads* page_downloads_of(WebKitWebView* view);
 
-// Lets go of the page's open waits and of outcomes nobody collected; with `all`, of
-// the files still being written too.
+// Lets go of the page's open waits, of outcomes nobody collected and of files that
+// never started; with `all`, of the files still being written too.
 void forget_expected(PageDownloads& downloads, bool all);
 
 // Calls the waiters of `view` once nothing is pending any more.
