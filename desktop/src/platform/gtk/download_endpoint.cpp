@@ -76,7 +76,7 @@ void answer_outcome(WebKitURISchemeRequest* request, const std::string& origin, 
     answer(request, origin, saved ? 200 : 500, download.result);
 }
 
-// "expect": the page is about to have the web view download `url`, a file of
+// "expect": the web view downloads the page's object URL `url`, a file of
 // X-Orvane-Size bytes to be named X-Orvane-Name. A folder that cannot take files is
 // reported now, before anything is downloaded.
 void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISchemeRequest* request) {
@@ -86,7 +86,8 @@ void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISch
     const std::optional<std::uint64_t> size = whole_number(header(request, "X-Orvane-Size"));
     if (!is_page_blob(url, origin) || !size) return refuse(request, origin, 400, "not an object URL of the page");
     if (downloads.expected.size() >= kMaxExpectedPerView) return refuse(request, origin, 429, "too many downloads at once");
-    if (downloads.expected.count(url)) return refuse(request, origin, 409, "that download is already expected");
+    // Asked again (the page's first request was cancelled on its way back): one download.
+    if (downloads.expected.count(url)) return answer(request, origin, 200, "");
     std::string error;
     if (!DownloadFile::open(targets().folder(), error)) {
         report_failure(view, name, error);
@@ -95,6 +96,10 @@ void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISch
     ExpectedDownload& expected = downloads.expected[url];
     expected.name = name;
     expected.size = *size;
+    // The shell starts the download itself: a link clicked in the page is a
+    // navigation, which the page's next navigation would cancel.
+    WebKitDownload* download = webkit_web_view_download_uri(view, url.c_str());
+    if (download) g_object_unref(download);
     answer(request, origin, 200, "");
 }
 
@@ -104,7 +109,9 @@ void wait_for_download(PageDownloads& downloads, WebKitURISchemeRequest* request
     auto found = downloads.expected.find(percent_decode_lossy(header(request, "X-Orvane-Url")));
     if (found == downloads.expected.end()) return refuse(request, origin, 404, "no such download");
     ExpectedDownload& download = found->second;
-    if (download.waiter) return refuse(request, origin, 409, "that download is already waited for");
+    // Asked again: the earlier request was cancelled in the page, only the new one is answered.
+    if (download.waiter) g_object_unref(download.waiter);
+    download.waiter = nullptr;
     if (download.state == ExpectedDownload::State::Saved || download.state == ExpectedDownload::State::Failed) {
         answer_outcome(request, origin, download);
         downloads.expected.erase(found);
@@ -127,23 +134,12 @@ struct Followed {
 // The page's own name (the web view would drop a leading dot), first free in the folder.
 gboolean on_followed_destination(WebKitDownload* download, gchar*, gpointer data) {
     auto* followed = static_cast<Followed*>(data);
-    std::optional<std::filesystem::path> target = targets().reserve(followed->name);
+    std::optional<std::filesystem::path> target = point_at_free_target(download, followed->name, followed->error);
     if (!target) {
-        followed->error = "no free file name is left for it";
         webkit_download_cancel(download);
         return TRUE;
     }
     followed->target = *target;
-    const std::filesystem::path absolute = target->is_absolute() ? *target : std::filesystem::absolute(*target);
-    gchar* uri = g_filename_to_uri(absolute.c_str(), nullptr, nullptr);
-    if (!uri) {
-        followed->error = "invalid file name";
-        webkit_download_cancel(download);
-        return TRUE;
-    }
-    webkit_download_set_allow_overwrite(download, FALSE);
-    webkit_download_set_destination(download, uri);
-    g_free(uri);
     return TRUE;
 }
 

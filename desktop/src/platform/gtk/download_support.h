@@ -5,9 +5,11 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/gtk/downloads.h"
 #include "shell/downloads/download_file.h"
@@ -21,6 +23,12 @@ inline constexpr char kFollowedDownloadKey[] = "orvane-followed";
 
 // One per process: reservations must hold across every view of every context.
 DownloadTargets& targets();
+
+// Reserves the first free target for the suggested `name` and points the web view's
+// `download` at it, never overwriting. The reserved target; nothing, with the reason
+// in `error`, when there is none (the caller then cancels the download).
+std::optional<std::filesystem::path> point_at_free_target(WebKitDownload* download, std::string_view name,
+                                                          std::string& error);
 
 // Reports a failed download in a dialog over the view's window and with one line on
 // standard error.

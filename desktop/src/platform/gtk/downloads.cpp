@@ -42,6 +42,27 @@ DownloadTargets& targets() {
     return instance;
 }
 
+std::optional<fs::path> point_at_free_target(WebKitDownload* download, std::string_view name, std::string& error) {
+    std::optional<fs::path> target = targets().reserve(name);
+    if (!target) {
+        error = "no free file name is left for it";
+        return std::nullopt;
+    }
+    const fs::path absolute = target->is_absolute() ? *target : fs::absolute(*target);
+    GError* failure = nullptr;
+    gchar* uri = g_filename_to_uri(absolute.c_str(), nullptr, &failure);
+    if (!uri) {
+        error = failure ? failure->message : "invalid file name";
+        g_clear_error(&failure);
+        targets().release(*target);
+        return std::nullopt;
+    }
+    webkit_download_set_allow_overwrite(download, FALSE);
+    webkit_download_set_destination(download, uri);
+    g_free(uri);
+    return target;
+}
+
 void report_failure(WebKitWebView* view, const std::string& raw_name, const std::string& raw_error) {
     const std::string name = one_line(raw_name);
     const std::string error = one_line(raw_error.empty() ? "unknown error" : raw_error);

@@ -62,25 +62,12 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
         webkit_download_cancel(download);
         return TRUE;
     }
-    std::optional<fs::path> target = all.reserve(suggested ? suggested : "");
+    std::optional<fs::path> target = point_at_free_target(download, suggested ? suggested : "", record->error);
     if (!target) {
-        record->error = "no free file name is left for it";
         webkit_download_cancel(download);
         return TRUE;
     }
     record->target = *target;
-    fs::path absolute = target->is_absolute() ? *target : fs::absolute(*target);
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(absolute.c_str(), nullptr, &error);
-    if (!uri) {
-        record->error = error ? error->message : "invalid file name";
-        g_clear_error(&error);
-        webkit_download_cancel(download);
-        return TRUE;
-    }
-    webkit_download_set_allow_overwrite(download, FALSE);
-    webkit_download_set_destination(download, uri);
-    g_free(uri);
     return TRUE;
 }
 

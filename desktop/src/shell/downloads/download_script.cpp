@@ -20,8 +20,6 @@ constexpr std::string_view kScript = R"JS((() => {
   const responseOk = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(Response.prototype, 'ok').get);
   const responseBlob = Function.prototype.call.bind(Response.prototype.blob);
   const blobSize = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(Blob.prototype, 'size').get);
-  const createElement = Function.prototype.call.bind(Document.prototype.createElement);
-  const setAttribute = Function.prototype.call.bind(Element.prototype.setAttribute);
   const encode = encodeURIComponent;
   const toText = String;
   const Failure = Error;
@@ -41,11 +39,23 @@ constexpr std::string_view kScript = R"JS((() => {
   const mapHas = Function.prototype.call.bind(Map.prototype.has);
   const mapDelete = Function.prototype.call.bind(Map.prototype.delete);
 
+  const again = async (load) => {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await load();
+      } catch (error) {
+        if (attempt >= 4) throw error;
+      }
+    }
+  };
+
   // One request to the endpoint. The init and headers objects have no prototype, so
   // no getter the page adds to Object.prototype is consulted while they are read.
+  // A navigation the page starts (a link the web view downloads itself) cancels the
+  // loads in flight; every request may be sent again.
   const request = async (op, headers, body) => {
     headers['X-Orvane-Key'] = invokeKey;
-    const response = await fetchURL(endpoint + op, { __proto__: null, method: 'POST', headers, body });
+    const response = await again(() => fetchURL(endpoint + op, { __proto__: null, method: 'POST', headers, body }));
     const text = await responseText(response);
     if (!responseOk(response)) throw new Failure(text || 'the file could not be saved');
     return text;
@@ -53,8 +63,7 @@ constexpr std::string_view kScript = R"JS((() => {
 
   // The web view itself downloads the blob into the download folder (its bytes never
   // pass through JavaScript); the shell answers "wait" once the file is saved there.
-  // The link is not in the document and its URL is not in `blobs`: neither the
-  // page's handlers nor the click handling below see it.
+  // The URL is not in `blobs`, so the page never sees it as one of its own.
   const saveNow = async (blob, name) => {
     const url = callURL(URL, blob);
     try {
@@ -63,10 +72,6 @@ constexpr std::string_view kScript = R"JS((() => {
       announced['X-Orvane-Name'] = encode(toText(name));
       announced['X-Orvane-Size'] = toText(blobSize(blob));
       await request('expect', announced, null);
-      const anchor = createElement(document, 'a');
-      setAttribute(anchor, 'href', url);
-      setAttribute(anchor, 'download', toText(name));
-      anchorClick(anchor);
       return await request('wait', headers(), null);
     } finally {
       callRevoke(URL, url);
@@ -130,7 +135,7 @@ constexpr std::string_view kScript = R"JS((() => {
     const name = anchor.getAttribute('download') || '';
     let work;
     if (href.startsWith('data:')) {
-      work = async () => saveNow(await responseBlob(await fetchURL(href)), name);
+      work = async () => saveNow(await responseBlob(await again(() => fetchURL(href))), name);
     } else if (href.startsWith('blob:') && mapHas(blobs, href)) {
       const blob = mapGet(blobs, href);
       work = () => saveNow(blob, name);

@@ -8,8 +8,8 @@ namespace orvane {
 // The scheme of the shell's download endpoint. Every request is a POST without a
 // body from a top-level page of the application, carrying the launch's invoke key;
 // URLs and names go percent-encoded in headers:
-//   /expect   X-Orvane-Url: an object URL of the page that the web view is about to
-//             download (a link with a download attribute, clicked by the script).
+//   /expect   X-Orvane-Url, X-Orvane-Name, X-Orvane-Size: an object URL of the page
+//             that the shell has the web view download into the download folder.
 //   /wait     X-Orvane-Url: answered once that download is over: 200 with the
 //             saved file name, else an error status with the reason as text.
 //   /asset    X-Orvane-Url, X-Orvane-Name: a file of the application, saved.
