@@ -4,7 +4,8 @@
 // only once every output is saved in the download folder. Peers in the same run,
 // interleaved: qpdf on the same files, and `cp` of the same bytes for the hand-over.
 // Inputs made at bench time: a JPEG scan (img2pdf) and groff manuals.
-// Settings: BENCH_RUNS (pairs, default 3), BENCH_SCAN_PAGES (default 300),
+// Settings: BENCH_RUNS (pairs, default 3), BENCH_SCAN_PAGES (default 200,
+// about 300 MB),
 // BENCH_BIG_MANUAL_PAGES (default 2053), BENCH_SPLIT_PAGES (default 1115),
 // BENCH_INPUTS (a folder that keeps the inputs for the next run).
 import { execFileSync, spawn } from 'node:child_process';
@@ -16,7 +17,7 @@ import { firstPages, groffManual, jpegScan, pageCount } from './realInputs';
 import { interleave, report } from './table';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
-const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 300);
+const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 200);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
 const build = resolve(process.env.BUILD_DIR ?? '../desktop/build');  // run from web/, as every bench
@@ -150,10 +151,20 @@ async function main(): Promise<void> {
   let app: ReturnType<typeof spawn> | null = null;
   try {
     log('making inputs (groff, img2pdf, ImageMagick, qpdf) …');
-    const big = groffManual(made, BIG_MANUAL_PAGES);
-    const text = existsSync(join(made, 'text.pdf')) ? join(made, 'text.pdf') : firstPages(big, 12, join(made, 'text.pdf'));
+    // The system's manual pages may typeset to fewer pages than asked: the big document
+    // is then the manual followed by its own first pages again.
+    const manualFile = groffManual(made, Math.min(BIG_MANUAL_PAGES, SPLIT_PAGES));
+    const manualPages = pageCount(manualFile);
+    const big = join(made, `document-${BIG_MANUAL_PAGES}.pdf`);
+    if (!existsSync(big)) {
+      const rest = Math.max(1, BIG_MANUAL_PAGES - manualPages);
+      execFileSync('qpdf', ['--empty', '--pages', manualFile, manualFile, `1-${Math.min(rest, manualPages)}`, '--', big]);
+    }
+    const text = existsSync(join(made, 'text.pdf')) ? join(made, 'text.pdf') : firstPages(manualFile, 12, join(made, 'text.pdf'));
     const scan = bigScan(text, made, SCAN_PAGES);
-    const manual = existsSync(join(made, 'split.pdf')) ? join(made, 'split.pdf') : firstPages(big, SPLIT_PAGES, join(made, 'split.pdf'));
+    const manual = join(made, `split-${SPLIT_PAGES}.pdf`);
+    if (!existsSync(manual)) firstPages(manualFile, Math.min(SPLIT_PAGES, manualPages), manual);
+    const splitPages = pageCount(manual);
     const merged = join(work, 'qpdf-merged.pdf');
     execFileSync('qpdf', ['--empty', '--pages', scan, big, '--', merged]);
     const sizeMb = (f: string) => (statSync(f).size / 1e6).toFixed(0);
@@ -203,7 +214,7 @@ async function main(): Promise<void> {
     execFileSync('qpdf', ['--check', mergedOut], { stdio: 'ignore' });
     report({
       benchmark: 'merge, end to end in the window (Run pressed to every file saved)',
-      input: `JPEG scan (img2pdf), ${pageCount(scan)} pages, and groff manual, ${pageCount(big)} pages; ${sizeMb(mergedOut)} MB out`,
+      input: `JPEG scan (img2pdf), ${pageCount(scan)} pages, and groff text, ${pageCount(big)} pages; ${sizeMb(mergedOut)} MB out`,
       runtime: 'WebKitGTK',
       peer: 'qpdf --empty --pages',
       ...mergeSamples,
@@ -213,7 +224,7 @@ async function main(): Promise<void> {
     // Split of the manual into single pages.
     const splitSamples = await interleave(
       RUNS,
-      () => windowRun('/en/split/', [basename(manual)], SPLIT_PAGES),
+      () => windowRun('/en/split/', [basename(manual)], splitPages),
       () => {
         emptyFolder(peerOut);
         return timed('qpdf', ['--split-pages', manual, join(peerOut, 'part-%d.pdf')]);
@@ -226,7 +237,7 @@ async function main(): Promise<void> {
     }
     report({
       benchmark: 'split by 1, end to end in the window (Run pressed to every file saved)',
-      input: `groff manual, ${SPLIT_PAGES} pages`,
+      input: `groff manual, ${splitPages} pages`,
       runtime: 'WebKitGTK',
       peer: 'qpdf --split-pages',
       ...splitSamples,

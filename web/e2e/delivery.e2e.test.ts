@@ -46,8 +46,10 @@ describe('a run is ready once every file is handed over', () => {
     expect(await page.locator('[data-testid=pending-saves]').innerText()).toMatch(/^\d+ files? still being saved…$/);
     // The outcome opens the dialog again once every file has been handed over, and not before.
     await page.waitForSelector('[role=dialog][data-status=success]', { timeout: 120_000 });
-    expect(downloads).toHaveLength(PARTS);
+    // Every link has been clicked; the last click's download may still be on its way to the test.
+    expect(downloads.length).toBeGreaterThanOrEqual(PARTS - 1);
     expect(await page.locator('[data-testid=pending-saves]').count()).toBe(0);
+    await eventually(() => downloads.length).toBe(PARTS);
     await page.close();
   });
 
@@ -60,7 +62,7 @@ describe('a run is ready once every file is handed over', () => {
     expect(dialog.type()).toBe('beforeunload');
     await dialog.dismiss();
     await page.waitForSelector('[role=dialog][data-status=success]', { timeout: 120_000 });
-    expect(downloads).toHaveLength(PARTS);
+    await eventually(() => downloads.length).toBe(PARTS);
     await page.close();
   });
 
@@ -79,7 +81,7 @@ describe('a run is ready once every file is handed over', () => {
     expect(new URL(page.url()).pathname).toBe(`${operationRoute('en', 'split')}/`);
     expect(await page.locator('select[aria-label="Select Language"]').inputValue()).toBe('en');
     await page.waitForSelector('[data-testid=pending-saves]', { state: 'detached', timeout: 120_000 });
-    expect(downloads).toHaveLength(PARTS);
+    await eventually(() => downloads.length).toBe(PARTS);
     // Nothing waiting: the switch goes ahead without a question.
     page.once('dialog', (dialog) => {
       questions.push(dialog.message());

@@ -1,11 +1,12 @@
 import type { DownloadEntry } from '../state';
 
 /**
- * Time between two downloads handed to a browser. Chromium drops programmatic
- * downloads started faster than about ten a second (a burst of 35 kept 10,
- * 20 a second kept 20 of 35, 10 a second kept all 35 and all 397 of a manual).
+ * Time between two downloads handed to a browser. Chromium drops a download
+ * when the next one starts before it has taken the previous over: a burst of 35
+ * kept 10, 20 a second kept 20 of 35, and 10 a second, enough on an idle
+ * machine, lost one of 69 on a machine busy with other builds.
  */
-export const BROWSER_DOWNLOAD_SPACING_MS = 100;
+export const BROWSER_DOWNLOAD_SPACING_MS = 150;
 
 /**
  * Hands one download over. It settles once the download is out of the page's
