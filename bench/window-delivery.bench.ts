@@ -4,8 +4,9 @@
 // only once every output is saved in the download folder. Peers in the same run,
 // interleaved: qpdf on the same files, and `cp` of the same bytes for the hand-over.
 // Inputs made at bench time: a JPEG scan (img2pdf) and groff manuals.
-// Settings: BENCH_RUNS (pairs, default 3), BENCH_SCAN_PAGES (default 200,
-// about 300 MB),
+// Settings: BENCH_RUNS (pairs, default 3), BENCH_SCAN_PAGES (default 100, about
+// 150 MB: a 300 MB merge takes the web process past 3 GB), BENCH_HANDOVER_PAGES (the
+// scan handed over alone, default 200, about 300 MB),
 // BENCH_BIG_MANUAL_PAGES (default 2053), BENCH_SPLIT_PAGES (default 1115),
 // BENCH_INPUTS (a folder that keeps the inputs for the next run).
 import { execFileSync, spawn } from 'node:child_process';
@@ -17,7 +18,8 @@ import { firstPages, groffManual, jpegScan, pageCount } from './realInputs';
 import { interleave, report } from './table';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
-const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 200);
+const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 100);
+const HANDOVER_PAGES = Number(process.env.BENCH_HANDOVER_PAGES ?? 200);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
 const build = resolve(process.env.BUILD_DIR ?? '../desktop/build');  // run from web/, as every bench
@@ -165,12 +167,11 @@ async function main(): Promise<void> {
     const manual = join(made, `split-${SPLIT_PAGES}.pdf`);
     if (!existsSync(manual)) firstPages(manualFile, Math.min(SPLIT_PAGES, manualPages), manual);
     const splitPages = pageCount(manual);
-    const merged = join(work, 'qpdf-merged.pdf');
-    execFileSync('qpdf', ['--empty', '--pages', scan, big, '--', merged]);
+    const handoverFile = bigScan(text, made, HANDOVER_PAGES);
     const sizeMb = (f: string) => (statSync(f).size / 1e6).toFixed(0);
-    log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; manual ${pageCount(big)} pages; split input ${pageCount(manual)} pages; merged ${sizeMb(merged)} MB`);
+    log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; text ${pageCount(big)} pages; split input ${splitPages} pages; hand-over ${sizeMb(handoverFile)} MB`);
 
-    const files = new Map([[basename(scan), scan], [basename(big), big], [basename(manual), manual], ['merged.pdf', merged]]);
+    const files = new Map([[basename(scan), scan], [basename(big), big], [basename(manual), manual], ['handover.pdf', handoverFile]]);
     const bench = benchServer(files);
     await new Promise<void>((r) => bench.server.listen(0, '127.0.0.1', r));
     const port = (bench.server.address() as { port: number }).port;
@@ -244,23 +245,23 @@ async function main(): Promise<void> {
       checked: `${parts.length} files, 20 of them checked: one page and qpdf --check ok`,
     });
 
-    // Hand-over alone: the merged output's bytes from the page into the download folder.
+    // Hand-over alone: a scan's bytes, as a blob of the page, into the download folder.
     const handover = await interleave(
       RUNS,
       async () => {
         emptyFolder(downloads);
-        const events = await bench.run('/en/', 'save', ['merged.pdf'], 'saved');
-        if (statSync(join(downloads, 'handover.pdf')).size !== statSync(merged).size) throw new Error('the saved file differs in size');
+        const events = await bench.run('/en/', 'save', ['handover.pdf'], 'saved');
+        if (statSync(join(downloads, 'handover.pdf')).size !== statSync(handoverFile).size) throw new Error('the saved file differs in size');
         return events.saved.ms!;
       },
       () => {
         emptyFolder(downloads);
-        return timed('cp', [merged, join(downloads, 'copy.pdf')]);
+        return timed('cp', [handoverFile, join(downloads, 'copy.pdf')]);
       },
     );
     report({
       benchmark: 'hand-over of one output (page blob to a named file in the download folder)',
-      input: `${sizeMb(merged)} MB PDF`,
+      input: `${sizeMb(handoverFile)} MB PDF (JPEG scan, ${pageCount(handoverFile)} pages)`,
       runtime: 'WebKitGTK',
       peer: 'cp of the same bytes into the same folder',
       ...handover,

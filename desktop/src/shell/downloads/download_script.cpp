@@ -78,7 +78,7 @@ constexpr std::string_view kScript = R"JS((() => {
     }
   };
 
-  // One download at a time, in the order asked for.
+  // Links: one download at a time, in click order.
   let queue = Promise.resolve();
   const inTurn = (work) => {
     const turn = queue.then(work);
@@ -86,9 +86,10 @@ constexpr std::string_view kScript = R"JS((() => {
     return turn;
   };
 
+  // The page's own saves: it decides how many go at once (the shell takes a few).
   const save = (blob, name) => {
     if (!isBlob(blob)) return Promise.reject(new Failure('not a file'));
-    return inTurn(() => saveNow(blob, name));
+    return saveNow(blob, name);
   };
 
   // How many files the page still has to save; only the latest count is sent.

@@ -38,10 +38,13 @@ export function downloadBlob(blob: Blob, fileName: string): void {
   setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_URL_LIFETIME_MS);
 }
 
+/** Files handed to the desktop window's shell at once (it takes up to eight). */
+export const SHELL_SAVES_AT_ONCE = 4;
+
 /**
- * The page's download queue for where it runs: in the desktop window each file
- * is handed to the shell as soon as the one before is on disk; in a browser one
- * link is clicked every BROWSER_DOWNLOAD_SPACING_MS.
+ * The page's download queue for where it runs: in the desktop window files go
+ * to the shell back to back, a few at a time, each counted once it is on disk;
+ * in a browser one link is clicked every BROWSER_DOWNLOAD_SPACING_MS.
  */
 export function createPageQueue(shell: ShellDownloads | undefined = shellDownloads()): DownloadQueue {
   if (!shell) {
@@ -49,7 +52,8 @@ export function createPageQueue(shell: ShellDownloads | undefined = shellDownloa
       spacingMs: BROWSER_DOWNLOAD_SPACING_MS,
     });
   }
-  const queue = createDownloadQueue((entry) => shell.save(entry.blob, entry.fileName));
+  // A few files under way at once keep the shell and the web view busy between two files.
+  const queue = createDownloadQueue((entry) => shell.save(entry.blob, entry.fileName), { concurrency: SHELL_SAVES_AT_ONCE });
   queue.subscribe(() => shell.pending(queue.pending()));
   return queue;
 }

@@ -38,6 +38,8 @@ export interface DownloadQueue {
 export interface DownloadQueueOptions {
   /** Least time between the starts of two hand-overs; 0: back to back. */
   spacingMs?: number;
+  /** Hand-overs under way at once; they start in the order the downloads were added. */
+  concurrency?: number;
   sleep?: (ms: number) => Promise<void>;
   now?: () => number;
 }
@@ -54,14 +56,14 @@ function reasonOf(error: unknown): string {
 }
 
 /**
- * One queue per page: downloads are handed over one at a time, in the order
- * they were added, each only after the one before has settled, with starts at
- * least `spacingMs` apart. A download that fails is reported in its delivery
- * and the queue goes on with the next.
+ * One queue per page: downloads are handed over in the order they were added,
+ * at most `concurrency` at a time (a new one starts once one has settled), with
+ * starts at least `spacingMs` apart. A download that fails is reported in its
+ * delivery and the queue goes on with the next.
  */
 export function createDownloadQueue(
   handOver: HandOver,
-  { spacingMs = 0, sleep = defaultSleep, now = () => Date.now() }: DownloadQueueOptions = {},
+  { spacingMs = 0, concurrency = 1, sleep = defaultSleep, now = () => Date.now() }: DownloadQueueOptions = {},
 ): DownloadQueue {
   const waiting: Waiting[] = [];
   const listeners = new Set<() => void>();
@@ -71,12 +73,9 @@ export function createDownloadQueue(
 
   const changed = () => listeners.forEach((listener) => listener());
 
-  const deliver = async (item: Waiting) => {
-    const gap = lastStart + spacingMs - now();
-    if (gap > 0) await sleep(gap);
-    lastStart = now();
+  const settle = async (item: Waiting, handing: Promise<unknown>) => {
     try {
-      await handOver(item.entry);
+      await handing;
       item.resolve({ entry: item.entry });
     } catch (error) {
       console.error(`Download of ${item.entry.fileName} failed:`, error);
@@ -84,15 +83,38 @@ export function createDownloadQueue(
     }
   };
 
+  /** Waits out the spacing and starts one hand-over; answers its settling (wrapped, so it is not awaited here). */
+  const begin = async (item: Waiting): Promise<{ settled: Promise<void> }> => {
+    const gap = lastStart + spacingMs - now();
+    if (gap > 0) await sleep(gap);
+    lastStart = now();
+    let handing: Promise<unknown>;
+    try {
+      handing = handOver(item.entry);
+    } catch (error) {
+      handing = Promise.reject(error);
+    }
+    return { settled: settle(item, handing) };
+  };
+
   const drain = async () => {
     if (draining) return;
     draining = true;
-    while (waiting.length > 0) {
-      const item = waiting.shift()!;
-      active = 1;
-      await deliver(item);
-      active = 0;
-      changed();
+    const underWay = new Set<Promise<void>>();
+    while (waiting.length > 0 || underWay.size > 0) {
+      if (waiting.length > 0 && underWay.size < concurrency) {
+        const item = waiting.shift()!;
+        active += 1;
+        const { settled } = await begin(item);
+        const handing: Promise<void> = settled.then(() => {
+          active -= 1;
+          underWay.delete(handing);
+          changed();
+        });
+        underWay.add(handing);
+        continue;
+      }
+      await Promise.race(underWay);
     }
     draining = false;
   };

@@ -86,6 +86,22 @@ describe('download queue', () => {
     expect(started).toEqual(['a', 'b', 'c', 'a', 'b']);
   });
 
+  test('with a concurrency of two, two are under way at once and the third starts when one settles', async () => {
+    const { started, settle, handOver } = manualHandOver();
+    const queue = createDownloadQueue(handOver, { concurrency: 2 });
+    const done = queue.add([entry('a'), entry('b'), entry('c')]);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(started).toEqual(['a', 'b']);
+    settle[1]();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(started).toEqual(['a', 'b', 'c']);
+    expect(queue.pending()).toBe(2);
+    settle[0]();
+    settle[2]();
+    expect((await done).map((d) => d.error)).toEqual([undefined, undefined, undefined]);
+    expect(queue.pending()).toBe(0);
+  });
+
   test('with a spacing, starts are at least that far apart; an idle queue starts at once', async () => {
     const started: number[] = [];
     const queue = createDownloadQueue(async () => void started.push(Date.now()), { spacingMs: BROWSER_DOWNLOAD_SPACING_MS });
