@@ -11,7 +11,7 @@ TEST(DownloadScript, CarriesTheKeyAndOriginAsStringLiterals) {
     const std::string script = render_download_page_script("k3y<>(){}[]", "orvane://localhost");
     EXPECT_NE(script.find(R"(const invokeKey = "k3y<>(){}[]";)"), std::string::npos);
     EXPECT_NE(script.find(R"(const appOrigin = "orvane://localhost";)"), std::string::npos);
-    EXPECT_NE(script.find("messageHandlers." + std::string(kDownloadMessageHandler)), std::string::npos);
+    EXPECT_NE(script.find(R"(const endpoint = "orvane-download://localhost/";)"), std::string::npos);
     EXPECT_EQ(script.find("{{"), std::string::npos);
 
     // A value that tries to end the literal stays inside it.

@@ -54,7 +54,7 @@ describe('workspace in the browser', () => {
     ]);
     const counts = await Promise.all(parts.sort((a, b) => a.name.localeCompare(b.name)).map((p) => pageCount(p.bytes)));
     expect(counts).toEqual([4, 4, 2]);
-    expect(await dialogText(page)).toContain('Generated 3 files. Downloading the first one...');
+    expect(await dialogText(page)).toContain('Generated 3 files.');
     await page.close();
   });
 

@@ -38,20 +38,37 @@ page-guards)
     write_script "
     if (sessionStorage.getItem('guards')) return;
     sessionStorage.setItem('guards', '1');
-    const forged = (key) => ({ key, op: 'asset', url: 'orvane://localhost/robots.txt', name: 'stolen.txt',
-                               page: 'orvane://localhost/' });
-    // A sandboxed frame (origin null) and a same-origin frame: no key, nothing saved.
+    (async () => {
+    // A sandboxed frame (origin null) and a same-origin frame ask the download endpoint
+    // with a guessed key; the same-origin one also replaces the builtins the top page's
+    // download script would use, hoping to catch the key: nothing is saved, nothing leaks.
+    const frameCode =
+      'const h = window.webkit.messageHandlers;' +
+      'const ask = (op, headers) => fetch(\"orvane-download://localhost/\" + op, { method: \"POST\", headers }).catch(() => {});' +
+      'ask(\"asset\", { \"X-Orvane-Key\": \"guess\", \"X-Orvane-Url\": encodeURIComponent(\"orvane://localhost/robots.txt\"), \"X-Orvane-Name\": \"stolen.txt\" });' +
+      'ask(\"pending\", { \"X-Orvane-Count\": \"5\" });' +
+      'const seen = (value) => { const text = JSON.stringify(value) || \"\"; if (text.includes(\"X-Orvane-Key\")) h.orvaneDriver.postMessage(\"leaked \" + text); };' +
+      'try {' +
+      '  const top = window.top;' +
+      '  const fetchTop = top.fetch;' +
+      '  top.fetch = function (url, init) { seen(init); return fetchTop.apply(this, arguments); };' +
+      '  const assign = top.Object.assign;' +
+      '  top.Object.assign = function (...args) { args.forEach(seen); return assign.apply(this, args); };' +
+      '  const call = top.Function.prototype.call;' +
+      '  top.Function.prototype.call = function (...args) { args.forEach(seen); return call.apply(this, [this, ...args]); };' +
+      '  top.Object.defineProperty(top.Object.prototype, \"signal\", { get() { seen(this); return undefined; }, configurable: true });' +
+      '  h.orvaneDriver.postMessage(\"frame hooks in place\");' +
+      '} catch (error) {}' +
+      'h.orvaneDriver.postMessage(\"frame glue \" + typeof window.__ORVANE_INTERNALS__ + \" \" + typeof window.orvaneDownloads);';
+    const framesLoaded = [];
     for (const sandbox of ['allow-scripts', 'allow-scripts allow-same-origin']) {
       const frame = document.createElement('iframe');
       frame.setAttribute('sandbox', sandbox);
-      frame.srcdoc = '<script>' +
-        'const h = window.webkit.messageHandlers;' +
-        'h.download.postMessage(' + JSON.stringify(forged('guess')) + ').catch(() => {});' +
-        'h.download.postMessage({ url: \"data:text/plain,old%20form\", name: \"old-form.txt\" }).catch(() => {});' +
-        'h.orvaneDriver.postMessage(\"frame glue \" + typeof window.__ORVANE_INTERNALS__);' +
-        '<' + '/script>';
+      frame.srcdoc = '<script>' + frameCode + '<' + '/script>';
+      framesLoaded.push(new Promise((resolve) => frame.addEventListener('load', resolve, { once: true })));
       document.body.appendChild(frame);
     }
+    await Promise.all(framesLoaded);
     // A link with a download attribute to a file of the application is saved.
     const own = document.createElement('a');
     own.href = '/robots.txt';
@@ -69,11 +86,14 @@ page-guards)
           '\"blob glue \" + typeof window.__ORVANE_INTERNALS__ + \" \" + typeof window.ipc);<' + '/script>';
         location.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
       }, 1500);
-    }, 1500);"
+    }, 1500);
+    })();"
     start_app
     wait_for 'grep -q "^driver \"blob glue" "$tmp/out"'
     grep -q '^driver "blob glue undefined undefined"' "$tmp/out" || fail "an object URL document got the glue"
-    [ "$(grep -c '^driver "frame glue undefined"' "$tmp/out")" -eq 2 ] || fail "a frame got the glue"
+    [ "$(grep -c '^driver "frame glue undefined undefined"' "$tmp/out")" -eq 2 ] || fail "a frame got the glue"
+    grep -q '^driver "frame hooks in place"' "$tmp/out" || fail "the same-origin frame could not reach the top page"
+    grep -q '^driver "leaked' "$tmp/out" && fail "the invoke key leaked: $(grep '^driver "leaked' "$tmp/out")"
     wait_for '[ -f "$downloads/robots-copy.txt" ]'
     cmp -s "$downloads/robots-copy.txt" "$(dirname "$0")/../../../web/out/robots.txt" || fail "robots-copy.txt differs"
     font="$(sed -n 's/^driver {"font":"\(.*\)"}$/\1/p' "$tmp/out")"
@@ -82,7 +102,8 @@ page-guards)
     sleep 1
     [ ! -e "$downloads/stolen.txt" ] && [ ! -e "$downloads/old-form.txt" ] || fail "a frame saved a file"
     [ "$(ls -A "$downloads" | wc -l)" -eq 2 ] || fail "unexpected files: $(ls -A "$downloads")"
-    [ "$(grep -c "download request was refused: wrong invoke key" "$tmp/err")" -ge 2 ] || fail "refusals not logged"
+    grep -q "download request was refused: wrong invoke key" "$tmp/err" || fail "the same-origin frame's guess was not refused"
+    grep -q "download request was refused: not from a page of the application" "$tmp/err" || fail "the sandboxed frame was not refused"
     ;;
 external-link-one-per-press)
     # One key press on a button whose click handler clicks 20 web links and a long

@@ -140,8 +140,10 @@ merge-ten-runs | merge-ten-runs-busy)
     check_pdfs 10 16
     grep -q "download of" "$tmp/err" && fail "a download failure was reported"
     ;;
-split-thirty-five | split-thirty-five-busy)
-    # A 35-page PDF split into single pages: 35 files, one page each.
+split-thirty-five | split-thirty-five-busy | split-close-after-ready | split-quit-after-ready)
+    # A 35-page PDF split into single pages: 35 files, one page each, all of them on
+    # disk by the time the dialog says they are ready; closing the window or quitting
+    # a second after that keeps every one.
     use_download_dir "$downloads"
     fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
     pages="$(base64 -w0 "$fixtures/thirty-five-pages.pdf")"
@@ -155,8 +157,13 @@ split-thirty-five | split-thirty-five-busy)
     start_app
     wait_for 'grep -q "^driver \"\(success\|error\)\"" "$tmp/out"' 300
     grep -q '^driver "success"' "$tmp/out" || fail "the run failed"
-    wait_for '[ "$(ls "$downloads" 2>/dev/null | grep -c "\.pdf$")" -ge 35 ]' 300
-    sleep 2
+    # "Ready" means on disk: every part is there the moment the dialog says so.
+    on_disk="$(ls "$downloads" | grep -c "\.pdf$" || true)"
+    [ "$on_disk" -eq 35 ] || fail "the dialog said ready with $on_disk of 35 files on disk"
+    case "$case_name" in
+      split-close-after-ready) sleep 1; keys ctrl+w; expect_exit_zero ;;
+      split-quit-after-ready) sleep 1; keys ctrl+q; expect_exit_zero ;;
+    esac
     stop_busy
     check_pdfs 35 1
     for i in $(seq 1 35); do

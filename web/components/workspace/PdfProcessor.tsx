@@ -33,6 +33,7 @@ import {
 } from './state';
 import { useNotifications } from './status/notifications';
 import { RunIndicator } from './status/RunIndicator';
+import { PendingSaves } from './status/SavingProgress';
 import { StatusDialog, type DialogAction } from './status/StatusDialog';
 import { StatusFooter } from './StatusFooter';
 import { useWorkspace } from './useWorkspace';
@@ -195,6 +196,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         analyticsContext={{ mode }}
       />
       {isProcessing && !dialog.isOpen ? <RunIndicator label={texts.statusDialog.showProgressLabel} onShow={runner.showProgress} /> : null}
+      <PendingSaves text={texts.statusDialog.pendingSaves} leaveQuestion={texts.statusDialog.leavePending} />
       <NotificationContainer />
     </div>
   );

@@ -2,7 +2,7 @@
 
 import { useMemo } from 'react';
 import type { OperationMode, OperationOptions } from '@/lib/engine/types';
-import { deliverDownloads } from './run/useRunner';
+import { deliverDownloads } from './run/delivery';
 import type { CompressionSummary, Direction } from './state';
 import type { Workspace } from './useWorkspace';
 

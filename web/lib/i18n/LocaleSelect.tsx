@@ -2,6 +2,7 @@
 
 import { usePathname, useRouter } from 'next/navigation';
 import { Globe } from 'lucide-react';
+import { confirmLeave } from '@/lib/leaveGuard';
 import { supportedLocales, type Locale } from './config';
 import { useLocale } from './LocaleProvider';
 import { localeSwitchLinks, localeSwitchTarget, normalizeInternalPath } from './routes';
@@ -17,6 +18,8 @@ export function LocaleSelect({ id }: { id: string }) {
   const router = useRouter();
 
   const changeLocale = (code: Locale) => {
+    // Another locale is a new page load: files still waiting to be saved would be lost.
+    if (!confirmLeave()) return;
     const links = localeSwitchLinks(locale, pathname ?? '/');
     router.push(normalizeInternalPath(localeSwitchTarget(links, code)));
   };

@@ -59,7 +59,7 @@ describe('English formatters', () => {
     ['create from images', p.processButton.imagesToPdf.multiple(3), 'Create PDF from 3 images'],
     ['info', p.statusMessages.info('Merge PDFs'), 'Processing (Merge PDFs)...'],
     ['split 1', p.statusMessages.split(1), 'Split complete'],
-    ['split 4', p.statusMessages.split(4), 'Generated 4 files. Downloading the first one...'],
+    ['split 4', p.statusMessages.split(4), 'Generated 4 files.'],
     ['extracted 1', p.statusMessages.extracted(1), 'Extracted 1 page'],
     ['cropped 2', p.statusMessages.cropped(2), 'Cropped 2 pages'],
     ['rotated 0', p.statusMessages.rotated(0), 'Rotated 0 pages'],

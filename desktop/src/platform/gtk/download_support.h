@@ -5,9 +5,12 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/gtk/downloads.h"
 #include "shell/downloads/download_file.h"
@@ -17,6 +20,14 @@ namespace orvane::gtk {
 
 // One per process: reservations must hold across every view of every context.
 DownloadTargets& targets();
+
+// Follows a download of the web view to its end: it is written under a hidden
+// temporary in the download folder and named once finished (the first free name for
+// `name`, or for the web view's suggestion when there is none), a download that stops
+// arriving is cancelled, and a failure is reported. `settled`, when set, is told
+// whether the file was saved and its saved name or the reason.
+using DownloadSettled = std::function<void(bool saved, const std::string& result)>;
+void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled);
 
 // Reports a failed download in a dialog over the view's window and with one line on
 // standard error.

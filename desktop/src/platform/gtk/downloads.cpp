@@ -125,10 +125,12 @@ bool save_bytes(WebKitWebView* view, const std::string& suggested, std::span<con
 }
 
 void attach_downloads(WebKitWebView* view, const DownloadSetup& setup) {
+    // The page's downloads first: the endpoint claims its own files before the web
+    // view's download handling sees them.
+    attach_page_downloads(view, setup);
     attach_view_downloads(webkit_web_view_get_context(view));
     g_object_set_data_full(G_OBJECT(view), kSetupKey, new DownloadSetup(setup),
                            [](gpointer p) { delete static_cast<DownloadSetup*>(p); });
-    attach_page_downloads(view, setup);
 }
 
 void save_app_file(WebKitWebView* view, const std::string& url) {

@@ -19,9 +19,9 @@ struct DownloadSetup {
 
 // Saves every download of `view` into the user's download folder (the XDG download
 // directory, else the working directory) under the suggested name, cleaned and
-// numbered while the name is taken, without asking. The page's link downloads arrive
+// numbered while the name is taken, without asking. The page's downloads arrive
 // through the download page script (shell/downloads/download_script.h), injected here into the
-// application's top-level pages; the shell writes those files itself. Other
+// application's top-level pages, at the download endpoint; the shell writes those files itself. Other
 // downloads are the web view's own. A failed download is reported, with its reason,
 // in a dialog over the view's window and with one line on standard error, and leaves
 // no file behind.
@@ -30,6 +30,14 @@ void attach_downloads(WebKitWebView* view, const DownloadSetup& setup);
 // Ends the web views' own downloads that are still running (the program is
 // stopping): each is cancelled and its hidden temporary removed.
 void abandon_view_downloads();
+
+// Files the page of `view` still has to save (as it last said), or the ones being
+// written now when that is more.
+int pending_downloads(WebKitWebView* view);
+
+// Calls `settled` on the main thread once nothing is pending for `view` (at once
+// when nothing is).
+void on_downloads_settled(WebKitWebView* view, std::function<void()> settled);
 
 // Saves a file of the application (a response the view cannot show) as a download
 // named after the last segment of its URL, or reports why it could not.

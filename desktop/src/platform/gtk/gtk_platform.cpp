@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/gtk/clipboard_paste.h"
+#include "platform/gtk/close_guard.h"
 #include "platform/gtk/downloads.h"
 #include "platform/gtk/glue_world.h"
 #include "platform/gtk/gtk_command_host.h"
@@ -186,6 +187,7 @@ public:
         gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(webview), TRUE, TRUE, 0);
         gtk_container_add(GTK_CONTAINER(window), box);
         ++open_windows_;
+        if (!v.app_origin.empty()) gtk::attach_close_guard(gw, webview);
         g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
             static_cast<GtkPlatform*>(data)->window_destroyed();
         }), this);

@@ -41,18 +41,29 @@ void on_item_activate(GtkMenuItem*, gpointer data) {
 constexpr GdkModifierType kShortcutModifiers =
     GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK);
 
-gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
-    auto* state = static_cast<MenuBarState*>(data);
+// Quit and Close Window belong to the shell, as in a browser: they act even while
+// the page is busy or has stopped answering.
+bool before_the_page(MenuAction action) { return action == MenuAction::Quit || action == MenuAction::CloseWindow; }
+
+bool run_binding(MenuBarState* state, GdkEventKey* event, bool early) {
     const auto modifiers = GdkModifierType(event->state & kShortcutModifiers);
     // Compare on the lower-case key so that Shift-Z matches "<Control><Shift>z".
     const guint keyval = gdk_keyval_to_lower(event->keyval);
     for (const auto& binding : state->bindings) {
-        if (binding.keyval == keyval && binding.modifiers == modifiers) {
+        if (binding.keyval == keyval && binding.modifiers == modifiers && before_the_page(binding.action) == early) {
             run_menu_action(binding.action, state->window, state->view, state->about, state->quit);
-            return TRUE;
+            return true;
         }
     }
-    return FALSE;
+    return false;
+}
+
+gboolean on_key_press_first(GtkWidget*, GdkEventKey* event, gpointer data) {
+    return run_binding(static_cast<MenuBarState*>(data), event, true);
+}
+
+gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
+    return run_binding(static_cast<MenuBarState*>(data), event, false);
 }
 
 }  // namespace
@@ -161,8 +172,10 @@ GtkWidget* build_menu_bar(GtkWindow* window, WebKitWebView* view, const std::vec
         }
         gtk_menu_shell_append(GTK_MENU_SHELL(bar), top);
     }
-    // After the window's own handling: key presses reach the page first, and the web
-    // view hands back the ones the page leaves unhandled.
+    // Quit and Close Window before anything else. The other shortcuts after the
+    // window's own handling: those key presses reach the page first, and the web view
+    // hands back the ones the page leaves unhandled.
+    g_signal_connect(window, "key-press-event", G_CALLBACK(on_key_press_first), state);
     g_signal_connect_after(window, "key-press-event", G_CALLBACK(on_key_press), state);
     gtk_widget_show_all(bar);
     return bar;

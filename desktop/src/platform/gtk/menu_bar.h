@@ -12,8 +12,9 @@ namespace orvane::gtk {
 
 // Builds the GTK menu bar of `window` from the menu model. Edit items run the web
 // view's editing commands, Window items act on `window`, Quit calls `quit`.
-// Shortcuts are shown beside the items and act on key presses that the page leaves
-// unhandled, so that the page's own key handling comes first as in any browser.
+// Shortcuts are shown beside the items. Quit and Close Window act at once; the
+// others act on key presses that the page leaves unhandled, so that the page's own
+// key handling comes first as in any browser.
 GtkWidget* build_menu_bar(GtkWindow* window, WebKitWebView* view, const std::vector<Menu>& menus,
                           const AboutInfo& about, std::function<void()> quit);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/gtk/download_support.h"
 
@@ -22,7 +23,11 @@ constexpr int kStallChecks = 3;
 
 // What the shell keeps about one download of the web view, attached to it.
 struct DownloadRecord {
-    std::string name;                  // the cleaned suggested name
+    std::string name;                  // the cleaned suggested name, or the page's
+    bool name_given = false;           // named by the page, not by the web view's suggestion
+    std::string saved;                 // the file name it was saved under
+    DownloadSettled settled;           // told the outcome, when set
+    bool abandoned = false;            // ended by the program: neither saved nor reported
     std::optional<DownloadFile> file;  // the hidden temporary the web view writes
     std::string error;                 // set when the download failed
     bool reported = false;
@@ -61,8 +66,13 @@ void settle(WebKitDownload* download, DownloadRecord* record) {
     if (record->watch) g_source_remove(record->watch);
     record->watch = 0;
     record->file.reset();
-    if (active().erase(download)) g_object_unref(download);
-    if (record->error.empty() || record->reported) return;
+    const bool was_active = active().erase(download) > 0;
+    if (DownloadSettled settled = std::exchange(record->settled, nullptr)) {
+        if (record->abandoned) settled(false, "the program stopped before the file was saved");
+        else settled(record->error.empty(), record->error.empty() ? record->saved : record->error);
+    }
+    if (was_active) g_object_unref(download);
+    if (record->abandoned || record->error.empty() || record->reported) return;
     record->reported = true;
     std::string name = record->name;
     if (name.empty()) name = source_url(download).substr(0, 120);
@@ -102,7 +112,7 @@ gboolean check_progress(gpointer data) {
 
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
     DownloadRecord* record = ensure_record(download);
-    record->name = safe_download_name(suggested ? suggested : "");
+    if (!record->name_given) record->name = safe_download_name(suggested ? suggested : "");
     std::string error;
     if (auto file = DownloadFile::open(targets().folder(), error, /*unnamed_allowed=*/false)) record->file.emplace(std::move(*file));
     gchar* uri = nullptr;
@@ -135,24 +145,34 @@ void on_failed(WebKitDownload* download, GError* error, gpointer) {
 void on_finished(WebKitDownload* download, gpointer) {
     DownloadRecord* record = ensure_record(download);
     if (record->error.empty() && record->file) {
-        std::string saved;
         std::optional<std::string> error = record->file->reopen();
-        if (!error) error = name_file(*record->file, record->name, saved);
+        if (!error) error = name_file(*record->file, record->name, record->saved);
         if (error) record->error = *error;
     }
     settle(download, record);
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    // A page's file is already followed by the download endpoint, under the page's name.
+    if (g_object_get_data(G_OBJECT(download), kRecordKey)) return;
+    follow_download(download, std::nullopt, nullptr);
+}
+
+}  // namespace
+
+void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled) {
     DownloadRecord* record = ensure_record(download);
+    if (name) {
+        record->name = std::move(*name);
+        record->name_given = true;
+    }
+    record->settled = std::move(settled);
     active().insert(static_cast<WebKitDownload*>(g_object_ref(download)));
     record->watch = g_timeout_add_seconds(kStallCheckSeconds, check_progress, download);
     g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
     g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
     g_signal_connect(download, "finished", G_CALLBACK(on_finished), nullptr);
 }
-
-}  // namespace
 
 void attach_view_downloads(WebKitWebContext* context) {
     if (g_object_get_data(G_OBJECT(context), "orvane-downloads")) return;
@@ -168,7 +188,7 @@ void abandon_view_downloads() {
         DownloadRecord* record = ensure_record(download);
         g_signal_handlers_disconnect_matched(download, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, nullptr);
         webkit_download_cancel(download);
-        record->error.clear();  // ended by the program, not failed
+        record->abandoned = true;  // ended by the program, not failed
         settle(download, record);
     }
 }

@@ -11,78 +11,146 @@ constexpr std::string_view kScript = R"JS((() => {
   const appOrigin = {{app_origin}};
   // Only the application's own top-level pages: not frames, not object URL documents.
   if (window.top !== window || !location.href.startsWith(appOrigin + '/')) return;
-  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.download;
-  if (!handler) return;
   const invokeKey = {{invoke_key}};
-  const chunkBytes = {{chunk_bytes}};
-  const send = handler.postMessage.bind(handler);
+  const endpoint = {{endpoint}};
+  // Every builtin used below is taken now: the page may replace the globals later,
+  // and nothing it puts in their place may ever see the key.
+  const fetchURL = window.fetch.bind(window);
+  const responseText = Function.prototype.call.bind(Response.prototype.text);
+  const responseOk = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(Response.prototype, 'ok').get);
+  const responseBlob = Function.prototype.call.bind(Response.prototype.blob);
+  const blobSize = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(Blob.prototype, 'size').get);
+  const encode = encodeURIComponent;
+  const toText = String;
+  const Failure = Error;
+  const isBlob = (value) => value instanceof Blob;
+  const defineProperty = Object.defineProperty;
+  const freeze = Object.freeze;
   const createURL = URL.createObjectURL;
   const revokeURL = URL.revokeObjectURL;
-  const anchorClick = HTMLAnchorElement.prototype.click;
-  const slice = Blob.prototype.slice;
-  const Reader = FileReader;
-  const readAsDataURL = FileReader.prototype.readAsDataURL;
-  const fetchURL = window.fetch.bind(window);
+  const callURL = Function.prototype.call.bind(createURL);
+  const callRevoke = Function.prototype.call.bind(revokeURL);
+  const anchorClick = Function.prototype.call.bind(HTMLAnchorElement.prototype.click);
+  const listen = Function.prototype.call.bind(EventTarget.prototype.addEventListener);
+  const unlisten = Function.prototype.call.bind(EventTarget.prototype.removeEventListener);
   const blobs = new Map();  // object URL made by the page -> its blob
+  const mapSet = Function.prototype.call.bind(Map.prototype.set);
+  const mapGet = Function.prototype.call.bind(Map.prototype.get);
+  const mapHas = Function.prototype.call.bind(Map.prototype.has);
+  const mapDelete = Function.prototype.call.bind(Map.prototype.delete);
+
+  const again = async (load) => {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await load();
+      } catch (error) {
+        if (attempt >= 4) throw error;
+      }
+    }
+  };
+
+  // One request to the endpoint. The init and headers objects have no prototype, so
+  // no getter the page adds to Object.prototype is consulted while they are read.
+  // A navigation the page starts (a link the web view downloads itself) cancels the
+  // loads in flight; every request may be sent again.
+  const request = async (op, headers, body) => {
+    headers['X-Orvane-Key'] = invokeKey;
+    const response = await again(() => fetchURL(endpoint + op, { __proto__: null, method: 'POST', headers, body }));
+    const text = await responseText(response);
+    if (!responseOk(response)) throw new Failure(text || 'the file could not be saved');
+    return text;
+  };
+
+  // The web view itself downloads the blob into the download folder (its bytes never
+  // pass through JavaScript); the shell answers "wait" once the file is saved there.
+  // The URL is not in `blobs`, so the page never sees it as one of its own.
+  const saveNow = async (blob, name) => {
+    const url = callURL(URL, blob);
+    try {
+      const headers = () => ({ __proto__: null, 'X-Orvane-Url': encode(url) });
+      const announced = headers();
+      announced['X-Orvane-Name'] = encode(toText(name));
+      announced['X-Orvane-Size'] = toText(blobSize(blob));
+      await request('expect', announced, null);
+      return await request('wait', headers(), null);
+    } finally {
+      callRevoke(URL, url);
+    }
+  };
+
+  // Links: one download at a time, in click order.
+  let queue = Promise.resolve();
+  const inTurn = (work) => {
+    const turn = queue.then(work);
+    queue = turn.then(() => undefined, () => undefined);
+    return turn;
+  };
+
+  // The page's own saves: it decides how many go at once (the shell takes a few).
+  const save = (blob, name) => {
+    if (!isBlob(blob)) return Promise.reject(new Failure('not a file'));
+    return saveNow(blob, name);
+  };
+
+  // How many files the page still has to save; only the latest count is sent.
+  let reported = 0;
+  let latest = 0;
+  let sending = false;
+  const pending = (count) => {
+    latest = count >= 0 && count <= 1e6 ? count - (count % 1) : 0;
+    if (sending) return;
+    sending = true;
+    (async () => {
+      while (reported !== latest) {
+        const count = latest;
+        try {
+          await request('pending', { __proto__: null, 'X-Orvane-Count': toText(count) }, null);
+        } catch (error) {}
+        reported = count;
+      }
+      sending = false;
+    })();
+  };
+
+  defineProperty(window, 'orvaneDownloads', {
+    value: freeze({ __proto__: null, save, pending }),
+    writable: false,
+    configurable: false,
+    enumerable: false,
+  });
 
   URL.createObjectURL = function createObjectURL(object) {
-    const url = createURL.call(URL, object);
-    if (object instanceof Blob) blobs.set(url, object);
+    const url = callURL(URL, object);
+    if (isBlob(object)) mapSet(blobs, url, object);
     return url;
   };
   URL.revokeObjectURL = function revokeObjectURL(url) {
-    blobs.delete(String(url));
-    return revokeURL.call(URL, url);
+    mapDelete(blobs, toText(url));
+    return callRevoke(URL, url);
   };
 
-  const post = (message) => send(Object.assign({ key: invokeKey, page: location.href }, message));
-
-  // A part of a blob as a base64 data URL: the web view hands strings to the shell
-  // whole, array buffers not at all.
-  const encode = (part) => new Promise((resolve, reject) => {
-    const reader = new Reader();
-    reader.onload = () => resolve(reader.result);
-    reader.onerror = () => reject(reader.error);
-    readAsDataURL.call(reader, part);
-  });
-
-  // One download at a time, in click order.
-  let queue = Promise.resolve();
-  const hand = async (job) => {
-    if (job.asset) {
-      await post({ op: 'asset', url: job.asset, name: job.name });
-      return;
-    }
-    let blob = job.blob;
-    const { id } = await post({ op: 'begin', name: job.name, size: blob ? blob.size : -1 });
-    try {
-      if (!blob) blob = await (await fetchURL(job.data)).blob();
-      for (let start = 0; start < blob.size; start += chunkBytes) {
-        await post({ op: 'chunk', id, data: await encode(slice.call(blob, start, start + chunkBytes)) });
-      }
-    } catch (error) {
-      post({ op: 'abort', id, reason: String((error && error.message) || error) });
-      return;
-    }
-    await post({ op: 'end', id });
-  };
-
+  // A link's download, by its address. The shell reports every failure itself.
   const takeOver = (anchor) => {
     if (!(anchor instanceof HTMLAnchorElement) || !anchor.hasAttribute('download')) return false;
     const href = anchor.href;
     const name = anchor.getAttribute('download') || '';
-    let job;
-    if (href.startsWith('data:')) job = { data: href, name };
-    else if (href.startsWith('blob:') && blobs.has(href)) job = { blob: blobs.get(href), name };
-    else if (href.startsWith(appOrigin + '/')) job = { asset: href, name };
-    else return false;
-    // The shell reports every failure itself.
-    queue = queue.then(() => hand(job)).catch(() => {});
+    let work;
+    if (href.startsWith('data:')) {
+      work = async () => saveNow(await responseBlob(await again(() => fetchURL(href))), name);
+    } else if (href.startsWith('blob:') && mapHas(blobs, href)) {
+      const blob = mapGet(blobs, href);
+      work = () => saveNow(blob, name);
+    } else if (href.startsWith(appOrigin + '/')) {
+      work = () => request('asset', { __proto__: null, 'X-Orvane-Url': encode(href), 'X-Orvane-Name': encode(name) }, null);
+    } else {
+      return false;
+    }
+    inTurn(work).catch(() => {});
     return true;
   };
 
   // Links in the document: decided after the page's own click handlers.
-  window.addEventListener('click', (event) => {
+  listen(window, 'click', (event) => {
     if (event.defaultPrevented || event.button !== 0) return;
     const anchor = event.composedPath().find((node) => node instanceof HTMLAnchorElement && node.hasAttribute('href'));
     if (anchor && takeOver(anchor)) event.preventDefault();
@@ -90,15 +158,15 @@ constexpr std::string_view kScript = R"JS((() => {
 
   // Links that are not in the document: their click event never reaches the window.
   HTMLAnchorElement.prototype.click = function click() {
-    if (this.isConnected) return anchorClick.call(this);
+    if (this.isConnected) return anchorClick(this);
     const late = (event) => {
       if (!event.defaultPrevented && takeOver(this)) event.preventDefault();
     };
-    this.addEventListener('click', late);
+    listen(this, 'click', late);
     try {
-      return anchorClick.call(this);
+      return anchorClick(this);
     } finally {
-      this.removeEventListener('click', late);
+      unlisten(this, 'click', late);
     }
   };
 })();
@@ -110,7 +178,7 @@ std::string render_download_page_script(std::string_view invoke_key, std::string
     return fill_script_template(kScript, [&](std::string_view name) -> std::optional<std::string> {
         if (name == "app_origin") return js_string_literal(app_origin);
         if (name == "invoke_key") return js_string_literal(invoke_key);
-        if (name == "chunk_bytes") return std::to_string(kDownloadChunkBytes);
+        if (name == "endpoint") return js_string_literal(std::string(kDownloadScheme) + "://localhost/");
         return std::nullopt;
     });
 }

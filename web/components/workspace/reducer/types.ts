@@ -22,6 +22,8 @@ export interface DownloadEntry {
 export interface RunProgress {
   file?: { current: number; total: number };
   step?: EngineProgress;
+  /** Once the outputs are made: how many of them are out of the page's hands. */
+  saving?: { saved: number; total: number };
 }
 
 export interface StatusDialogState {

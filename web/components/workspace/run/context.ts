@@ -6,6 +6,7 @@ import { WORKER_STOPPED_REASON } from '@/lib/engine/workerClient';
 import { problemText } from '../labels';
 import { localizeEngineMessage } from './engineTexts';
 import { fileSignature, type DialogHighlight, type DownloadEntry } from '../state';
+import type { Delivery } from './downloadQueue';
 import type { NamingContext } from './names';
 import type { RunDeps, RunSnapshot } from './snapshot';
 
@@ -50,6 +51,8 @@ export interface RunContext {
   naming: NamingContext;
   failures: FileFailure[];
   downloads: DownloadEntry[];
+  /** What became of each output handed over, in order; settles once it is out of the page's hands. */
+  deliveries: Promise<Delivery[]>[];
   /** Hands one output to the download queue the moment it exists, and keeps it for "Download again". */
   emit: (blob: Blob, fileName: string) => void;
   /** The outputs of this run the download queue has handed over so far. */
@@ -78,6 +81,7 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
   const { mode } = snapshot;
   const downloads: DownloadEntry[] = [];
   const failures: FileFailure[] = [];
+  const deliveries: Promise<Delivery[]>[] = [];
   const dialogTexts = texts.statusDialog;
   const handedOver = new Set<DownloadEntry>();
 
@@ -96,13 +100,18 @@ export function createRunContext(snapshot: RunSnapshot, deps: RunDeps): RunConte
     naming: { options: snapshot.options, downloadNames: texts.downloadNames },
     failures,
     downloads,
+    deliveries,
     emit(blob, fileName) {
       const entry = { blob, fileName };
       downloads.push(entry);
-      void Promise.resolve(deps.deliver([entry], deps.signal)).then(() => {
-        // After a cancel the queue drops what it had not handed over yet.
-        if (!deps.signal?.aborted) handedOver.add(entry);
-      });
+      deliveries.push(
+        Promise.resolve(deps.deliver([entry], deps.signal)).then((delivered) => {
+          const results = delivered ?? [{ entry }];
+          // After a cancel the queue drops what it had not handed over yet.
+          for (const result of results) if (!result.error && !result.dropped) handedOver.add(result.entry);
+          return results;
+        }),
+      );
     },
     delivered: () => downloads.filter((entry) => handedOver.has(entry)),
     throwIfCancelled() {

@@ -5,7 +5,9 @@ import { isImageFile, isPdfFile, type DialogHighlight, type DownloadEntry } from
 import { createRunContext, errorMessage, isRetryable, namingFile, type Outcome, type RunContext } from './context';
 import { damagedPageLines } from './damagedPages';
 import { localizeEngineMessage } from './engineTexts';
+import type { Delivery } from './downloadQueue';
 import { MODE_RUNS } from './modeRuns';
+import { awaitSaved, unsavedLine } from './saving';
 import { pageJobs, type RunDeps, type RunReport, type RunSnapshot } from './snapshot';
 
 /** Why a run does not start: the reason reported and the message shown. */
@@ -80,7 +82,10 @@ export async function runOperation(snapshot: RunSnapshot, deps: RunDeps): Promis
   try {
     const outcome = await MODE_RUNS[mode]?.(run);
     if (!outcome) return {};
-    return finish(run, outcome);
+    // "Ready" only once every output has been handed over (saved, in the window).
+    const unsaved = await awaitSaved(run);
+    if (deps.signal?.aborted) return showCancelled(run);
+    return finish(run, outcome, unsaved);
   } catch (error) {
     if (isCancelled(error)) return showCancelled(run);
     // Otherwise only the one-call modes (merge, images to PDF) get here.
@@ -150,8 +155,11 @@ function retryReport(mode: OperationMode, all: ReturnType<typeof combined>): Run
   };
 }
 
-/** The dialog's outcome: an error when nothing was made, partial when some files failed, else success. */
-function finish(run: RunContext, outcome: Outcome): RunReport {
+/**
+ * The dialog's outcome: an error when nothing was made, partial when some files
+ * failed or some outputs could not be saved, else success.
+ */
+function finish(run: RunContext, outcome: Outcome, unsaved: Delivery[]): RunReport {
   const { deps, texts } = run;
   // Damaged pages carried into the outputs are named after the outcome's own lines.
   const all = combined(run, { ...outcome, highlights: [...outcome.highlights, ...damagedPageLines(run)] });
@@ -160,7 +168,10 @@ function finish(run: RunContext, outcome: Outcome): RunReport {
   const { mode } = run.snapshot;
   const dialogTexts = texts.statusDialog;
   const report = retryReport(mode, all);
-  const failureLines = failures.map(({ file, reason }) => ({ label: file.name, value: reason, failed: true }));
+  const failureLines = [
+    ...failures.map(({ file, reason }) => ({ label: file.name, value: reason, failed: true })),
+    ...unsaved.map(unsavedLine),
+  ];
   if (done === 0) {
     const only = failures.length === 1 ? failures[0] : null;
     dispatch({
@@ -177,19 +188,22 @@ function finish(run: RunContext, outcome: Outcome): RunReport {
     track('operation_error', { reason: `${mode}_no_results`, failed_count: failures.length });
     return report;
   }
-  if (failures.length > 0) {
+  if (failures.length > 0 || unsaved.length > 0) {
     dispatch({
       type: 'openDialog',
       content: {
         status: 'partial',
         title: dialogTexts.partialTitle,
-        description: dialogTexts.partialDescription(done, total, report.retry === true),
+        description:
+          failures.length > 0
+            ? dialogTexts.partialDescription(done, total, report.retry === true)
+            : dialogTexts.notSaved(unsaved.length, downloads.length),
         highlights: [...highlights, ...failureLines],
         downloads,
         retry: report.retry,
       },
     });
-    track('operation_success', { ...params, failed_count: failures.length });
+    track('operation_success', { ...params, failed_count: failures.length, unsaved_count: unsaved.length });
     return report;
   }
   showSuccess(deps, highlights, downloads);

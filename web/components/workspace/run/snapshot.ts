@@ -20,6 +20,7 @@ import {
   type WorkspaceState,
 } from '../state';
 import type { FileFailure } from './context';
+import type { Delivery } from './downloadQueue';
 
 /** What a run takes from the workspace at its start and works on to its end. */
 export interface RunSnapshot {
@@ -75,11 +76,11 @@ export interface RunDeps {
   track: (action: string, params?: Record<string, unknown>) => void;
   toastError: (message: string) => void;
   /**
-   * Hands outputs to the user, in order, through the page's paced download
-   * queue; settles once they are handed over. After `signal` is cancelled the
-   * queue hands none of them over.
+   * Hands outputs to the user, in order, through the page's download queue;
+   * settles once they are out of the page's hands (saved, in the desktop
+   * window). After `signal` is cancelled the queue hands none of them over.
    */
-  deliver: (entries: DownloadEntry[], signal?: AbortSignal) => Promise<void> | void;
+  deliver: (entries: DownloadEntry[], signal?: AbortSignal) => Promise<Delivery[]> | void;
   /** Cancels the run: the engine call under way stops, no further file is started. */
   signal?: AbortSignal;
   /** What an earlier run on the same queue already did, when this run is its retry. */

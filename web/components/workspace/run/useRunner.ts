@@ -4,42 +4,11 @@ import { useCallback, useMemo, useRef } from 'react';
 import { countPages, processPdf, toPdfBlob } from '@/lib/engine';
 import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
 import type { NotificationsApi } from '../status/notifications';
-import { createDownloadQueue } from './downloadQueue';
+import { deliverDownloads } from './delivery';
 import { runOperation } from './runOperation';
 import { takeSnapshot, type EngineCalls, type RunReport } from './snapshot';
 import { activeFile, type DownloadEntry, type RunProgress, type WorkspaceAction } from '../state';
 import type { Workspace } from '../useWorkspace';
-
-/** How long a download's object URL stays valid after its click. */
-export const DOWNLOAD_URL_LIFETIME_MS = 60_000;
-
-/**
- * Starts one download. The object URL is revoked later, not at the click:
- * the desktop web view reads it only after the click has returned.
- */
-export function downloadBlob(blob: Blob, fileName: string): void {
-  const url = URL.createObjectURL(blob);
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = fileName;
-  link.rel = 'noopener';
-  link.style.display = 'none';
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_URL_LIFETIME_MS);
-}
-
-/**
- * The page's one download queue: every output of a run, every "Download
- * again" and every summary card's download goes through it, one at a time.
- */
-export const downloadQueue = createDownloadQueue((entry) => downloadBlob(entry.blob, entry.fileName));
-
-/** Hands downloads to the queue, after everything handed to it before; a cancelled `signal` drops those still waiting. */
-export function deliverDownloads(entries: readonly DownloadEntry[], signal?: AbortSignal): Promise<void> {
-  return downloadQueue.add(entries, signal);
-}
 
 /** The engine calls of one run; `signal` cancels the call under way. */
 export function engineCallsFor(signal?: AbortSignal): EngineCalls {
@@ -145,7 +114,7 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
   const downloadAgain = useCallback(() => {
     const { downloads } = current().dialog;
     trackProcessorEvent('download_again', { download_count: downloads.length });
-    deliverDownloads(downloads);
+    void deliverDownloads(downloads);
   }, [current, trackProcessorEvent]);
 
   const retry = useCallback(() => {

@@ -6,6 +6,7 @@ import { CircleAlert, CircleCheck, CircleSlash, CircleX, LoaderCircle, X } from 
 import type { OperationMode } from '@/lib/engine/types';
 import type { DialogHighlight, DialogStatus, RunProgress } from '../state';
 import { RunProgressView, type ProgressTexts } from './RunProgressView';
+import { SavingProgress } from './SavingProgress';
 import { FeedbackPrompt } from './FeedbackPrompt';
 import { ShareButton } from './ShareButton';
 import { useModalFocus } from './useModalFocus';
@@ -189,6 +190,9 @@ function OpenStatusDialog({
         <div className="min-h-0 flex-1 space-y-4 overflow-y-auto overscroll-contain px-5 py-4" data-testid="status-dialog-body">
           {description && <p className="text-sm text-slate-600 dark:text-slate-300">{description}</p>}
           {status === 'processing' && progressTexts && <RunProgressView progress={progress} texts={progressTexts} />}
+          {status === 'processing' && progressTexts && progress?.saving && (
+            <SavingProgress saving={progress.saving} text={progressTexts.saving} />
+          )}
           {highlights.length > 0 && <Highlights highlights={highlights} />}
           {status === 'success' && <SuccessExtras sharePrompt={sharePrompt} mode={analyticsContext?.mode} />}
         </div>

@@ -165,6 +165,8 @@ export interface PdfProcessorMessages {
       page: (current: number, total: number) => string;
       part: (current: number, total: number) => string;
       file: (current: number, total: number) => string;
+      /** Once the outputs are made: output `current` of `total` is being saved. */
+      saving: (current: number, total: number) => string;
     };
     downloadAgainLabel: string;
     errorTitle: string;
@@ -173,6 +175,12 @@ export interface PdfProcessorMessages {
     partialTitle: string;
     /** With `retry`, also says that "Retry" processes only the files that failed. */
     partialDescription: (done: number, total: number, retry: boolean) => string;
+    /** A run whose outputs were made but `failed` of its `total` could not be saved. */
+    notSaved: (failed: number, total: number) => string;
+    /** Outside the dialog: `n` files still waiting to be saved. */
+    pendingSaves: (n: number) => string;
+    /** Asked before leaving the page while `n` files are still waiting to be saved. */
+    leavePending: (n: number) => string;
     retryLabel: string;
     /** While processing: stops the run. */
     cancelLabel: string;

@@ -1,74 +1,160 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
-import { DOWNLOAD_SPACING_MS, createDownloadQueue } from '@/components/workspace/run/downloadQueue';
+import { BROWSER_DOWNLOAD_SPACING_MS, createDownloadQueue } from '@/components/workspace/run/downloadQueue';
+import { createPageQueue, type ShellDownloads } from '@/components/workspace/run/delivery';
 
 const entry = (fileName: string) => ({ blob: new Blob([fileName]), fileName });
+
+/** A hand-over that settles only when the test says so, like the shell writing a file. */
+function manualHandOver() {
+  const started: string[] = [];
+  const settle: ((error?: Error) => void)[] = [];
+  const handOver = (e: { fileName: string }) =>
+    new Promise<void>((resolve, reject) => {
+      started.push(e.fileName);
+      settle.push((error) => (error ? reject(error) : resolve()));
+    });
+  return { started, settle, handOver };
+}
 
 describe('download queue', () => {
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => vi.useRealTimers());
 
-  test('hands downloads over one at a time, in order, at least the spacing apart', async () => {
-    const started: [string, number][] = [];
-    const queue = createDownloadQueue((e) => started.push([e.fileName, Date.now()]));
-    const t0 = Date.now();
-    const first = queue.add([entry('a'), entry('b'), entry('c')]);
-    const second = queue.add([entry('d')]);
+  test('hands over one at a time, the next only once the one before has settled', async () => {
+    const { started, settle, handOver } = manualHandOver();
+    const queue = createDownloadQueue(handOver);
+    const counts: number[] = [];
+    queue.subscribe(() => counts.push(queue.pending()));
+    let firstDone = false;
+    const first = queue.add([entry('a'), entry('b')]).then((d) => ((firstDone = true), d));
+    const second = queue.add([entry('c')]);
     await vi.advanceTimersByTimeAsync(0);
-    // The first one at once, the others waiting their turn.
-    expect(started.map(([name]) => name)).toEqual(['a']);
+    expect(started).toEqual(['a']);
     expect(queue.pending()).toBe(3);
-    await vi.advanceTimersByTimeAsync(DOWNLOAD_SPACING_MS * 3);
-    await Promise.all([first, second]);
-    expect(started.map(([name]) => name)).toEqual(['a', 'b', 'c', 'd']);
-    expect(started.map(([, at]) => at - t0)).toEqual([0, 1, 2, 3].map((i) => i * DOWNLOAD_SPACING_MS));
+    settle[0]();
+    await vi.advanceTimersByTimeAsync(0);
+    // Back to back: no spacing when none is asked for.
+    expect(started).toEqual(['a', 'b']);
+    expect(firstDone).toBe(false);
+    settle[1]();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(firstDone).toBe(true);
+    settle[2]();
+    expect((await first).map((d) => d.entry.fileName)).toEqual(['a', 'b']);
+    expect((await second).map((d) => [d.entry.fileName, d.error])).toEqual([['c', undefined]]);
+    expect(queue.pending()).toBe(0);
+    expect(counts.at(-1)).toBe(0);
+  });
+
+  test('a hand-over that fails is reported with its reason and the queue goes on', async () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { started, settle, handOver } = manualHandOver();
+    const queue = createDownloadQueue(handOver);
+    const done = queue.add([entry('a'), entry('bad'), entry('c')]);
+    await vi.advanceTimersByTimeAsync(0);
+    settle[0]();
+    await vi.advanceTimersByTimeAsync(0);
+    settle[1](new Error('No space left on device'));
+    await vi.advanceTimersByTimeAsync(0);
+    settle[2]();
+    expect((await done).map((d) => d.error)).toEqual([undefined, 'No space left on device', undefined]);
+    expect(started).toEqual(['a', 'bad', 'c']);
+    error.mockRestore();
+  });
+
+  test('adding again what is still waiting shares its delivery instead of queueing a copy', async () => {
+    const { started, settle, handOver } = manualHandOver();
+    const queue = createDownloadQueue(handOver);
+    const outputs = [entry('a'), entry('b'), entry('c')];
+    const run = queue.add(outputs);
+    await vi.advanceTimersByTimeAsync(0);
+    // "Download again" while a is being saved and b, c wait.
+    const again = queue.add(outputs);
+    expect(queue.pending()).toBe(4);
+    for (let i = 0; i < 4; i++) {
+      settle[i]?.();
+      await vi.advanceTimersByTimeAsync(0);
+    }
+    await Promise.all([run, again]);
+    // a was already out of the queue's hands, so it goes again; b and c once each.
+    expect(started).toEqual(['a', 'b', 'c', 'a']);
+    // Once delivered, the same output can be downloaded again.
+    const later = queue.add([outputs[1]]);
+    await vi.advanceTimersByTimeAsync(0);
+    settle[4]();
+    await later;
+    expect(started).toEqual(['a', 'b', 'c', 'a', 'b']);
+  });
+
+  test('with a concurrency of two, two are under way at once and the third starts when one settles', async () => {
+    const { started, settle, handOver } = manualHandOver();
+    const queue = createDownloadQueue(handOver, { concurrency: 2 });
+    const done = queue.add([entry('a'), entry('b'), entry('c')]);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(started).toEqual(['a', 'b']);
+    settle[1]();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(started).toEqual(['a', 'b', 'c']);
+    expect(queue.pending()).toBe(2);
+    settle[0]();
+    settle[2]();
+    expect((await done).map((d) => d.error)).toEqual([undefined, undefined, undefined]);
     expect(queue.pending()).toBe(0);
   });
 
-  test('an idle queue starts a new download at once; one added soon after waits for the spacing', async () => {
+  test('with a spacing, starts are at least that far apart; an idle queue starts at once', async () => {
     const started: number[] = [];
-    const queue = createDownloadQueue(() => started.push(Date.now()));
+    const queue = createDownloadQueue(async () => void started.push(Date.now()), { spacingMs: BROWSER_DOWNLOAD_SPACING_MS });
     const t0 = Date.now();
-    await queue.add([entry('a')]);
-    await vi.advanceTimersByTimeAsync(100);
-    const late = queue.add([entry('b')]);
-    await vi.advanceTimersByTimeAsync(DOWNLOAD_SPACING_MS);
-    await late;
+    const burst = queue.add([entry('a'), entry('b'), entry('c')]);
+    await vi.advanceTimersByTimeAsync(BROWSER_DOWNLOAD_SPACING_MS * 2);
+    await burst;
     await vi.advanceTimersByTimeAsync(5000);
-    await queue.add([entry('c')]);
-    expect(started.map((at) => at - t0)).toEqual([0, DOWNLOAD_SPACING_MS, 100 + DOWNLOAD_SPACING_MS + 5000]);
+    await queue.add([entry('d')]);
+    expect(started.map((at) => at - t0)).toEqual([0, 1, 2].map((i) => i * BROWSER_DOWNLOAD_SPACING_MS).concat(2 * BROWSER_DOWNLOAD_SPACING_MS + 5000));
   });
 
-  test("a cancelled run's downloads not yet handed over are dropped at once; others queued after them go on", async () => {
-    const started: [string, number][] = [];
-    const queue = createDownloadQueue((e) => started.push([e.fileName, Date.now()]));
-    const t0 = Date.now();
+  test("a cancelled run's downloads not yet handed over are dropped; others queued after them go on", async () => {
+    const { started, settle, handOver } = manualHandOver();
+    const queue = createDownloadQueue(handOver);
     const controller = new AbortController();
     const run = queue.add(['p1', 'p2', 'p3', 'p4'].map(entry), controller.signal);
     const other = queue.add([entry('again')]);
-    await vi.advanceTimersByTimeAsync(DOWNLOAD_SPACING_MS);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(started).toEqual(['p1']);
     controller.abort();
-    await vi.advanceTimersByTimeAsync(DOWNLOAD_SPACING_MS * 2);
-    await Promise.all([run, other]);
-    expect(started.map(([name, at]) => [name, at - t0])).toEqual([
-      ['p1', 0],
-      ['p2', DOWNLOAD_SPACING_MS],
-      ['again', DOWNLOAD_SPACING_MS * 2],
+    settle[0]();
+    await vi.advanceTimersByTimeAsync(0);
+    settle[1]?.();
+    const deliveries = await run;
+    await other;
+    expect(started).toEqual(['p1', 'again']);
+    expect(deliveries.map((d) => [d.entry.fileName, d.dropped === true])).toEqual([
+      ['p1', false],
+      ['p2', true],
+      ['p3', true],
+      ['p4', true],
     ]);
     expect(queue.pending()).toBe(0);
   });
+});
 
-  test('a download that cannot be started is logged and the queue goes on', async () => {
-    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
-    const started: string[] = [];
-    const queue = createDownloadQueue((e) => {
-      if (e.fileName === 'bad') throw new Error('no');
-      started.push(e.fileName);
-    });
-    const done = queue.add([entry('a'), entry('bad'), entry('c')]);
-    await vi.advanceTimersByTimeAsync(DOWNLOAD_SPACING_MS * 2);
-    await done;
-    expect(started).toEqual(['a', 'c']);
-    expect(error).toHaveBeenCalledWith('Download of bad could not be started:', expect.any(Error));
-    error.mockRestore();
+describe('the page queue in the desktop window', () => {
+  test('saves through the shell, one at a time, and keeps the shell told how many are pending', async () => {
+    const saved: string[] = [];
+    const reported: number[] = [];
+    const shell: ShellDownloads = {
+      save: vi.fn(async (blob: Blob, name: string) => {
+        saved.push(`${name}:${await blob.text()}`);
+        return name;
+      }),
+      pending: (count) => reported.push(count),
+    };
+    const queue = createPageQueue(shell);
+    const deliveries = await queue.add([entry('x.pdf'), entry('y.pdf')]);
+    expect(deliveries.every((d) => d.error === undefined)).toBe(true);
+    expect(saved).toEqual(['x.pdf:x.pdf', 'y.pdf:y.pdf']);
+    expect(reported[0]).toBe(2);
+    expect(reported.at(-1)).toBe(0);
   });
 });

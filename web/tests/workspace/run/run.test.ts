@@ -80,7 +80,7 @@ describe('runs', () => {
     expect(h.downloads.map((d) => d.name)).toEqual(['book_1.pdf', 'book_2.pdf', 'book_3.pdf']);
     expect(h.dialog()?.downloads.map((d) => d.fileName)).toEqual(['book_1.pdf', 'book_2.pdf', 'book_3.pdf']);
     expect(h.dialog()?.highlights).toEqual([
-      { label: 'Latest result', value: 'book.pdf: Generated 3 files. Downloading the first one...' },
+      { label: 'Latest result', value: 'book.pdf: Generated 3 files.' },
     ]);
     expect(h.events[1]).toEqual(['operation_success', { file_count: 1, output_count: 3 }]);
   });
@@ -252,12 +252,16 @@ describe('runs', () => {
       { file: { current: 2, total: 2 } },
       { file: { current: 2, total: 2 }, step: { unit: 'page', current: 1, total: 2 } },
       { file: { current: 2, total: 2 }, step: { unit: 'page', current: 2, total: 2 } },
+      // Then the outputs as they are handed over.
+      { saving: { saved: 0, total: 2 } },
+      { saving: { saved: 1, total: 2 } },
+      { saving: { saved: 2, total: 2 } },
     ]);
 
     const c = harness({ compress: vi.fn(async () => compression(100, 40)) });
     const compressSeen: RunProgress[] = [];
     await runOperation(snapshot('compress', [pdf('x.pdf'), pdf('y.pdf', 11)]), { ...c.deps, progress: (p) => compressSeen.push(p) });
-    expect(compressSeen).toEqual([{ file: { current: 1, total: 2 } }, { file: { current: 2, total: 2 } }]);
+    expect(compressSeen.filter((p) => !p.saving)).toEqual([{ file: { current: 1, total: 2 } }, { file: { current: 2, total: 2 } }]);
   });
 
   test('an engine error ends the run in the error dialog with its message', async () => {

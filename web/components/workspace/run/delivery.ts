@@ -1,0 +1,75 @@
+import type { DownloadEntry } from '../state';
+import { BROWSER_DOWNLOAD_SPACING_MS, createDownloadQueue, type Delivery, type DownloadQueue } from './downloadQueue';
+
+/** How long a download's object URL stays valid after its click. */
+export const DOWNLOAD_URL_LIFETIME_MS = 60_000;
+
+/**
+ * What the desktop window's shell gives its own pages: `save` writes one file
+ * into the download folder and settles once it is named there (rejecting with
+ * the reason it could not be saved); `pending` tells the shell how many files
+ * the page still has to save, so that closing the window can ask first.
+ */
+export interface ShellDownloads {
+  save(blob: Blob, name: string): Promise<string>;
+  pending(count: number): void;
+}
+
+export function shellDownloads(): ShellDownloads | undefined {
+  if (typeof window === 'undefined') return undefined;
+  const api = (window as unknown as { orvaneDownloads?: ShellDownloads }).orvaneDownloads;
+  return api && typeof api.save === 'function' ? api : undefined;
+}
+
+/**
+ * Starts one browser download: a link to an object URL, clicked. The URL is
+ * revoked later, not at the click: the browser reads it after the click returns.
+ */
+export function downloadBlob(blob: Blob, fileName: string): void {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = fileName;
+  link.rel = 'noopener';
+  link.style.display = 'none';
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_URL_LIFETIME_MS);
+}
+
+/** Files handed to the desktop window's shell at once (it takes up to eight). */
+export const SHELL_SAVES_AT_ONCE = 4;
+
+/**
+ * The page's download queue for where it runs: in the desktop window files go
+ * to the shell back to back, a few at a time, each counted once it is on disk;
+ * in a browser one link is clicked every BROWSER_DOWNLOAD_SPACING_MS.
+ */
+export function createPageQueue(shell: ShellDownloads | undefined = shellDownloads()): DownloadQueue {
+  if (!shell) {
+    return createDownloadQueue(async (entry) => downloadBlob(entry.blob, entry.fileName), {
+      spacingMs: BROWSER_DOWNLOAD_SPACING_MS,
+    });
+  }
+  // A few files under way at once keep the shell and the web view busy between two files.
+  const queue = createDownloadQueue((entry) => shell.save(entry.blob, entry.fileName), { concurrency: SHELL_SAVES_AT_ONCE });
+  queue.subscribe(() => shell.pending(queue.pending()));
+  return queue;
+}
+
+let pageQueue: DownloadQueue | null = null;
+
+/**
+ * The page's one download queue: every output of a run, every "Download again"
+ * and every summary card's download goes through it, one at a time.
+ */
+export function downloadQueue(): DownloadQueue {
+  if (!pageQueue) pageQueue = createPageQueue();
+  return pageQueue;
+}
+
+/** Hands downloads to the queue, after everything handed to it before; a cancelled `signal` drops those still waiting. */
+export function deliverDownloads(entries: readonly DownloadEntry[], signal?: AbortSignal): Promise<Delivery[]> {
+  return downloadQueue().add(entries, signal);
+}
