@@ -13,6 +13,7 @@
 // whole when its content cannot be read, or when something it keeps would draw
 // with the page's resources itself (a form, Type 3 font or tiling pattern
 // without resources of its own, a soft mask group of that kind).
+import pako from 'pako';
 import { PDFArray, PDFDict, PDFName, PDFNumber, PDFRawStream, PDFStream, decodePDFRawStream, type PDFContext, type PDFDocument, type PDFObject } from 'pdf-lib';
 
 /** Resource categories whose entries are looked up by the names in content. */
@@ -86,24 +87,33 @@ export function namesInContent(context: PDFContext, page: PDFDict): Set<string> 
   if (!streams) return undefined;
   const scanner = new NameScanner();
   let total = 0;
+  const take = (chunk: ArrayLike<number>) => {
+    total += chunk.length;
+    if (total > CONTENT_SCAN_LIMIT) throw new Error('content over the scan limit');
+    scanner.feed(chunk);
+  };
   try {
     for (const stream of streams) {
-      const decoded = decodePDFRawStream(stream);
-      for (;;) {
-        const chunk = decoded.getBytes(SCAN_CHUNK);
-        if (chunk.length === 0) break;
-        total += chunk.length;
-        if (total > CONTENT_SCAN_LIMIT) return undefined;
-        scanner.feed(chunk);
-        if (chunk.length < SCAN_CHUNK) break;
+      if (stream.dict.lookup(PDFName.of('Filter')) === PDFName.of('FlateDecode')) inflateInPieces(stream.contents, take);
+      else {
+        const decoded = decodePDFRawStream(stream);
+        for (let chunk = decoded.getBytes(SCAN_CHUNK); chunk.length > 0; chunk = decoded.getBytes(SCAN_CHUNK)) take(chunk);
       }
       // Content streams are read as one: a name cannot run across two.
-      scanner.feed(new Uint8Array([0x20]));
+      scanner.feed([0x20]);
     }
   } catch {
     return undefined;
   }
   return scanner.finish();
+}
+
+/** Inflates zlib data (pako: several times the library's own decoder's speed) handing out pieces as they come. */
+function inflateInPieces(data: Uint8Array, take: (chunk: Uint8Array) => void): void {
+  const inflator = new pako.Inflate({ chunkSize: SCAN_CHUNK });
+  inflator.onData = (chunk) => take(chunk as Uint8Array);
+  inflator.push(data, true);
+  if (inflator.err) throw new Error(inflator.msg);
 }
 
 /** True when a resource kept for the page would itself draw with the page's resources. */
