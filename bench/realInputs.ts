@@ -4,7 +4,7 @@
 // ImageMagick for the scan raster (paper grain) and CMYK pictures, qpdf to
 // put documents together, pdfTeX for TeX text when it is installed.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const run = (command: string, args: string[], options: { input?: Buffer | string; cwd?: string } = {}) =>
@@ -45,13 +45,13 @@ export function groffManual(dir: string, minPages: number): string {
   }
 }
 
-/** groff's PDF output; groff exits with 1 over warnings about some manual pages, the output is whole all the same. */
-function typeset(args: string[]): Buffer {
+/** groff's output; groff exits with 1 over warnings about some manual pages, the output is whole all the same. */
+function typeset(args: string[], header = '%PDF-'): Buffer {
   try {
     return run('groff', args);
   } catch (error) {
     const stdout = (error as { stdout?: Buffer }).stdout;
-    if (stdout && stdout.subarray(0, 5).toString('latin1') === '%PDF-' && stdout.includes('%%EOF')) return stdout;
+    if (stdout && stdout.subarray(0, header.length).toString('latin1') === header && stdout.includes('%%EOF')) return stdout;
     throw error;
   }
 }
@@ -206,4 +206,54 @@ export function meanAbsoluteDifference(a: Raster[], b: Raster[]): number {
     count += width * height * 3;
   }
   return sum / count;
+}
+
+/** Compressed manual pages among `files` (links left out), by path. */
+function manualPageSources(files: string[]): string[] {
+  return files.filter((file) => file.endsWith('.gz') && !lstatSync(file).isSymbolicLink()).sort();
+}
+
+/**
+ * Typesets the first manual pages of `sources` (pages that only include
+ * another, ".so", left out), more each time, until the PDF has `minPages`.
+ */
+function typesetUntil(out: string, sources: string[], minPages: number, typesetOne: (source: string) => Buffer, perPage: number): string {
+  if (existsSync(out)) return out;
+  let take = Math.min(sources.length, Math.ceil(minPages / perPage));
+  for (;;) {
+    const source = `${out}.man`;
+    const pages = sources.slice(0, take).map((file) => run('zcat', [file]));
+    writeFileSync(source, Buffer.concat(pages.filter((page) => !page.subarray(0, 4).equals(Buffer.from('.so ')))));
+    writeFileSync(out, typesetOne(source));
+    if (pageCount(out) >= minPages || take >= sources.length) return out;
+    take = Math.min(sources.length, Math.ceil(take * 1.5));
+  }
+}
+
+/**
+ * Debian's own manual (the manpages and manpages-dev packages: files, devices,
+ * overviews, system calls and library functions), typeset by groff with its
+ * tables until it has `minPages` A4 pages. groff gives every page one resource
+ * dictionary holding all fonts the manual uses.
+ */
+export function manpagesManual(dir: string, minPages: number): string {
+  mkdirSync(dir, { recursive: true });
+  const listed = run('dpkg', ['-L', 'manpages', 'manpages-dev']).toString().split('\n');
+  const sources = manualPageSources(listed.filter((file) => file.startsWith('/usr/share/man/man')));
+  return typesetUntil(join(dir, `manpages-${minPages}.pdf`), sources, minPages, (source) => typeset(['-t', '-mandoc', '-Tpdf', '-P-pa4', source]), 2.5);
+}
+
+/**
+ * The manual of groffManual written by Ghostscript instead: its text typeset by
+ * groff as PostScript, then ps2pdf (fonts embedded as subsets, each page with
+ * resources of its own).
+ */
+export function ghostscriptManual(dir: string, minPages: number): string {
+  const out = join(dir, `ghostscript-manual-${minPages}.pdf`);
+  if (existsSync(out)) return out;
+  groffManual(dir, minPages); // leaves its text in manual.man
+  const postscript = join(dir, 'manual.ps');
+  writeFileSync(postscript, typeset(['-man', '-Tps', '-P-pa4', join(dir, 'manual.man')], '%!PS'));
+  run('ps2pdf', ['-sPAPERSIZE=a4', postscript, out]);
+  return out;
 }

@@ -23,8 +23,10 @@ import {
   cmykManual,
   firstPages,
   flateScan,
+  ghostscriptManual,
   groffManual,
   jpegScan,
+  manpagesManual,
   meanAbsoluteDifference,
   pageCount,
   readPpm,
@@ -214,6 +216,23 @@ async function pageOperations(views: WebView[], work: string, manual: Doc, merge
   }
 }
 
+/** Split by 1 of large manuals from other producers than the page operations' one, against qpdf. */
+async function manualSplits(views: WebView[], work: string, manuals: Doc[]): Promise<void> {
+  const qdir = join(work, 'qpdf-out');
+  for (const view of views) {
+    for (const manual of manuals) {
+      log(`${view.name}: split by 1 of the ${manual.label} against qpdf --split-pages`);
+      const call = `engine.processPdf('split', files, { pagesPerFile: 1 })`;
+      const peer = () => wall('qpdf', ['--split-pages', manual.file, join(fresh(qdir), 's-%d.pdf')]);
+      const samples = await interleave(RUNS, async () => (await timeInPage(view, [manual], call)).ms, peer);
+      const kept = await timeInPage(view, [manual], call, true);
+      const checked = checkPdfs(kept.out, join(work, 'ours-out'), Array.from({ length: manual.pages }, () => 1));
+      const sizes = `; parts ${kib(kept.size)} in all, qpdf's ${kib(readdirSync(qdir).reduce((sum, f) => sum + statSync(join(qdir, f)).size, 0))}`;
+      report({ benchmark: 'split by 1', input: `${manual.label}, ${manual.pages} pages, ${kib(manual.bytes.length)}`, runtime: view.name, peer: 'qpdf --split-pages', ...samples, checked: checked + sizes });
+    }
+  }
+}
+
 async function compression(views: WebView[], work: string, sets: Doc[]): Promise<void> {
   const gsOut = join(work, 'gs.pdf');
   const ghostscript = (input: string) =>
@@ -286,7 +305,7 @@ async function pdfToImages(views: WebView[], work: string, sets: Doc[]): Promise
 
 async function main(): Promise<void> {
   const work = mkdtempSync(join(tmpdir(), 'orvane-bench-webview-'));
-  const only = (process.env.BENCH_ONLY ?? 'pages,compress,images').split(',');
+  const only = (process.env.BENCH_ONLY ?? 'pages,manuals,compress,images').split(',');
   try {
     log('making inputs (groff, img2pdf, ImageMagick, qpdf, pdfTeX) …');
     // BENCH_INPUTS keeps the inputs in a folder of one's choice for the next run.
@@ -307,6 +326,10 @@ async function main(): Promise<void> {
     const { views, close } = await openWebViews();
     try {
       if (only.includes('pages')) await pageOperations(views, work, manual, mergeDocs);
+      if (only.includes('manuals')) {
+        const manpages = doc('manpages', manpagesManual(made, MANUAL_PAGES + 100), "groff manual of Debian's manpages and manpages-dev");
+        await manualSplits(views, work, [manpages, doc('gs-manual', ghostscriptManual(made, MANUAL_PAGES), 'Ghostscript manual (groff PostScript through ps2pdf)')]);
+      }
       if (only.includes('compress') || only.includes('compress-small')) await compression(views, work, [jpeg, flate, cmyk, texDoc]);
       if (only.includes('compress') || only.includes('compress-manuals')) {
         const { manuals, skipped } = debianManuals(join(work, 'manuals'));

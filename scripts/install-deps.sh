@@ -9,7 +9,7 @@ APT_PACKAGES=(
   libwebkit2gtk-4.1-dev libgtk-3-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-apps x11-utils libx11-dev libxtst-dev imagemagick xclip
-  qpdf poppler-utils unzip librsvg2-bin groff img2pdf
+  qpdf poppler-utils unzip librsvg2-bin groff img2pdf manpages manpages-dev
   ghostscript
   bindfs
   # Text manuals that Debian ships as PDF, compression benchmark inputs

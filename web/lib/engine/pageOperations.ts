@@ -16,6 +16,7 @@ import {
   yieldToEventLoop,
 } from './pdfDocument';
 import { PlainError, failureOfInput } from './failures';
+import { sharedResourceTrimmer } from './pageResources';
 import { reportProgress } from './progress';
 import type { EngineInput, OperationOptions, PageSize, ProgressCallback } from './types';
 
@@ -100,12 +101,14 @@ export async function splitPdf(
     const perFile = normalizePagesPerFile(options.pagesPerFile);
     const parts: Uint8Array[] = [];
     const partCount = Math.ceil(count / perFile);
+    const trimSharedResources = sharedResourceTrimmer(source);
     for (let start = 0; start < count; start += perFile) {
       await yieldToEventLoop();
       reportProgress(onProgress, 'part', start / perFile + 1, partCount);
       const part = await PDFDocument.create();
       const indices: number[] = [];
       for (let i = start; i < Math.min(start + perFile, count); i++) indices.push(i);
+      trimSharedResources(indices);
       const pages = await part.copyPages(source, indices);
       for (const page of pages) part.addPage(page);
       parts.push(await savePdf(part));
