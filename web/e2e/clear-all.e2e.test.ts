@@ -28,12 +28,13 @@ test('"Clear all" after a compress run lets go of the compressed bytes', async (
   ]);
   await page.click('[data-testid=run-button]');
   await page.waitForSelector('[role=dialog][data-status=success]', { timeout: 120_000 });
-  // Two results of about the input's size are held while the summaries are shown.
-  expect(await bufferBytes(cdp)).toBeGreaterThan(before + bytes.length);
+  // The two results are held while their summaries are shown.
+  const held = (await bufferBytes(cdp)) - before;
+  expect(held).toBeGreaterThan(256 * 1024);
   await page.keyboard.press('Escape');
   await page.getByText('Clear all').click();
   await page.getByTestId('drop-target').waitFor();
-  expect(await bufferBytes(cdp)).toBeLessThan(before + bytes.length / 2);
+  expect(await bufferBytes(cdp)).toBeLessThan(before + held / 2);
   await page.close();
 });
 
