@@ -22,6 +22,8 @@ export default function setup(): void {
   execFileSync('npm', ['run', 'build:harness'], {
     cwd: webDir,
     stdio: 'inherit',
-    env: { ...process.env, NEXT_TELEMETRY_DISABLED: '1' },
+    // next build needs NODE_ENV=production: vite-node (the benchmarks) sets it to
+    // development, and the export's error pages then fail to prerender.
+    env: { ...process.env, NODE_ENV: 'production', NEXT_TELEMETRY_DISABLED: '1' },
   });
 }
