@@ -3,7 +3,7 @@
 // Chromium (headless, the browser tests' flags) as a second column. Both load the engine harness export
 // (out-harness/) from one local bench server, which adds a small agent script to the
 // harness page. The agent long-polls the server for jobs, fetches their inputs as
-// bytes (kept in the page by key, so a large input crosses once), runs the job's
+// blobs (kept in the page by key, so a large input crosses once), runs the job's
 // function and posts back its value; blobs and byte arrays in the value travel as
 // separate request bodies. Jobs time themselves in the page with performance.now(),
 // so the traffic between Node and the page is never part of a figure.
@@ -30,7 +30,7 @@ export interface WebView {
   name: RuntimeName;
   /**
    * Runs `body`, the source of `async (engine, inputs, direct) => value`, in the harness
-   * page; `inputs` maps each key to its bytes. Blobs and Uint8Arrays in the value come
+   * page; `inputs` maps each key to its bytes (a Blob in the page). Blobs and Uint8Arrays in the value come
    * back as Buffers (blobs as { type, bytes }).
    */
   run<T = unknown>(body: string, inputs?: PageInput[]): Promise<T>;
@@ -74,7 +74,9 @@ const AGENT = `(() => {
       let answer;
       try {
         for (const key of job.inputs) {
-          if (!inputs.has(key)) inputs.set(key, new Uint8Array(await (await fetch('/__bench/input/' + encodeURIComponent(key))).arrayBuffer()));
+          // Held as the fetched blob, outside the page's own memory, as a file the user picks is:
+          // WebKitGTK reads a blob built from page memory 3-4 times slower than either.
+          if (!inputs.has(key)) inputs.set(key, await (await fetch('/__bench/input/' + encodeURIComponent(key))).blob());
         }
         const given = Object.fromEntries(job.inputs.map((key) => [key, inputs.get(key)]));
         const fn = new Function('return (' + job.body + ');')();

@@ -696,4 +696,31 @@ describe('sample helpers', { timeout: 90000 }, () => {
     const reencoded = (await imagesByName((await compressWith(input, 72)).data)).get('photo')!;
     expect([reencoded.width, reencoded.height]).toEqual([397, 595]);
   });
+
+  test('a codec that scales JPEG data itself gets them without EXIF and the target size; its failure leaves the image', async () => {
+    const photo = fixture('photo-exif-orientation-6.jpg');
+    const input = await buildImagePdf([
+      { name: 'photo', build: () => ({ dict: { Width: 800, Height: 1200, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' }, data: photo }) },
+    ]);
+    const asked: { exif: boolean; source: unknown; width: number; height: number; quality: number }[] = [];
+    const scaling = (fail: boolean): JpegCodec => ({
+      ...nodeJpegCodec(),
+      async decodeJpeg() {
+        throw new Error('pixels must not be read when the codec scales');
+      },
+      async scaleJpeg(bytes, source, width, height, quality) {
+        asked.push({ exif: Buffer.from(bytes).includes(Buffer.from('Exif\0\0', 'latin1')), source, width, height, quality });
+        if (fail) throw new Error('decoder gave up');
+        return solidJpeg(width, height, [200, 40, 40]);
+      },
+    });
+
+    const scaled = (await imagesByName((await compressWith(input, 72, scaling(false))).data)).get('photo')!;
+    expect([scaled.width, scaled.height]).toEqual([397, 595]);
+    expect(Buffer.from(scaled.contents).equals(Buffer.from(solidJpeg(397, 595, [200, 40, 40])))).toBe(true);
+    const kept = (await imagesByName((await compressWith(input, 72, scaling(true))).data)).get('photo')!;
+    expect(Buffer.from(kept.contents).equals(Buffer.from(photo))).toBe(true);
+    expect(asked).toHaveLength(2);
+    for (const call of asked) expect(call).toMatchObject({ exif: false, source: { width: 800, height: 1200 }, width: 397, height: 595 });
+  });
 });

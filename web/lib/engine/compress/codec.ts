@@ -1,6 +1,9 @@
-// Re-encoding one image as JPEG: the pixels scaled down by area averaging
-// (resample.ts), then encoded by the platform's codec: createImageBitmap (or
-// an image element) to decode, OffscreenCanvas (or a canvas element) to read
+// Re-encoding one image as JPEG. Where the platform can scale a decoded JPEG
+// itself (createImageBitmap and OffscreenCanvas), JPEG data are decoded,
+// halved step by step and encoded without their pixels ever reaching script.
+// Otherwise, and for raw samples, the pixels are scaled down by area averaging
+// (resample.ts) and encoded by the platform's codec: createImageBitmap (or an
+// image element) to decode, OffscreenCanvas (or a canvas element) to read
 // pixels and encode.
 import { readJpegInfo, withoutExif } from './jpegHeaders';
 import { AreaScaler } from './resample';
@@ -48,6 +51,12 @@ export interface JpegCodec {
   decodeJpeg(bytes: Uint8Array): Promise<DecodedJpeg | null>;
   /** Encodes the pixels as JPEG at the given quality (0..1); null when the platform gives no encoded data. */
   encodeJpeg(picture: RgbaPicture, quality: number): Promise<Uint8Array | null>;
+  /**
+   * Decodes JPEG data of the given size, scales them to width × height and
+   * encodes the result at the quality (0..1), all on the platform's side.
+   * Optional: without it the pixels are read out and averaged in script.
+   */
+  scaleJpeg?(bytes: Uint8Array, source: { width: number; height: number }, width: number, height: number, quality: number): Promise<Uint8Array | null>;
 }
 
 /** A JPEG whose long side is within this factor of the target is kept as it is. */
@@ -79,6 +88,16 @@ export async function reencodeAsJpeg(
     source = info;
   }
   const { width, height } = scaledSize(source.width, source.height, target);
+
+  if (!layout && codec.scaleJpeg) {
+    let encoded: Uint8Array | null;
+    try {
+      encoded = await codec.scaleJpeg(withoutExif(bytes), source, width, height, quality);
+    } catch {
+      return null;
+    }
+    return encoded ? { bytes: encoded, width, height } : null;
+  }
 
   let picture: RgbaPicture | null;
   try {
@@ -224,7 +243,7 @@ function hasOffscreenCanvas(): boolean {
 /** The browser's codec, or null where the thread has neither a document nor OffscreenCanvas. */
 export function platformJpegCodec(): JpegCodec | null {
   if (!hasDocument() && !hasOffscreenCanvas()) return null;
-  return browserJpegCodec;
+  return typeof createImageBitmap === 'function' && hasOffscreenCanvas() ? scalingJpegCodec : browserJpegCodec;
 }
 
 type AnyCanvas = OffscreenCanvas | HTMLCanvasElement;
@@ -289,6 +308,98 @@ const browserJpegCodec: JpegCodec = {
     return new Uint8Array(await blob.arrayBuffer());
   },
 };
+
+/**
+ * JPEG data scaled by the platform. The decoder makes the first step, to
+ * half the size, and the canvas halves again while the target is at most half
+ * of what is there: a bilinear draw at exactly half size averages each 2 × 2
+ * block, so the chain comes close to an area average without the cost of
+ * reading the full-size pixels back. The last draw, less than halving,
+ * reaches the target. A target more than half the source is decoded to it at
+ * once. Where the platform has an image decoder that takes a desired size
+ * (WebCodecs), the half-size step is the JPEG decoder's own reduced decode,
+ * which skips most of the full-size work.
+ */
+async function scaleJpegOnCanvas(
+  bytes: Uint8Array,
+  source: { width: number; height: number },
+  width: number,
+  height: number,
+  quality: number,
+): Promise<Uint8Array | null> {
+  const blob = new Blob([bytes as BlobPart], { type: 'image/jpeg' });
+  const halve = (w: number, h: number) => w / 2 >= width && h / 2 >= height;
+  let w = source.width;
+  let h = source.height;
+  const first = halve(w, h);
+  [w, h] = first ? [Math.round(w / 2), Math.round(h / 2)] : [width, height];
+  let current: ImageBitmap | VideoFrame | OffscreenCanvas;
+  const frame = first ? await reducedDecode(bytes, w, h) : null;
+  if (frame) {
+    current = frame;
+    [w, h] = [frame.displayWidth, frame.displayHeight];
+  } else {
+    // As a PDF viewer shows the samples: no colour profile inside the JPEG applied.
+    current = await createImageBitmap(blob, {
+      colorSpaceConversion: 'none',
+      resizeWidth: w,
+      resizeHeight: h,
+      resizeQuality: first ? 'low' : 'medium',
+    });
+  }
+  const step = (toWidth: number, toHeight: number, smoothing: ImageSmoothingQuality): OffscreenCanvas => {
+    const canvas = new OffscreenCanvas(toWidth, toHeight);
+    const ctx = canvas.getContext('2d');
+    if (!ctx) throw new Error('no 2D context for scaling');
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = smoothing;
+    ctx.drawImage(current, 0, 0, w, h, 0, 0, toWidth, toHeight);
+    // What was drawn from is given back at once, not when collected.
+    release(current);
+    [w, h] = [toWidth, toHeight];
+    return canvas;
+  };
+  try {
+    while (halve(w, h)) current = step(Math.round(w / 2), Math.round(h / 2), 'low');
+    const target = w === width && h === height && current instanceof OffscreenCanvas ? current : step(width, height, 'medium');
+    current = target;
+    const blobOut = await target.convertToBlob({ type: 'image/jpeg', quality });
+    return new Uint8Array(await blobOut.arrayBuffer());
+  } finally {
+    release(current);
+  }
+}
+
+function release(picture: ImageBitmap | VideoFrame | OffscreenCanvas): void {
+  if (hasOffscreenCanvas() && picture instanceof OffscreenCanvas) [picture.width, picture.height] = [0, 0];
+  else (picture as ImageBitmap | VideoFrame).close();
+}
+
+/**
+ * The JPEG decoded at no less than width × height by a decoder that scales
+ * while it decodes (WebCodecs' ImageDecoder and its desired size), or null
+ * where there is none or it cannot (the caller decodes another way).
+ */
+async function reducedDecode(bytes: Uint8Array, width: number, height: number): Promise<VideoFrame | null> {
+  if (typeof ImageDecoder === 'undefined') return null;
+  let decoder: ImageDecoder | undefined;
+  try {
+    decoder = new ImageDecoder({ data: bytes, type: 'image/jpeg', colorSpaceConversion: 'none', desiredWidth: width, desiredHeight: height });
+    const { image } = await decoder.decode();
+    // A decoder that gave less than asked would lose detail the target keeps.
+    if (image.displayWidth < width || image.displayHeight < height) {
+      image.close();
+      return null;
+    }
+    return image;
+  } catch {
+    return null;
+  } finally {
+    decoder?.close();
+  }
+}
+
+const scalingJpegCodec: JpegCodec = { ...browserJpegCodec, scaleJpeg: scaleJpegOnCanvas };
 
 function isOffscreen(canvas: AnyCanvas): canvas is OffscreenCanvas {
   return hasOffscreenCanvas() && canvas instanceof OffscreenCanvas;
