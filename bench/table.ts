@@ -76,21 +76,64 @@ export function report(row: Row): void {
 const START = '<!-- bench table: start (written by `make bench BENCH_README=1`) -->';
 const END = '<!-- bench table: end -->';
 
-export function printRows(file: string, readme: boolean): void {
+export function printRows(file: string, readme: boolean, merge = false): void {
   const rows: Row[] = readFileSync(file, 'utf8')
     .split('\n')
     .filter(Boolean)
     .map((line) => JSON.parse(line));
   const table = markdownTable(rows);
   console.log(`\n${table}`);
-  if (readme) {
-    const readme = fileURLToPath(new URL('../README.md', import.meta.url));
-    const text = readFileSync(readme, 'utf8');
-    const from = text.indexOf(START);
-    const to = text.indexOf(END);
-    if (from < 0 || to < from) throw new Error('README.md has no bench table markers');
-    const load = readFileSync('/proc/loadavg', 'utf8').split(' ')[0];
-    const stamp = `Measured ${new Date().toISOString().slice(0, 10)} on ${cpus().length} cores; load average ${load} when this table was written.`;
-    writeFileSync(readme, `${text.slice(0, from)}${START}\n${stamp}\n\n${table}\n${text.slice(to)}`);
+  if (!readme) return;
+  const path = fileURLToPath(new URL('../README.md', import.meta.url));
+  const text = readFileSync(path, 'utf8');
+  const from = text.indexOf(START);
+  const to = text.indexOf(END);
+  if (from < 0 || to < from) throw new Error('README.md has no bench table markers');
+  const load = readFileSync('/proc/loadavg', 'utf8').split(' ')[0];
+  const day = new Date().toISOString().slice(0, 10);
+  let body: string;
+  if (merge) {
+    body = mergedTable(text.slice(from + START.length, to), rows, `${day}, load average ${load}`);
+  } else {
+    body = `Measured ${day} on ${cpus().length} cores; load average ${load} when this table was written.\n\n${table}\n`;
   }
+  writeFileSync(path, `${text.slice(0, from)}${START}\n${body}${text.slice(to)}`);
+}
+
+/** A row's place in the table: benchmark, input without its size in KiB, runtime. */
+function rowKey(cellsOfRow: string[]): string {
+  return [cellsOfRow[0], cellsOfRow[1].replace(/, \d+ KiB$/, ''), cellsOfRow[2]].join(' | ');
+}
+
+/**
+ * The README's table with the rows of a partial run put in place of the rows
+ * they measure again (new rows at the end), each marked with a dagger (two for
+ * the second such run, and so on), and a line under the table's own stamp
+ * saying when those were measured.
+ */
+function mergedTable(section: string, rows: Row[], when: string): string {
+  const lines = section.replace(/^\n/, '').split('\n');
+  const head = lines.findIndex((line) => line.startsWith('| benchmark |'));
+  if (head < 0) throw new Error('README.md has no bench table to merge into');
+  const stamp = lines.slice(0, head).filter((line) => line.trim() !== '');
+  const dagger = '†'.repeat(stamp.filter((line) => line.startsWith('†')).length + 1);
+  const body = lines.slice(head + 2).filter((line) => line.startsWith('|'));
+  const split = (line: string) => line.slice(2, -2).split(/ (?<!\\)\| /).map((cell) => cell.replace(/\\\|/g, '|'));
+  const fresh = new Map(rows.map((row) => [rowKey(cells(row)), row]));
+  const marked = (row: Row) => {
+    const c = cells(row);
+    c[2] = `${c[2]} ${dagger}`;
+    return `| ${c.map((v) => v.replace(/\|/g, '\\|')).join(' | ')} |`;
+  };
+  const out = body.map((line) => {
+    const key = rowKey(split(line).map((cell, i) => (i === 2 ? cell.replace(/ †+$/, '') : cell)));
+    const row = fresh.get(key);
+    if (!row) return line;
+    fresh.delete(key);
+    return marked(row);
+  });
+  out.push(...[...fresh.values()].map(marked));
+  const table = markdownTable([]).split('\n');
+  const note = `${dagger} measured again ${when}, in a run of those rows only.`;
+  return `${[...stamp, note].join('\n\n')}\n\n${[...table, ...out].join('\n')}\n`;
 }
