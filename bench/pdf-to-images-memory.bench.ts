@@ -4,8 +4,10 @@
 // `pdftoppm -png` on the same file in the same run. Memory is the proportional
 // set size (PSS) summed over every Chromium process, sampled every 50 ms; ours
 // is reported over the idle baseline of the harness page, next to the size of
-// what the export produced. Goal: peak over baseline at most the output's own
-// size plus a few pages.
+// what the export produced, with each export's time and the renderer's
+// shared-memory regions after it (where Chromium keeps copies of the pictures
+// drawn on canvases). Goal: peak over baseline at most the output's own size
+// plus a few pages.
 // Run from web/ after `npm run build`: npx vite-node ../bench/pdf-to-images-memory.bench.ts
 // BENCH_PAGES (default 80) and BENCH_DPI (default 200) set the document and resolution.
 import { spawn } from 'node:child_process';
@@ -68,6 +70,30 @@ function kindOf(pid: number): string {
   }
 }
 
+/**
+ * PSS of a process's shared-memory regions (memfd mappings). In the renderer
+ * these are not script memory: Chromium keeps copies of the images drawn on
+ * canvases there, up to a cap of its own.
+ */
+function sharedRegionPss(pid: number): number {
+  let text: string;
+  try {
+    text = readFileSync(`/proc/${pid}/smaps`, 'utf8');
+  } catch {
+    return 0;
+  }
+  let shared = false;
+  let total = 0;
+  for (const line of text.split('\n')) {
+    if (/^[0-9a-f]+-[0-9a-f]+ /.test(line)) shared = line.includes('/memfd:');
+    else if (shared) {
+      const match = /^Pss:\s+(\d+) kB/.exec(line);
+      if (match) total += Number(match[1]) * 1024;
+    }
+  }
+  return total;
+}
+
 /** Samples the summed PSS of a set of processes until stopped; answers the peak and its split by process kind. */
 function sampler(pids: () => number[]): { stop: () => { peak: number; byKind: Record<string, number> } } {
   let peak = 0;
@@ -117,7 +143,7 @@ async function measureExport(
   serverUrl: string,
   bytes: Uint8Array,
   bundleAsZip: boolean,
-): Promise<{ output: number; largestPage: number; peakOver: number; byKind: Record<string, number> }> {
+): Promise<{ output: number; largestPage: number; peakOver: number; byKind: Record<string, number>; seconds: number; sharedAfter: number }> {
   const browser = await launchBrowser();
   try {
     const { page } = await openEngineHarness(browser, serverUrl);
@@ -128,6 +154,9 @@ async function measureExport(
     await runInHarness(page, [], `(engine) => engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: 36, bundleAsZip: ${bundleAsZip} }).then(() => null)`);
     await new Promise((resolve) => setTimeout(resolve, 2000));
     const idle = sampler(chromium).stop();
+    const renderers = () => chromium().filter((pid) => kindOf(pid) === 'renderer');
+    const sharedIdle = renderers().reduce((sum, pid) => sum + sharedRegionPss(pid), 0);
+    const started = Date.now();
     const watch = sampler(chromium);
     const sizes = await runInHarness<{ output: number; largestPage: number; count: number }>(
       page,
@@ -140,10 +169,12 @@ async function measureExport(
         return { output, largestPage: Math.max(0, ...files.map((f) => f.blob.size)), count: result.imageCount };
       }`,
     );
+    const seconds = (Date.now() - started) / 1000;
     const { peak, byKind } = watch.stop();
+    const sharedAfter = renderers().reduce((sum, pid) => sum + sharedRegionPss(pid), 0) - sharedIdle;
     if (sizes.count !== PAGES) throw new Error(`expected ${PAGES} images, got ${sizes.count}`);
     for (const [kind, value] of Object.entries(idle.byKind)) byKind[kind] = (byKind[kind] ?? 0) - value;
-    return { output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - idle.peak, byKind };
+    return { output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - idle.peak, byKind, seconds, sharedAfter };
   } finally {
     await browser.close();
   }
@@ -172,8 +203,10 @@ async function main() {
         `${row.name.padEnd(18)}${mib(row.output).padStart(12)}${mib(row.peakOver).padStart(18)}${(row.peakOver / row.output).toFixed(2).padStart(9)}x${mib(peer.peak).padStart(16)}${(row.peakOver / peer.peak).toFixed(1).padStart(12)}x`,
       );
       console.log(`  at the peak, over idle: ${Object.entries(row.byKind).map(([kind, value]) => `${kind} ${mib(value)}`).join(', ')}`);
+      console.log(`  export ${row.seconds.toFixed(1)} s; renderer's shared-memory regions after it: ${mib(row.sharedAfter)} over idle`);
     }
-    console.log(`largest page image ${mib(largestPage)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files`);
+    const canvas = Math.ceil((612 * DPI) / 72) * Math.ceil((792 * DPI) / 72) * 4;
+    console.log(`largest page image ${mib(largestPage)}; one page's canvas ${mib(canvas)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files`);
     console.log(`goal: peak over idle ≤ output + a few pages (output + 4 × largest page = ${mib(zip.output + 4 * largestPage)})`);
   } finally {
     await server.close();
