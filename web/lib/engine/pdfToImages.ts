@@ -109,10 +109,11 @@ interface ImageSink {
 async function createZipSink(names: string[]): Promise<ImageSink & { archive: Promise<Blob> }> {
   const JSZip = await loadZipLibrary();
   const zip = new JSZip();
-  const data = names.map(() => deferred<Uint8Array>());
+  // An entry's data are let go once written: a settled promise keeps its value as long as it is held.
+  const data: (Deferred<Uint8Array> | undefined)[] = names.map(() => deferred<Uint8Array>());
   const consumed = names.map(() => deferred<void>());
   const position = new Map(names.map((name, index) => [name, index]));
-  names.forEach((name, index) => zip.file(name, data[index].promise, { binary: true }));
+  names.forEach((name, index) => zip.file(name, data[index]!.promise, { binary: true }));
 
   const parts: Blob[] = [];
   let chunks: Uint8Array[] = [];
@@ -126,6 +127,7 @@ async function createZipSink(names: string[]): Promise<ImageSink & { archive: Pr
       if (streaming >= 0) {
         fold();
         zip.remove(names[streaming]); // the archive object would otherwise keep every image
+        data[streaming] = undefined;
         consumed[streaming].resolve();
       }
       streaming += 1;
@@ -153,7 +155,7 @@ async function createZipSink(names: string[]): Promise<ImageSink & { archive: Pr
   return {
     archive,
     async add(index, blob) {
-      data[index].resolve(new Uint8Array(await blob.arrayBuffer()));
+      data[index]?.resolve(new Uint8Array(await blob.arrayBuffer()));
       // One page may be made while the one before is still being written.
       if (index > 0) await Promise.race([consumed[index - 1].promise, archive.then(() => undefined)]);
     },
