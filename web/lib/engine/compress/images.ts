@@ -96,8 +96,11 @@ interface CacheEntry extends ImagePlan {
 const IMAGES_IN_FLIGHT = 2;
 /** Images in flight when helper workers re-encode them. */
 export const IMAGES_IN_FLIGHT_WITH_HELPERS = HELPERS + 1;
-/** Source pixels in flight above which the next image waits for the others (memory). */
-const PIXELS_IN_FLIGHT = 40_000_000;
+/**
+ * Source pixels in flight above which the next image waits for the others
+ * (memory): six A4 pages scanned at 300 dpi.
+ */
+const PIXELS_IN_FLIGHT = 60_000_000;
 
 /**
  * Re-encodes the qualifying images in place, under their own references.

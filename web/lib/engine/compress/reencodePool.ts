@@ -23,8 +23,17 @@ export interface ReencodeReply {
 /** Re-encodes one image: what `reencodeAsJpeg` answers, wherever it runs. */
 export type Reencoder = (bytes: Uint8Array, targetDpi: number, quality: number, layout?: RawImageLayout) => Promise<ReencodedImage | null>;
 
-/** Helper workers at most; each holds at most one image at a time. */
-export const HELPERS = 3;
+/**
+ * Helper workers at most; each holds at most one image at a time. Two threads
+ * are left to the engine worker and the page: 5 on 8 cores, 2 on 4, 3 where
+ * the count is not known.
+ */
+export const HELPERS = helperCount(typeof navigator === 'undefined' ? undefined : navigator.hardwareConcurrency);
+
+export function helperCount(cores: number | undefined): number {
+  if (!cores || !Number.isFinite(cores)) return 3;
+  return Math.min(5, Math.max(1, Math.floor(cores) - 2));
+}
 /** Helpers idle this long are stopped (their memory is given back). */
 const IDLE_MS = 15_000;
 
