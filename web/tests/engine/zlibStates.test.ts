@@ -116,8 +116,10 @@ describe('deflate with a kept state', () => {
     const data = pdfLike(4000, 7);
     expect(Buffer.from(pako.deflate(data, { windowBits: 13, memLevel: 7 })).equals(Buffer.from(pakoDeflate(data, { windowBits: 13, memLevel: 7 })))).toBe(true);
     // gzip and raw keep pako's own path
-    expect(Array.from(pako.deflate(data, { gzip: true }).subarray(0, 2))).toEqual([0x1f, 0x8b]);
-    expect(pako.inflateRaw(pako.deflate(data, { raw: true }))).toEqual(data);
+    expect(Array.from(pako.gzip(data).subarray(0, 2))).toEqual([0x1f, 0x8b]);
+    expect(Array.from(pako.deflate(data, { windowBits: 31 }).subarray(0, 2))).toEqual([0x1f, 0x8b]);
+    expect(pako.inflateRaw(pako.deflate(data, { raw: true } as pako.DeflateFunctionOptions))).toEqual(data);
+    expect(pako.inflateRaw(pako.deflateRaw(data))).toEqual(data);
     expect(pako.inflate(pako.deflate('text of a string'), { to: 'string' })).toBe('text of a string');
   });
 });
