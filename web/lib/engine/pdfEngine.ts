@@ -38,9 +38,14 @@ export const PdfEngine = {
 
 /**
  * Runs one worker request's operation; throws the operation's own error. The
- * long operations tell `onProgress` which page, part or file they are at.
+ * long operations tell `onProgress` which page, part or file they are at. A
+ * split asked with streamParts hands its parts to `onParts` as they are made.
  */
-export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?: ProgressCallback): Promise<WorkerResult> {
+export async function dispatchWorkerRequest(
+  request: WorkerRequest,
+  onProgress?: ProgressCallback,
+  onParts?: (from: number, parts: Uint8Array[]) => void,
+): Promise<WorkerResult> {
   const files = request.files ?? [];
   const options: OperationOptions = request.options ?? {};
   const first = files[0];
@@ -50,7 +55,7 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
     case 'merge':
       return mergePdfs(files, options, onProgress);
     case 'split':
-      return splitPdf(first, options, onProgress);
+      return splitPdf(first, options, onProgress, request.streamParts ? onParts : undefined);
     case 'extract':
       return extractPages(first, options.pagesToExtract as number[], options);
     case 'crop':

@@ -6,6 +6,8 @@ import {
   getPageDisplaySize,
   mergePdfs,
   normalizePagesPerFile,
+  HAND_OUT_EVERY_MS,
+  PARTS_PER_HAND_OUT,
   reorderPages,
   rotatePages,
   splitPdf,
@@ -108,6 +110,30 @@ describe('splitPdf', () => {
     const checked = out.map(checkPdf);
     expect(checked.map((c) => c.pages.length)).toEqual(parts);
     expect(checked.flatMap(widthsOf)).toEqual([101, 102, 103, 104, 105]);
+  });
+
+  test.each([
+    { pages: 3, perFile: 1, clockStep: 0, batches: [3] },
+    { pages: 2 * PARTS_PER_HAND_OUT + 5, perFile: 1, clockStep: 0, batches: [PARTS_PER_HAND_OUT, PARTS_PER_HAND_OUT, 5] },
+    { pages: 2 * PARTS_PER_HAND_OUT + 1, perFile: 2, clockStep: 0, batches: [PARTS_PER_HAND_OUT, 1] },
+    // Slow parts go out on their own, without waiting for a full batch.
+    { pages: 4, perFile: 1, clockStep: HAND_OUT_EVERY_MS, batches: [1, 1, 1, 1] },
+  ])('with a parts listener, $pages pages by $perFile (clock step $clockStep ms) come in batches of $batches and nothing is answered', async ({ pages, perFile, clockStep, batches }) => {
+    const widths = Array.from({ length: pages }, (_, i) => 100 + i);
+    const heard: { from: number; parts: Uint8Array[] }[] = [];
+    let clock = 0;
+    const now = vi.spyOn(Date, 'now').mockImplementation(() => (clock += clockStep));
+    try {
+      const answer = await splitPdf(await makePdf(widths), { pagesPerFile: perFile }, undefined, (from, parts) => heard.push({ from, parts }));
+      expect(answer).toEqual([]);
+    } finally {
+      now.mockRestore();
+    }
+    expect(heard.map((b) => b.parts.length)).toEqual(batches);
+    expect(heard.map((b) => b.from)).toEqual(batches.map((_, i) => batches.slice(0, i).reduce((a, b) => a + b, 0)));
+    expect(heard.flatMap((b) => b.parts).map((part) => widthsOf(checkPdf(part)))).toEqual(
+      Array.from({ length: Math.ceil(pages / perFile) }, (_, i) => widths.slice(i * perFile, (i + 1) * perFile)),
+    );
   });
 
   test('a document without pages gives an empty list', async () => {
