@@ -98,13 +98,15 @@ export const HAND_OUT_EVERY_MS = 50;
  * Splits into parts of `pagesPerFile` pages. With `onParts`, parts are handed
  * out as they are made, in order and in small batches (the first part of each
  * at 0-based index `from`), so the caller can take them in while the rest are
- * made; the answer is then empty.
+ * made; the answer is then empty. `pause` runs before each part (by default a
+ * pause every time, which keeps a page that runs the split responsive).
  */
 export async function splitPdf(
   input: EngineInput,
   options: OperationOptions = {},
   onProgress?: ProgressCallback,
   onParts?: (from: number, parts: Uint8Array[]) => void,
+  pause: () => Promise<void> = yieldToEventLoop,
 ): Promise<Uint8Array[]> {
   return withFailurePrefix('Failed to split PDF: ', 'Error splitting PDF:', async () => {
     const source = await loadInput(input);
@@ -123,7 +125,7 @@ export async function splitPdf(
       lastHandOut = Date.now();
     };
     for (let start = 0; start < count; start += perFile) {
-      await yieldToEventLoop();
+      await pause();
       reportProgress(onProgress, 'part', start / perFile + 1, partCount);
       const part = await PDFDocument.create();
       const indices: number[] = [];

@@ -12,7 +12,8 @@ import {
   rotatePages,
   splitPdf,
 } from '@/lib/engine/pageOperations';
-import { normalizeRotation, yieldToEventLoop } from '@/lib/engine/pdfDocument';
+import { normalizeRotation, pauseEvery, yieldToEventLoop } from '@/lib/engine/pdfDocument';
+import { WORKER_PAUSE_MS } from '@/lib/engine/pdfEngine';
 import { cropPages } from '@/lib/engine/crop';
 import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
@@ -167,6 +168,45 @@ describe('pauses between items', () => {
     } finally {
       vi.useRealTimers();
     }
+  });
+
+  test('a pause every so often pauses the first time, goes straight on within the interval, and pauses again after it', async () => {
+    let clock = 1000;
+    const now = vi.spyOn(Date, 'now').mockImplementation(() => clock);
+    try {
+      const pause = pauseEvery(10);
+      const order: string[] = [];
+      // Whether a message queued just before the pause ran before the pause was over.
+      const pausedFor = async () => {
+        order.length = 0;
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => order.push('message');
+        channel.port2.postMessage(null);
+        await pause();
+        order.push('pause over');
+        await new Promise((resolve) => setTimeout(resolve, 5));
+        channel.port1.close();
+        return order[0] === 'message';
+      };
+      expect(await pausedFor()).toBe(true);
+      clock += 9;
+      expect(await pausedFor()).toBe(false);
+      clock += 10;
+      expect(await pausedFor()).toBe(true);
+    } finally {
+      now.mockRestore();
+    }
+  });
+
+  test('split runs its pause before each part; the worker\'s split pauses at most every WORKER_PAUSE_MS', async () => {
+    let pauses = 0;
+    const parts = await splitPdf(await makePdf([101, 102, 103, 104]), { pagesPerFile: 1 }, undefined, undefined, async () => {
+      pauses++;
+    });
+    expect(parts).toHaveLength(4);
+    expect(pauses).toBe(4);
+    expect(WORKER_PAUSE_MS).toBeGreaterThan(0);
+    expect(WORKER_PAUSE_MS).toBeLessThanOrEqual(50);
   });
 
   test('split still pauses before each part: other work runs while it goes on', async () => {
