@@ -77,10 +77,19 @@ function timeInPage(view: WebView, docs: Doc[], call: string, keep = false): Pro
   const inputs: PageInput[] = docs.map((d) => ({ key: d.key, bytes: d.bytes }));
   return view.run<PageAnswer>(
     `async (engine, inputs, direct) => {
+      // Many outputs are read four at a time, as the desktop window's shell saves them
+      // (SHELL_SAVES_AT_ONCE): one at a time, each read is a round trip to the web view's
+      // blob store, 1–3 ms in Chromium, which no user path waits for in a row.
       const outBytes = async (r) => {
         if (r instanceof Blob) return [new Uint8Array(await r.arrayBuffer())];
         if (r instanceof Uint8Array) return [r];
-        if (Array.isArray(r)) { const all = []; for (const x of r) all.push(...(await outBytes(x))); return all; }
+        if (Array.isArray(r)) {
+          const read = new Array(r.length);
+          let next = 0;
+          const reader = async () => { while (next < r.length) { const i = next++; read[i] = await outBytes(r[i]); } };
+          await Promise.all([reader(), reader(), reader(), reader()]);
+          return read.flat();
+        }
         if (r && r.data instanceof Uint8Array) return [r.data];
         if (r && r.kind === 'files') return outBytes(r.files.map((f) => f.blob));
         if (r && r.kind === 'zip') return outBytes(r.blob);

@@ -43,14 +43,14 @@ async function startRecordedWorker(page: Page): Promise<PageWorker> {
       postMessage: (message: unknown, transfer?: ArrayBuffer[]) => void;
       __answers: Recorded[];
     };
-    type Recorded = { before: number[]; after: number[]; progress?: unknown };
+    type Recorded = { before: number[]; after: number[]; progress?: unknown; partsFrom?: number };
     const original = scope.postMessage.bind(scope);
     scope.__answers = [];
     scope.postMessage = (message, transfer = []) => {
       const before = transfer.map((b) => b.byteLength);
-      const data = message as { progress?: unknown };
+      const data = message as { progress?: unknown; from?: number; parts?: unknown[] };
       original(message, transfer);
-      scope.__answers.push({ before, after: transfer.map((b) => b.byteLength), progress: data.progress });
+      scope.__answers.push({ before, after: transfer.map((b) => b.byteLength), progress: data.progress, partsFrom: data.parts ? data.from : undefined });
     };
   });
   return worker;
@@ -60,11 +60,13 @@ interface RecordedMessage {
   before: number[];
   after: number[];
   progress?: { unit: string; current: number; total: number };
+  /** For a message of streamed split parts: the index of its first part. */
+  partsFrom?: number;
 }
 
 const answers = (worker: PageWorker) => worker.evaluate(() => (self as unknown as { __answers: RecordedMessage[] }).__answers);
 
-test('the built worker chunk runs merge and split, reports their progress; result buffers arrive transferred', async () => {
+test('the built worker chunk runs merge and split, reports their progress; result buffers (split parts as they are made) arrive transferred', async () => {
   const { page, consoleLines } = await openEngineHarness(browser, server.url);
   const worker = await startRecordedWorker(page);
   workerUrl = worker.url();
@@ -82,7 +84,10 @@ test('the built worker chunk runs merge and split, reports their progress; resul
   expect(parts.map((p) => widthsOf(checkPdf(p.bytes)))).toEqual([[101, 102], [103, 104], [105]]);
 
   const recorded = await answers(worker);
-  expect(recorded.map((m) => m.progress ?? 'answer')).toEqual([
+  // Parts go out in batches as they are made (how many per batch depends on the time
+  // each takes), between the progress messages; the split's answer then holds none.
+  const streamed = recorded.filter((m) => m.partsFrom !== undefined);
+  expect(recorded.filter((m) => m.partsFrom === undefined).map((m) => m.progress ?? 'answer')).toEqual([
     { unit: 'file', current: 1, total: 2 },
     { unit: 'file', current: 2, total: 2 },
     'answer',
@@ -91,9 +96,12 @@ test('the built worker chunk runs merge and split, reports their progress; resul
     { unit: 'part', current: 3, total: 3 },
     'answer',
   ]);
-  const [mergeAnswer, splitAnswer] = recorded.filter((m) => !m.progress);
+  expect(recorded.at(-2)!.partsFrom).toBeDefined();
+  expect(streamed.map((m) => m.partsFrom)).toEqual(streamed.map((_, i) => streamed.slice(0, i).reduce((sum, m) => sum + m.before.length, 0)));
+  expect(streamed.flatMap((m) => m.before)).toEqual(parts.map((p) => p.bytes.length));
+  const [mergeAnswer, splitAnswer] = recorded.filter((m) => !m.progress && m.partsFrom === undefined);
   expect(mergeAnswer.before).toEqual([merged.bytes.length]);
-  expect(splitAnswer.before).toEqual(parts.map((p) => p.bytes.length));
+  expect(splitAnswer.before).toEqual([]);
   for (const answer of recorded) expect(answer.after.every((length) => length === 0)).toBe(true); // detached: transferred
   expect(consoleLines.filter((line) => /falling back|PDF Worker error/.test(line))).toEqual([]);
   await page.close();

@@ -28,7 +28,7 @@ import type {
 } from './types';
 import { describeFailure, PDF_TO_IMAGES_PREFIX } from './failures';
 import { OperationCancelled, stoppingWhen } from './progress';
-import { WORKER_STOPPED_REASON, WorkerFailure, pdfWorkerClient } from './workerClient';
+import { WORKER_STOPPED_REASON, WorkerFailure, pdfWorkerClient, type RunExtras } from './workerClient';
 
 export * from './types';
 export { CANCEL_GRACE_MS, PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
@@ -70,10 +70,11 @@ async function runWithFallback<R, T>(
   fallback: (onProgress: ProgressCallback) => Promise<R>,
   onProgress?: ProgressCallback,
   signal?: AbortSignal,
+  onParts?: RunExtras['onParts'],
 ): Promise<T> {
   let result: R;
   try {
-    result = await pdfWorkerClient.run<R>(mode, files, options, onProgress, { signal });
+    result = await pdfWorkerClient.run<R>(mode, files, options, onProgress, { signal, onParts });
   } catch (error) {
     if (!(error instanceof WorkerFailure)) throw error;
     console.warn(warning, error);
@@ -117,21 +118,39 @@ export function runMerge(
   );
 }
 
+/**
+ * Splits in the worker, which streams the parts as it makes them: each is
+ * wrapped in its blob as it arrives, while the worker makes the next ones (in a
+ * web view a blob costs about as much as making a small part). Blobs are kept
+ * by part index, so parts sent again by a replaced worker take their own
+ * places; a run on this thread after a worker failure starts afresh.
+ */
 export function runSplit(
   file: EngineInput,
   options: OperationOptions,
   onProgress?: ProgressCallback,
   signal?: AbortSignal,
 ): Promise<Blob[]> {
+  const streamed: Blob[] = [];
   return runWithFallback(
     'split',
     [file],
     options,
     'Worker split failed, falling back to main thread',
-    toPdfBlobs,
-    async (heard) => (await mainThreadEngine()).splitPdf(file, options, heard),
+    (rest: Uint8Array[]) => [...streamed, ...toPdfBlobs(rest)],
+    async (heard) => {
+      streamed.length = 0;
+      return (await mainThreadEngine()).splitPdf(file, options, heard);
+    },
     onProgress,
     signal,
+    (from, parts) => {
+      // Parts come in order: a batch never starts past the ones already here.
+      if (from > streamed.length) throw new Error(`split part ${from + 1} came before part ${streamed.length + 1}`);
+      parts.forEach((part, i) => {
+        streamed[from + i] = toPdfBlob(part);
+      });
+    },
   );
 }
 

@@ -90,10 +90,23 @@ export function normalizePagesPerFile(value: unknown): number {
   return Math.max(1, Math.floor(value));
 }
 
+/** Parts handed out together by a split that streams them, and the longest wait between hand-outs. */
+export const PARTS_PER_HAND_OUT = 16;
+export const HAND_OUT_EVERY_MS = 50;
+
+/**
+ * Splits into parts of `pagesPerFile` pages. With `onParts`, parts are handed
+ * out as they are made, in order and in small batches (the first part of each
+ * at 0-based index `from`), so the caller can take them in while the rest are
+ * made; the answer is then empty. `pause` runs before each part (by default a
+ * pause every time, which keeps a page that runs the split responsive).
+ */
 export async function splitPdf(
   input: EngineInput,
   options: OperationOptions = {},
   onProgress?: ProgressCallback,
+  onParts?: (from: number, parts: Uint8Array[]) => void,
+  pause: () => Promise<void> = yieldToEventLoop,
 ): Promise<Uint8Array[]> {
   return withFailurePrefix('Failed to split PDF: ', 'Error splitting PDF:', async () => {
     const source = await loadInput(input);
@@ -102,8 +115,17 @@ export async function splitPdf(
     const parts: Uint8Array[] = [];
     const partCount = Math.ceil(count / perFile);
     const trimSharedResources = sharedResourceTrimmer(source);
+    let handedOut = 0;
+    let lastHandOut = Date.now();
+    const handOut = () => {
+      if (!onParts || parts.length === 0) return;
+      const batch = parts.splice(0);
+      onParts(handedOut, batch);
+      handedOut += batch.length;
+      lastHandOut = Date.now();
+    };
     for (let start = 0; start < count; start += perFile) {
-      await yieldToEventLoop();
+      await pause();
       reportProgress(onProgress, 'part', start / perFile + 1, partCount);
       const part = await PDFDocument.create();
       const indices: number[] = [];
@@ -112,7 +134,9 @@ export async function splitPdf(
       const pages = await part.copyPages(source, indices);
       for (const page of pages) part.addPage(page);
       parts.push(await savePdf(part));
+      if (parts.length >= PARTS_PER_HAND_OUT || Date.now() - lastHandOut >= HAND_OUT_EVERY_MS) handOut();
     }
+    handOut();
     return parts;
   }, input);
 }

@@ -13,8 +13,8 @@
 // whole when its content cannot be read, or when something it keeps would draw
 // with the page's resources itself (a form, Type 3 font or tiling pattern
 // without resources of its own, a soft mask group of that kind).
-import pako from 'pako';
 import { PDFArray, PDFDict, PDFName, PDFNumber, PDFRawStream, PDFStream, decodePDFRawStream, type PDFContext, type PDFDocument, type PDFObject } from 'pdf-lib';
+import { inflateInPieces } from './zlibStates';
 
 /** Resource categories whose entries are looked up by the names in content. */
 const NAMED_CATEGORIES = new Set(['Font', 'XObject', 'ExtGState', 'ColorSpace', 'Pattern', 'Shading', 'Properties'].map((n) => PDFName.of(n)));
@@ -94,7 +94,7 @@ export function namesInContent(context: PDFContext, page: PDFDict): Set<string> 
   };
   try {
     for (const stream of streams) {
-      if (stream.dict.lookup(PDFName.of('Filter')) === PDFName.of('FlateDecode')) inflateInPieces(stream.contents, take);
+      if (stream.dict.lookup(PDFName.of('Filter')) === PDFName.of('FlateDecode')) inflateInPieces(stream.contents, SCAN_CHUNK, take);
       else {
         const decoded = decodePDFRawStream(stream);
         for (let chunk = decoded.getBytes(SCAN_CHUNK); chunk.length > 0; chunk = decoded.getBytes(SCAN_CHUNK)) take(chunk);
@@ -106,14 +106,6 @@ export function namesInContent(context: PDFContext, page: PDFDict): Set<string> 
     return undefined;
   }
   return scanner.finish();
-}
-
-/** Inflates zlib data (pako: several times the library's own decoder's speed) handing out pieces as they come. */
-function inflateInPieces(data: Uint8Array, take: (chunk: Uint8Array) => void): void {
-  const inflator = new pako.Inflate({ chunkSize: SCAN_CHUNK });
-  inflator.onData = (chunk) => take(chunk as Uint8Array);
-  inflator.push(data, true);
-  if (inflator.err) throw new Error(inflator.msg);
 }
 
 /** True when a resource kept for the page would itself draw with the page's resources. */

@@ -150,6 +150,22 @@ export function yieldToEventLoop(): Promise<void> {
 }
 
 /**
+ * A pause for work that only has to hear messages now and then (the engine
+ * worker, between parts: a cancel, another request): it pauses as
+ * yieldToEventLoop does once `intervalMs` have passed since its last pause, and
+ * otherwise goes on at once. A pause costs WebKitGTK 0.25-0.8 ms (0.02-0.1 ms in
+ * Chromium), which before every part of a 1,000-part split was a sixth of its time.
+ */
+export function pauseEvery(intervalMs: number): () => Promise<void> {
+  let last = Number.NEGATIVE_INFINITY;
+  return async () => {
+    if (Date.now() - last < intervalMs) return;
+    await yieldToEventLoop();
+    last = Date.now();
+  };
+}
+
+/**
  * Turns 1-based page numbers into 0-based indices of a document with `pageCount`
  * pages. Numbers that are not whole, or lie outside the document, are dropped.
  * `unique` drops repeats (first occurrence kept); `sort` sorts ascending.

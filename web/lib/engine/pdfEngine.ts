@@ -14,12 +14,18 @@ import {
   splitPdf,
 } from './pageOperations';
 import { describeFailure, PDF_TO_IMAGES_PREFIX, PlainError } from './failures';
-import { yieldToEventLoop } from './pdfDocument';
+import { pauseEvery, yieldToEventLoop } from './pdfDocument';
 import { isCancelled } from './progress';
 import { renderPdfToImages } from './pdfToImages'; // worker only; lives in pdfToImages.ts
 import { DEFAULT_THUMBNAIL_WIDTH, renderThumbnailInWorker } from './render';
 import { refuseOversizedPage, refuseOversizedPages } from './contentGuard';
 import type { OperationOptions, ProgressCallback, WorkerRequest, WorkerResult } from './types';
+
+/**
+ * Longest run of a split in the worker between two pauses: nothing draws in the
+ * worker, so a pause there only has to let a cancel or another request in.
+ */
+export const WORKER_PAUSE_MS = 10;
 
 export const PdfEngine = {
   mergePdfs,
@@ -38,9 +44,14 @@ export const PdfEngine = {
 
 /**
  * Runs one worker request's operation; throws the operation's own error. The
- * long operations tell `onProgress` which page, part or file they are at.
+ * long operations tell `onProgress` which page, part or file they are at. A
+ * split asked with streamParts hands its parts to `onParts` as they are made.
  */
-export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?: ProgressCallback): Promise<WorkerResult> {
+export async function dispatchWorkerRequest(
+  request: WorkerRequest,
+  onProgress?: ProgressCallback,
+  onParts?: (from: number, parts: Uint8Array[]) => void,
+): Promise<WorkerResult> {
   const files = request.files ?? [];
   const options: OperationOptions = request.options ?? {};
   const first = files[0];
@@ -50,7 +61,7 @@ export async function dispatchWorkerRequest(request: WorkerRequest, onProgress?:
     case 'merge':
       return mergePdfs(files, options, onProgress);
     case 'split':
-      return splitPdf(first, options, onProgress);
+      return splitPdf(first, options, onProgress, request.streamParts ? onParts : undefined, pauseEvery(WORKER_PAUSE_MS));
     case 'extract':
       return extractPages(first, options.pagesToExtract as number[], options);
     case 'crop':

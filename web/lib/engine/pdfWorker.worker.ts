@@ -5,7 +5,7 @@
 import { collectTransferables, dispatchWorkerRequest } from './pdfEngine';
 import { errorMessage } from './pdfDocument';
 import { stoppingWhen } from './progress';
-import type { EngineProgress, WorkerCancelMessage, WorkerProgressMessage, WorkerRequest, WorkerResponse } from './types';
+import type { EngineProgress, WorkerCancelMessage, WorkerPartsMessage, WorkerProgressMessage, WorkerRequest, WorkerResponse } from './types';
 import { installWorkerDomShim } from './workerDomShim';
 
 declare const self: DedicatedWorkerGlobalScope;
@@ -38,7 +38,11 @@ async function handleRequest(request: WorkerRequest): Promise<void> {
     },
   );
   try {
-    const result = await dispatchWorkerRequest(request, onProgress);
+    const result = await dispatchWorkerRequest(request, onProgress, (from, parts) => {
+      if (cancelled.has(id)) return;
+      const message: WorkerPartsMessage = { id, from, parts };
+      self.postMessage(message, parts.map((part) => part.buffer));
+    });
     const response: WorkerResponse = cancelled.has(id)
       ? { id, success: false, error: 'cancelled', cancelled: true }
       : { id, success: true, result };

@@ -210,6 +210,8 @@ export interface WorkerRequest {
   options: OperationOptions;
   /** thumbnail only: the 1-based page and the width in pixels. */
   thumbnail?: { page: number; width: number };
+  /** split only: send the parts in WorkerPartsMessages as they are made; the answer then holds none. */
+  streamParts?: boolean;
 }
 
 export type WorkerResponse =
@@ -238,7 +240,18 @@ export interface WorkerProgressMessage {
   progress: EngineProgress;
 }
 
-export type WorkerMessage = WorkerResponse | WorkerProgressMessage;
+/**
+ * Sent by the worker for a split asked with streamParts, before its answer:
+ * parts in order, the first of them the part at 0-based index `from`. A worker
+ * that starts the request again sends them again from 0.
+ */
+export interface WorkerPartsMessage {
+  id: string;
+  from: number;
+  parts: Uint8Array[];
+}
+
+export type WorkerMessage = WorkerResponse | WorkerProgressMessage | WorkerPartsMessage;
 
 /** A page's size in points as displayed (its rotation applied). */
 export interface PageSize {

@@ -11,12 +11,18 @@ export interface PendingRequest {
   onProgress?: ProgressCallback;
   /** What was posted, to post again should the worker be replaced under it. */
   message?: WorkerRequest;
+  /** Told of the parts a split streams, if the caller asked for them. */
+  onParts?: (from: number, parts: Uint8Array[]) => void;
 }
 
 export type WorkerFactory = () => Worker;
 
-/** What a run may carry besides its inputs: the thumbnail's page and width, and a signal that cancels it. */
-export type RunExtras = Pick<WorkerRequest, 'thumbnail'> & { signal?: AbortSignal };
+/**
+ * What a run may carry besides its inputs: the thumbnail's page and width, a
+ * signal that cancels it, and for a split the listener its parts are streamed
+ * to (see WorkerPartsMessage; the answer then holds none).
+ */
+export type RunExtras = Pick<WorkerRequest, 'thumbnail'> & { signal?: AbortSignal; onParts?: (from: number, parts: Uint8Array[]) => void };
 
 /**
  * The worker itself failed: it could not be created or reached, or it
@@ -69,7 +75,7 @@ export class PdfWorkerClient {
     files: EngineInput[],
     options: OperationOptions = {},
     onProgress?: ProgressCallback,
-    { signal, ...extra }: RunExtras = {},
+    { signal, onParts, ...extra }: RunExtras = {},
   ): Promise<T> {
     if (signal?.aborted) return Promise.reject(new OperationCancelled());
     let worker: Worker;
@@ -80,7 +86,7 @@ export class PdfWorkerClient {
     }
     return new Promise<T>((resolve, reject) => {
       const id = crypto.randomUUID();
-      const message: WorkerRequest = { id, mode, files, options, ...extra };
+      const message: WorkerRequest = { id, mode, files, options, ...extra, ...(onParts ? { streamParts: true } : {}) };
       const onAbort = () => this.cancel(id);
       const settle = () => signal?.removeEventListener('abort', onAbort);
       this.pendingRequests.set(id, {
@@ -88,6 +94,7 @@ export class PdfWorkerClient {
         reject: (reason) => (settle(), reject(reason)),
         onProgress,
         message,
+        onParts,
       });
       try {
         worker.postMessage(message);
@@ -163,7 +170,7 @@ export class PdfWorkerClient {
     const id = data?.id;
     if (typeof id !== 'string') return;
     const stopping = this.stopping.get(id);
-    if (stopping !== undefined && !('progress' in data!)) {
+    if (stopping !== undefined && !('progress' in data!) && !('parts' in data!)) {
       // The worker let go of a cancelled request: it stays.
       clearTimeout(stopping);
       this.stopping.delete(id);
@@ -177,6 +184,22 @@ export class PdfWorkerClient {
         pending.onProgress?.(data.progress);
       } catch (error) {
         console.error('Progress listener failed:', error);
+      }
+      return;
+    }
+    if ('parts' in data!) {
+      // Parts, like progress, leave the request waiting for its answer.
+      try {
+        pending.onParts?.(data.from, data.parts);
+      } catch (error) {
+        // Parts not taken in would be missing from the result: the request fails, and the worker is told to stop it.
+        this.pendingRequests.delete(id);
+        pending.reject(error instanceof Error ? error : new Error(String(error)));
+        try {
+          this.worker?.postMessage({ id, cancel: true });
+        } catch {
+          // the worker's answer is ignored either way
+        }
       }
       return;
     }

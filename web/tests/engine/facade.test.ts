@@ -12,6 +12,7 @@ import {
   type WorkerResponse,
 } from '@/lib/engine';
 import { collectTransferables, dispatchWorkerRequest } from '@/lib/engine/pdfEngine';
+import { PARTS_PER_HAND_OUT } from '@/lib/engine/pageOperations';
 import { errorMessage } from '@/lib/engine/pdfDocument';
 import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
@@ -50,8 +51,10 @@ const realEngine: Behaviour = (worker, request) => {
     let response: WorkerResponse;
     try {
       const onProgress = (progress: EngineProgress) => worker.onmessage?.({ data: { id: request.id, progress } as never });
+      const onParts = (from: number, parts: Uint8Array[]) =>
+        worker.onmessage?.({ data: structuredClone({ id: request.id, from, parts }, { transfer: parts.map((p) => p.buffer as ArrayBuffer) }) as never });
       // Browsers clone file objects with their names; Node's clone drops the name, so files go as they are.
-      const result = await dispatchWorkerRequest({ ...structuredClone({ ...request, files: [] }), files: request.files }, onProgress);
+      const result = await dispatchWorkerRequest({ ...structuredClone({ ...request, files: [] }), files: request.files }, onProgress, onParts);
       response = structuredClone({ id: request.id, success: true, result } as WorkerResponse, {
         transfer: collectTransferables(result),
       });
@@ -233,6 +236,75 @@ describe('run wrappers through a worker that runs the engine', () => {
     const parts = await processPdf('split', [new Uint8Array(await merged.arrayBuffer()), a], { pagesPerFile: 2 });
     expect(parts.map((p) => p.type)).toEqual(['application/pdf', 'application/pdf', 'application/pdf']);
     expect(await Promise.all(parts.map(blobWidths))).toEqual([[101, 102], [201, 202], [203]]);
+  });
+
+  test('a split streams its parts in batches while it runs, and they come out as blobs in part order', async () => {
+    const widths = Array.from({ length: 2 * PARTS_PER_HAND_OUT + 3 }, (_, i) => 100 + i);
+    const batches: { from: number; count: number }[] = [];
+    const seen = StubWorker.behaviour;
+    StubWorker.behaviour = (worker, request) => {
+      const deliver = worker.onmessage!;
+      worker.onmessage = (event) => {
+        const data = event.data as unknown as { from?: number; parts?: Uint8Array[] };
+        if (data.parts) batches.push({ from: data.from!, count: data.parts.length });
+        deliver(event);
+      };
+      seen(worker, request);
+    };
+    const parts = await processPdf('split', [await makePdf(widths)], { pagesPerFile: 1 });
+    expect(StubWorker.instances[0].posted[0].streamParts).toBe(true);
+    expect(await Promise.all(parts.map(blobWidths))).toEqual(widths.map((w) => [w]));
+    // Contiguous batches of at most PARTS_PER_HAND_OUT, more than one.
+    expect(batches.length).toBeGreaterThan(1);
+    expect(batches.every((b) => b.count > 0 && b.count <= PARTS_PER_HAND_OUT)).toBe(true);
+    expect(batches.map((b) => b.from)).toEqual(batches.map((_, i) => batches.slice(0, i).reduce((sum, b) => sum + b.count, 0)));
+  });
+
+  test('streamed parts sent again from the start take their own places; a run on the page after a worker failure starts afresh', async () => {
+    const widths = [101, 102, 103, 104];
+    const input = await makePdf(widths);
+    // A worker that streams every part, streams them again from the first (as a replaced worker would), then answers.
+    StubWorker.behaviour = (worker, request) => {
+      void (async () => {
+        const { splitPdf } = await import('@/lib/engine/pageOperations');
+        const all = await splitPdf(input, { pagesPerFile: 1 });
+        const send = (from: number, parts: Uint8Array[]) => worker.onmessage?.({ data: { id: request.id, from, parts } as never });
+        send(0, all.slice(0, 3));
+        send(0, all.slice(0, 2));
+        send(2, all.slice(2));
+        worker.answer({ id: request.id, success: true, result: [] });
+      })();
+    };
+    const parts = await processPdf('split', [input], { pagesPerFile: 1 });
+    expect(await Promise.all(parts.map(blobWidths))).toEqual(widths.map((w) => [w]));
+
+    // Two parts streamed, then the worker fails: the page's run answers every part once.
+    StubWorker.behaviour = (worker, request) => {
+      void (async () => {
+        const { splitPdf } = await import('@/lib/engine/pageOperations');
+        const all = await splitPdf(await makePdf([900, 901]), { pagesPerFile: 1 });
+        worker.onmessage?.({ data: { id: request.id, from: 0, parts: all } as never });
+        worker.fail('gone');
+      })();
+    };
+    const { result } = await captureConsole('warn', () => captureConsole('error', () => processPdf('split', [input], { pagesPerFile: 1 })));
+    expect(await Promise.all(result!.result!.map(blobWidths))).toEqual(widths.map((w) => [w]));
+  });
+
+  test('a batch of parts that skips parts fails the split rather than leave a gap', async () => {
+    const input = await makePdf([101, 102, 103]);
+    StubWorker.behaviour = (worker, request) => {
+      if ('cancel' in request) return;
+      void (async () => {
+        const { splitPdf } = await import('@/lib/engine/pageOperations');
+        const all = await splitPdf(input, { pagesPerFile: 1 });
+        worker.onmessage?.({ data: { id: request.id, from: 0, parts: all.slice(0, 1) } as never });
+        worker.onmessage?.({ data: { id: request.id, from: 2, parts: all.slice(2) } as never });
+        worker.answer({ id: request.id, success: true, result: [] });
+      })();
+    };
+    await expect(processPdf('split', [input], { pagesPerFile: 1 })).rejects.toThrow('split part 3 came before part 2');
+    expect(StubWorker.instances[0].posted.at(-1)).toMatchObject({ cancel: true });
   });
 
   test('single-document modes take the first file only and the page list goes into a copy of the options', async () => {

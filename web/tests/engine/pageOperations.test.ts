@@ -6,11 +6,14 @@ import {
   getPageDisplaySize,
   mergePdfs,
   normalizePagesPerFile,
+  HAND_OUT_EVERY_MS,
+  PARTS_PER_HAND_OUT,
   reorderPages,
   rotatePages,
   splitPdf,
 } from '@/lib/engine/pageOperations';
-import { normalizeRotation, yieldToEventLoop } from '@/lib/engine/pdfDocument';
+import { normalizeRotation, pauseEvery, yieldToEventLoop } from '@/lib/engine/pdfDocument';
+import { WORKER_PAUSE_MS } from '@/lib/engine/pdfEngine';
 import { cropPages } from '@/lib/engine/crop';
 import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
@@ -110,6 +113,30 @@ describe('splitPdf', () => {
     expect(checked.flatMap(widthsOf)).toEqual([101, 102, 103, 104, 105]);
   });
 
+  test.each([
+    { pages: 3, perFile: 1, clockStep: 0, batches: [3] },
+    { pages: 2 * PARTS_PER_HAND_OUT + 5, perFile: 1, clockStep: 0, batches: [PARTS_PER_HAND_OUT, PARTS_PER_HAND_OUT, 5] },
+    { pages: 2 * PARTS_PER_HAND_OUT + 1, perFile: 2, clockStep: 0, batches: [PARTS_PER_HAND_OUT, 1] },
+    // Slow parts go out on their own, without waiting for a full batch.
+    { pages: 4, perFile: 1, clockStep: HAND_OUT_EVERY_MS, batches: [1, 1, 1, 1] },
+  ])('with a parts listener, $pages pages by $perFile (clock step $clockStep ms) come in batches of $batches and nothing is answered', async ({ pages, perFile, clockStep, batches }) => {
+    const widths = Array.from({ length: pages }, (_, i) => 100 + i);
+    const heard: { from: number; parts: Uint8Array[] }[] = [];
+    let clock = 0;
+    const now = vi.spyOn(Date, 'now').mockImplementation(() => (clock += clockStep));
+    try {
+      const answer = await splitPdf(await makePdf(widths), { pagesPerFile: perFile }, undefined, (from, parts) => heard.push({ from, parts }));
+      expect(answer).toEqual([]);
+    } finally {
+      now.mockRestore();
+    }
+    expect(heard.map((b) => b.parts.length)).toEqual(batches);
+    expect(heard.map((b) => b.from)).toEqual(batches.map((_, i) => batches.slice(0, i).reduce((a, b) => a + b, 0)));
+    expect(heard.flatMap((b) => b.parts).map((part) => widthsOf(checkPdf(part)))).toEqual(
+      Array.from({ length: Math.ceil(pages / perFile) }, (_, i) => widths.slice(i * perFile, (i + 1) * perFile)),
+    );
+  });
+
   test('a document without pages gives an empty list', async () => {
     await expect(splitPdf(await emptyPdf())).resolves.toEqual([]);
   });
@@ -141,6 +168,45 @@ describe('pauses between items', () => {
     } finally {
       vi.useRealTimers();
     }
+  });
+
+  test('a pause every so often pauses the first time, goes straight on within the interval, and pauses again after it', async () => {
+    let clock = 1000;
+    const now = vi.spyOn(Date, 'now').mockImplementation(() => clock);
+    try {
+      const pause = pauseEvery(10);
+      const order: string[] = [];
+      // Whether a message queued just before the pause ran before the pause was over.
+      const pausedFor = async () => {
+        order.length = 0;
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => order.push('message');
+        channel.port2.postMessage(null);
+        await pause();
+        order.push('pause over');
+        await new Promise((resolve) => setTimeout(resolve, 5));
+        channel.port1.close();
+        return order[0] === 'message';
+      };
+      expect(await pausedFor()).toBe(true);
+      clock += 9;
+      expect(await pausedFor()).toBe(false);
+      clock += 10;
+      expect(await pausedFor()).toBe(true);
+    } finally {
+      now.mockRestore();
+    }
+  });
+
+  test('split runs its pause before each part; the worker\'s split pauses at most every WORKER_PAUSE_MS', async () => {
+    let pauses = 0;
+    const parts = await splitPdf(await makePdf([101, 102, 103, 104]), { pagesPerFile: 1 }, undefined, undefined, async () => {
+      pauses++;
+    });
+    expect(parts).toHaveLength(4);
+    expect(pauses).toBe(4);
+    expect(WORKER_PAUSE_MS).toBeGreaterThan(0);
+    expect(WORKER_PAUSE_MS).toBeLessThanOrEqual(50);
   });
 
   test('split still pauses before each part: other work runs while it goes on', async () => {

@@ -79,6 +79,26 @@ describe('engine worker entry', () => {
     expect(count.progress).toEqual([]);
   });
 
+  test('a split asked to stream sends its parts before the answer, each batch with its buffers transferred, and answers none', async () => {
+    const widths = Array.from({ length: 20 }, (_, i) => 100 + i);
+    const id = crypto.randomUUID();
+    scope.postMessage.mockClear();
+    scope.onmessage!({ data: { id, mode: 'split', files: [await makePdf(widths)], options: { pagesPerFile: 1 }, streamParts: true } });
+    const isAnswer = (call: unknown[]) => 'success' in (call[0] as object);
+    await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 10000 });
+    const calls = scope.postMessage.mock.calls as [{ id: string; from?: number; parts?: Uint8Array[]; result?: unknown }, unknown][];
+    expect(calls.at(-1)![0]).toEqual({ id, success: true, result: [] });
+    const batches = calls.filter(([message]) => message.parts);
+    expect(batches.length).toBeGreaterThan(0);
+    let next = 0;
+    for (const [message, transfer] of batches) {
+      expect(message.from).toBe(next);
+      expect(transfer).toEqual(message.parts!.map((p) => p.buffer));
+      next += message.parts!.length;
+    }
+    expect(batches.flatMap(([message]) => message.parts!).map((part) => widthsOf(checkPdf(part)))).toEqual(widths.map((w) => [w]));
+  });
+
   test.each([
     { mode: 'bogus', options: {}, error: 'Unsupported mode in worker: bogus' },
     { mode: 'rotate', options: { pagesToRotate: [1], rotationDegrees: 45 }, error: 'Failed to rotate pages: Invalid rotation angle: 45' },
