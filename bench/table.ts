@@ -93,7 +93,7 @@ export function printRows(file: string, readme: boolean, merge = false): void {
   const day = new Date().toISOString().slice(0, 10);
   let body: string;
   if (merge) {
-    body = mergedTable(text.slice(from + START.length, to), rows, `${day}, load average ${load}`);
+    body = mergedTable(text.slice(from + START.length, to), rows, `${day} (load average ${load} when merged)`);
   } else {
     body = `Measured ${day} on ${cpus().length} cores; load average ${load} when this table was written.\n\n${table}\n`;
   }
