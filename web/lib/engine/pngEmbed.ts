@@ -4,6 +4,7 @@
 // costs about its file size instead of its decoded size several times over.
 // PNGs with transparency or interlacing are left to the library's decoder.
 import { PDFHexString, type PDFDocument, type PDFRef } from 'pdf-lib';
+import { concatBytes } from './bytes';
 import type { CheckedPng } from './pngCheck';
 
 const CHANNELS: Record<number, number> = { 0: 1, 2: 3, 3: 1 };
@@ -13,16 +14,6 @@ export function canEmbedPngAsIs(png: CheckedPng): boolean {
   const { colorType, interlaced } = png.header;
   if (interlaced || png.transparency || CHANNELS[colorType] === undefined) return false;
   return colorType !== 3 || (png.palette !== undefined && png.palette.length >= 3 && png.palette.length % 3 === 0);
-}
-
-function concat(parts: readonly Uint8Array[]): Uint8Array {
-  const out = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
-  let at = 0;
-  for (const part of parts) {
-    out.set(part, at);
-    at += part.length;
-  }
-  return out;
 }
 
 const hex = (bytes: Uint8Array) => Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
@@ -46,5 +37,5 @@ export function embedPngAsIs(doc: PDFDocument, png: CheckedPng): PDFRef {
     Filter: 'FlateDecode',
     DecodeParms: { Predictor: 15, Colors: CHANNELS[colorType], BitsPerComponent: bitDepth, Columns: width },
   };
-  return doc.context.register(doc.context.stream(concat(png.data), dict as never));
+  return doc.context.register(doc.context.stream(concatBytes(png.data), dict as never));
 }

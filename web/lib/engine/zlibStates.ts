@@ -11,6 +11,7 @@
 // between streams (what zlib's reset is for: the output is the same as a fresh
 // state's, byte for byte), and only the result is a new array.
 import pako from 'pako';
+import { concatBytes } from './bytes';
 // pako's own zlib port, which its deflate() and Inflate class drive.
 import * as zlibDeflate from 'pako/lib/zlib/deflate.js';
 import * as zlibInflate from 'pako/lib/zlib/inflate.js';
@@ -122,13 +123,7 @@ export function deflateReusingState(data: Uint8Array, options: DeflateParams = {
     const last = strm.output!.slice(0, strm.next_out);
     if (chunks.length === 0) return last;
     chunks.push(last);
-    const out = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.length, 0));
-    let at = 0;
-    for (const chunk of chunks) {
-      out.set(chunk, at);
-      at += chunk.length;
-    }
-    return out;
+    return concatBytes(chunks);
   } catch (error) {
     // A state left half way is not used again.
     deflateStates.clear();

@@ -327,7 +327,6 @@ async function scaleJpegOnCanvas(
   height: number,
   quality: number,
 ): Promise<Uint8Array | null> {
-  const blob = new Blob([bytes as BlobPart], { type: 'image/jpeg' });
   const halve = (w: number, h: number) => w / 2 >= width && h / 2 >= height;
   let w = source.width;
   let h = source.height;
@@ -340,7 +339,7 @@ async function scaleJpegOnCanvas(
     [w, h] = [frame.displayWidth, frame.displayHeight];
   } else {
     // As a PDF viewer shows the samples: no colour profile inside the JPEG applied.
-    current = await createImageBitmap(blob, {
+    current = await createImageBitmap(new Blob([bytes as BlobPart], { type: 'image/jpeg' }), {
       colorSpaceConversion: 'none',
       resizeWidth: w,
       resizeHeight: h,

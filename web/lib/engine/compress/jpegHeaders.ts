@@ -1,4 +1,5 @@
 // JPEG marker segments: frame size and components, EXIF removal.
+import { concatBytes } from '../bytes';
 
 export interface JpegInfo {
   width: number;
@@ -41,13 +42,7 @@ export function withoutExif(bytes: Uint8Array): Uint8Array {
     at = end;
   }
   kept.push(bytes.subarray(at));
-  const out = new Uint8Array(kept.reduce((n, part) => n + part.length, 0));
-  let offset = 0;
-  for (const part of kept) {
-    out.set(part, offset);
-    offset += part.length;
-  }
-  return out;
+  return concatBytes(kept);
 }
 
 function isExifSegment(bytes: Uint8Array, start: number): boolean {
