@@ -36,6 +36,7 @@ describe('lossless steps on files from real producers', () => {
     ['groff-plain-content.pdf', 'groff (gropdf) writes its content stream without a filter', 'redeflated'],
     ['qpdf-merged-groff-fonts.pdf', 'two groff pages put together by qpdf carry the same fonts twice', 'merged'],
     ['qpdf-preserved-unreferenced.pdf', 'qpdf kept the objects of pages it left out', 'dropped'],
+    ['pdftex-hyperref-links.pdf', 'pdfTeX embeds a Type 1 font, written again as CFF', 'fonts'],
   ])('%s: %s (%s)', async (name, _why, step) => {
     const input = fixture(name);
     const report = tidyDocument(await load(input));

@@ -18,6 +18,7 @@ import { reencoderFor } from './reencodePool';
 export { stripDocumentMetadata, stripPageAnnotations } from './cleanup';
 export { recompressImages, MAX_REENCODE_PIXELS } from './images';
 export { tidyDocument, redeflateStreams, mergeDuplicates, dropUnreferenced, type TidyReport } from './tidy';
+export { convertType1Fonts } from './fonts';
 export { AreaScaler } from './resample';
 export { inflateZlib, unfilterPngPredictor, hashBytes, targetPixels, InflateLimitError, INFLATE_OUTPUT_LIMIT } from './samples';
 export { readJpegInfo, withoutExif, type JpegInfo } from './jpegHeaders';

@@ -1,5 +1,6 @@
-// Lossless tidying before saving: streams deflated again when that makes them
-// smaller, identical objects written once, objects nothing refers to dropped.
+// Lossless tidying before saving: Type 1 fonts written as CFF, streams
+// deflated again when that makes them smaller, identical objects written once,
+// objects nothing refers to dropped.
 import pako from 'pako';
 import {
   PDFArray,
@@ -13,6 +14,7 @@ import {
   type PDFDocument,
   type PDFObject,
 } from 'pdf-lib';
+import { convertType1Fonts } from './fonts';
 import { compactText } from './serialize';
 
 const N = {
@@ -32,17 +34,19 @@ const REDEFLATE_MAX_BYTES = 8 * 1024 * 1024;
 const MERGE_PASSES = 4;
 
 export interface TidyReport {
+  fonts: number;
   redeflated: number;
   merged: number;
   dropped: number;
 }
 
-/** All three steps, in the order that lets each help the next. */
+/** All the steps, in the order that lets each help the next. */
 export function tidyDocument(doc: PDFDocument): TidyReport {
+  const fonts = convertType1Fonts(doc.context);
   const redeflated = redeflateStreams(doc.context);
   const merged = mergeDuplicates(doc.context);
   const dropped = dropUnreferenced(doc.context);
-  return { redeflated, merged, dropped };
+  return { fonts, redeflated, merged, dropped };
 }
 
 /**
