@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { PDFDict, PDFDocument, PDFName } from 'pdf-lib';
 import { compressPdf } from '@/lib/engine/compress';
 import { checkPdf, fixture } from './helpers';
-import { handMadeType1, handMadeType1Pdf, type HandMadeType1 } from './support/type1Font';
+import { handMadeType1, handMadeType1Pdf } from './support/type1Font';
 
 /** Every page rendered by pdftoppm at `dpi`, as raw PPM bytes, and what pdftoppm complained of. */
 function rendered(bytes: Uint8Array, dpi = 72): { pages: Buffer[]; errors: string } {
@@ -97,19 +97,20 @@ describe('Type 1 fonts written as CFF', () => {
     expect(result.processedSize).toBeLessThan(input.byteLength / 2);
   });
 
-  test.each<[string, () => HandMadeType1]>([
-    ['a glyph calls an other-subroutine this converter does not know', () => handMadeType1([0, 500, 'hsbw', 0, 14, 'callothersubr', 0, 0, 'rmoveto', 100, 'hlineto', 100, 'vlineto', 'endchar'])],
-    ['a glyph moves the pen with setcurrentpoint outside flex', () => handMadeType1([0, 500, 'hsbw', 0, 0, 'rmoveto', 100, 'hlineto', 300, 300, 'setcurrentpoint', 100, 'vlineto', 'endchar'])],
+  test.each<[string, () => Uint8Array, number]>([
+    ['a glyph calls an other-subroutine this converter does not know', () => handMadeType1Pdf(handMadeType1([0, 500, 'hsbw', 0, 14, 'callothersubr', 0, 0, 'rmoveto', 100, 'hlineto', 100, 'vlineto', 'endchar'])), 1],
+    ['a glyph moves the pen with setcurrentpoint outside flex', () => handMadeType1Pdf(handMadeType1([0, 500, 'hsbw', 0, 0, 'rmoveto', 100, 'hlineto', 300, 300, 'setcurrentpoint', 100, 'vlineto', 'endchar'])), 1],
     ['the encrypted part is cut short', () => {
       const font = handMadeType1();
       const cut = font.length1 + Math.floor(font.length2 / 2);
-      return { ...font, program: font.program.slice(0, cut), length2: cut - font.length1, length3: 0 };
-    }],
-  ])('left as it came: %s', async (_why, makeFont) => {
-    const input = handMadeType1Pdf(makeFont());
+      return handMadeType1Pdf({ ...font, program: font.program.slice(0, cut), length2: cut - font.length1, length3: 0 });
+    }, 1],
+    ['a second font, not marked as a font, has a descriptor of its own pointing at the same program', () => handMadeType1Pdf(handMadeType1(), { secondHolder: true }), 2],
+  ])('left as it came: %s', async (_why, make, descriptors) => {
+    const input = make();
     const result = await compressPdf(input, {}, { codec: null });
     checkPdf(result.data);
-    expect(await fontFiles(result.data)).toEqual(['FontFile']);
+    expect(await fontFiles(result.data)).toEqual(new Array(descriptors).fill('FontFile'));
     const [before, after] = [rendered(input), rendered(result.data)];
     after.pages.forEach((page, i) => expect(page.equals(before.pages[i])).toBe(true));
   });

@@ -3,9 +3,9 @@
 // glyphs are encrypted, so deflate cannot shrink them; a CFF program is plain
 // and compact. A font this converter is not sure of stays as it is.
 import pako from 'pako';
-import { PDFDict, PDFName, PDFNumber, PDFRawStream, PDFRef, decodePDFRawStream, type PDFContext, type PDFObject } from 'pdf-lib';
+import { PDFArray, PDFDict, PDFName, PDFNumber, PDFRawStream, PDFRef, decodePDFRawStream, type PDFContext, type PDFObject } from 'pdf-lib';
 import { writeCff } from './cff';
-import { readType1Font, Type1Unsupported } from './type1';
+import { readType1Font } from './type1';
 
 const N = {
   Type: PDFName.of('Type'),
@@ -21,6 +21,7 @@ const N = {
   Length: PDFName.of('Length'),
   Length1: PDFName.of('Length1'),
   Length2: PDFName.of('Length2'),
+  DescendantFonts: PDFName.of('DescendantFonts'),
 };
 
 /** Font programs larger than this (decoded) are left alone. */
@@ -32,29 +33,50 @@ const MAX_FONT_BYTES = 4 * 1024 * 1024;
  * programs were converted.
  */
 export function convertType1Fonts(context: PDFContext): number {
-  // Font programs and the descriptors that point at them; a program also
-  // reached from any font that is not a simple Type 1 font is left out.
-  const users = new Map<string, { ref: PDFRef; descriptors: PDFDict[] }>();
+  // Font programs, the descriptors of simple Type 1 fonts that point at them,
+  // and every dictionary anywhere that points at them: a program is converted
+  // only when all that point at it are descriptors of simple Type 1 fonts.
+  const users = new Map<string, { ref: PDFRef; descriptors: Set<PDFDict> }>();
+  const holders = new Map<string, Set<PDFDict>>();
   const excluded = new Set<string>();
+  const fileOf = (dict: PDFDict): [string, PDFRef] | null => {
+    const file = dict.get(N.FontFile);
+    return file instanceof PDFRef ? [`${file.objectNumber} ${file.generationNumber}`, file] : null;
+  };
+  const hold = (dict: PDFDict) => {
+    const file = fileOf(dict);
+    if (file) holders.set(file[0], (holders.get(file[0]) ?? new Set()).add(dict));
+  };
+  const descriptorOf = (font: PDFObject | undefined): PDFDict | undefined => {
+    const dict = context.lookup(font);
+    const descriptor = dict instanceof PDFDict ? context.lookup(dict.get(N.FontDescriptor)) : undefined;
+    return descriptor instanceof PDFDict ? descriptor : undefined;
+  };
   for (const [, object] of context.enumerateIndirectObjects()) {
-    if (!(object instanceof PDFDict) || object.get(N.Type) !== N.Font) continue;
-    const descriptor = context.lookup(object.get(N.FontDescriptor));
-    if (!(descriptor instanceof PDFDict)) continue;
-    const file = descriptor.get(N.FontFile);
-    if (!(file instanceof PDFRef)) continue;
-    const key = `${file.objectNumber} ${file.generationNumber}`;
-    if (object.get(N.Subtype) !== N.Type1 || descriptor.get(N.FontFile3) !== undefined) {
-      excluded.add(key);
-      continue;
+    if (!(object instanceof PDFDict)) continue;
+    hold(object);
+    if (object.get(N.Type) !== N.Font) continue;
+    const fonts: [PDFDict | undefined, boolean][] = [[descriptorOf(object), object.get(N.Subtype) === N.Type1]];
+    const descendants = context.lookup(object.get(N.DescendantFonts));
+    if (descendants instanceof PDFArray) for (const font of descendants.asArray()) fonts.push([descriptorOf(font), false]);
+    for (const [descriptor, simpleType1] of fonts) {
+      if (!descriptor) continue;
+      hold(descriptor);
+      const file = fileOf(descriptor);
+      if (!file) continue;
+      if (!simpleType1 || descriptor.get(N.FontFile3) !== undefined) {
+        excluded.add(file[0]);
+        continue;
+      }
+      const entry = users.get(file[0]) ?? { ref: file[1], descriptors: new Set<PDFDict>() };
+      entry.descriptors.add(descriptor);
+      users.set(file[0], entry);
     }
-    const entry = users.get(key) ?? { ref: file, descriptors: [] };
-    if (!entry.descriptors.includes(descriptor)) entry.descriptors.push(descriptor);
-    users.set(key, entry);
   }
 
   let converted = 0;
   for (const [key, { ref, descriptors }] of users) {
-    if (excluded.has(key)) continue;
+    if (excluded.has(key) || [...(holders.get(key) ?? [])].some((holder) => !descriptors.has(holder))) continue;
     const stream = context.lookup(ref);
     if (!(stream instanceof PDFRawStream)) continue;
     const cff = cffFrom(stream, context);
@@ -81,9 +103,9 @@ function cffFrom(stream: PDFRawStream, context: PDFContext): Uint8Array | null {
     if (data.length === 0 || data.length > MAX_FONT_BYTES) return null;
     const font = readType1Font(data, lengthOf(stream.dict.get(N.Length1), context), lengthOf(stream.dict.get(N.Length2), context));
     return writeCff(font);
-  } catch (error) {
-    if (error instanceof Type1Unsupported) return null;
-    // Damaged or unusual data: the font stays as it came.
+  } catch {
+    // Not a program this converter carries over faithfully (Type1Unsupported),
+    // or damaged data: the font stays as it came.
     return null;
   }
 }

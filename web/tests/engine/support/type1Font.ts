@@ -162,16 +162,25 @@ export function handMadeType1(extraGlyph?: Token[]): HandMadeType1 {
  * One page showing "ABCaD" and Aring (code 197) at 120 pt in the hand-made
  * font, embedded as FontFile with the font's own encoding.
  */
-export function handMadeType1Pdf(font: HandMadeType1 = handMadeType1()): Uint8Array<ArrayBuffer> {
+export function handMadeType1Pdf(font: HandMadeType1 = handMadeType1(), { secondHolder = false } = {}): Uint8Array<ArrayBuffer> {
   const widths = Array.from({ length: 197 - 65 + 1 }, (_, i) => ([65, 66, 67, 68, 97, 197].includes(65 + i) ? 700 : 0));
-  const content = 'BT /F1 120 Tf 20 60 Td (ABCaD\\305) Tj ET';
+  const content = `BT /F1 120 Tf 20 60 Td (ABCaD\\305) Tj${secondHolder ? ' /F2 60 Tf (ABC) Tj' : ''} ET`;
+  // secondHolder: a second font, written without /Type, whose own descriptor points at the same program.
+  const fonts = secondHolder ? '/F1 5 0 R /F2 8 0 R' : '/F1 5 0 R';
+  const extra = secondHolder
+    ? [
+        `<< /Subtype /Type1 /BaseFont /HandMade /FirstChar 65 /LastChar 197 /Widths [${widths.join(' ')}] /FontDescriptor 9 0 R >>`,
+        '<< /Type /FontDescriptor /FontName /HandMade /Flags 4 /FontBBox [0 -100 1000 900] /ItalicAngle 0 /Ascent 900 /Descent -100 /CapHeight 700 /StemV 90 /FontFile 7 0 R >>',
+      ]
+    : [];
   return writePdf([
     '<< /Type /Catalog /Pages 2 0 R >>',
     '<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
-    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1000 300] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>',
+    `<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1000 300] /Contents 4 0 R /Resources << /Font << ${fonts} >> >> >>`,
     streamObject(`/Length ${content.length}`, Uint8Array.from(latin1(content))),
     `<< /Type /Font /Subtype /Type1 /BaseFont /HandMade /FirstChar 65 /LastChar 197 /Widths [${widths.join(' ')}] /FontDescriptor 6 0 R >>`,
     '<< /Type /FontDescriptor /FontName /HandMade /Flags 4 /FontBBox [0 -100 1000 900] /ItalicAngle 0 /Ascent 900 /Descent -100 /CapHeight 700 /StemV 80 /FontFile 7 0 R >>',
     streamObject(`/Length ${font.program.length} /Length1 ${font.length1} /Length2 ${font.length2} /Length3 ${font.length3}`, font.program),
+    ...extra,
   ]);
 }
