@@ -4,6 +4,8 @@
 // and compact. A font this converter is not sure of stays as it is.
 import pako from 'pako';
 import { PDFArray, PDFDict, PDFName, PDFNumber, PDFRawStream, PDFRef, decodePDFRawStream, type PDFContext, type PDFObject } from 'pdf-lib';
+import { concatBytes } from '../bytes';
+import { inflateInPieces } from '../zlibStates';
 import { writeCff } from './cff';
 import { readType1Font } from './type1';
 
@@ -21,6 +23,7 @@ const N = {
   Length: PDFName.of('Length'),
   Length1: PDFName.of('Length1'),
   Length2: PDFName.of('Length2'),
+  DecodeParms: PDFName.of('DecodeParms'),
   DescendantFonts: PDFName.of('DescendantFonts'),
 };
 
@@ -99,8 +102,8 @@ export function convertType1Fonts(context: PDFContext): number {
 
 function cffFrom(stream: PDFRawStream, context: PDFContext): Uint8Array | null {
   try {
-    const data = decodePDFRawStream(stream).decode();
-    if (data.length === 0 || data.length > MAX_FONT_BYTES) return null;
+    const data = decoded(stream);
+    if (!data || data.length === 0) return null;
     const font = readType1Font(data, lengthOf(stream.dict.get(N.Length1), context), lengthOf(stream.dict.get(N.Length2), context));
     return writeCff(font);
   } catch {
@@ -108,6 +111,26 @@ function cffFrom(stream: PDFRawStream, context: PDFContext): Uint8Array | null {
     // or damaged data: the font stays as it came.
     return null;
   }
+}
+
+/** The program's bytes, or null when larger than MAX_FONT_BYTES. */
+function decoded(stream: PDFRawStream): Uint8Array | null {
+  const filter = stream.dict.get(N.Filter);
+  if (filter === undefined) return stream.contents.length <= MAX_FONT_BYTES ? stream.contents : null;
+  if (filter !== N.FlateDecode || stream.dict.get(N.DecodeParms) !== undefined) {
+    const data = decodePDFRawStream(stream).decode();
+    return data.length <= MAX_FONT_BYTES ? data : null;
+  }
+  // The usual case, inflated with the kept state (the library's own decoder is several times slower).
+  const pieces: Uint8Array[] = [];
+  let total = 0;
+  let tooLarge = false;
+  inflateInPieces(stream.contents, 64 * 1024, (piece) => {
+    total += piece.length;
+    if (total > MAX_FONT_BYTES) tooLarge = true;
+    else pieces.push(piece.slice());
+  });
+  return tooLarge ? null : concatBytes(pieces);
 }
 
 function lengthOf(value: PDFObject | undefined, context: PDFContext): number | undefined {

@@ -81,10 +81,12 @@ export function readType1Font(data: Uint8Array, length1?: number, length2?: numb
 
 // ---------------------------------------------------------------- program parts
 
+// A single-byte decoding: the text's indices are the bytes' offsets, so binary
+// data found by its text can be cut from the bytes at the same places.
+const singleByte = new TextDecoder('latin1');
+
 function latin1(bytes: Uint8Array): string {
-  let s = '';
-  for (let i = 0; i < bytes.length; i += 8192) s += String.fromCharCode(...bytes.subarray(i, i + 8192));
-  return s;
+  return singleByte.decode(bytes);
 }
 
 const isHexDigit = (c: number) => (c >= 48 && c <= 57) || (c >= 65 && c <= 70) || (c >= 97 && c <= 102);
@@ -300,6 +302,8 @@ class Type1Outline {
   vStems = new Map<string, Stem>();
   current = new Set<string>();
   lastMask: Set<string> | null = null;
+  /** Stems were declared or replaced since the last mask. */
+  hintsChanged = true;
   flexing = false;
   flexStart: [number, number] = [0, 0];
   flexPoints: [number, number][] = [];
@@ -509,6 +513,7 @@ class Type1Outline {
         // hint replacement: the subroutine called next declares the new stems
         if (count !== 1) throw new Type1Unsupported('bad hint replacement');
         this.current = new Set();
+        this.hintsChanged = true;
         this.ps = [args[0]];
         break;
       case 12:
@@ -525,10 +530,13 @@ class Type1Outline {
     const key = `${kind}${pos}/${width}`;
     if (!stems.has(key)) stems.set(key, { pos, width });
     this.current.add(key);
+    this.hintsChanged = true;
     this.stack.length = 0;
   }
 
   private markHints(): void {
+    if (!this.hintsChanged) return;
+    this.hintsChanged = false;
     if (this.lastMask !== null && sameSet(this.lastMask, this.current)) return;
     this.lastMask = new Set(this.current);
     this.segments.push({ kind: 'mask', stems: this.lastMask });
@@ -610,11 +618,11 @@ function writeType2(o: Type1Outline): Uint8Array {
   let width: number | null = o.width !== 0 ? o.width : null;
   const op = (args: number[], ...code: number[]) => {
     if (width !== null) {
-      args = [width, ...args];
+      pushNumber(out, width);
       width = null;
     }
-    for (const v of args) pushNumber(out, v);
-    out.push(...code);
+    for (let i = 0; i < args.length; i++) pushNumber(out, args[i]);
+    for (let i = 0; i < code.length; i++) out.push(code[i]);
   };
 
   const byPlace = (a: Stem, b: Stem) => a.pos - b.pos || a.width - b.width;
