@@ -2,9 +2,9 @@
 // charstrings, so that the font can be written as a compact CFF font (cff.ts).
 //
 // The outlines are carried over point for point: every line and curve keeps
-// its coordinates, flex becomes the two curves it stands for, subroutines are
-// expanded in place, and the stem hints are kept (hint replacement becomes
-// hint masks). Anything this reader does not know for certain (multiple
+// its coordinates, flex stays flex (the Type 2 operator, with the same flex
+// height), subroutines are expanded in place, and the stem hints are kept
+// (hint replacement becomes hint masks). Anything this reader does not know for certain (multiple
 // master fonts, stroked fonts, unknown operators or other-subroutines, a
 // setcurrentpoint that would move the pen) makes it give up on the font,
 // which then stays as it is.
@@ -28,7 +28,7 @@ export interface Type1Font {
   glyphs: Map<string, Uint8Array>;
 }
 
-/** Why a font is left as it is (for tests and diagnostics). */
+/** Why a font is left as it is. */
 export class Type1Unsupported extends Error {}
 
 const EEXEC_KEY = 55665;
@@ -184,7 +184,6 @@ function readEncoding(clear: string): 'standard' | Map<number, string> {
   const entry = new RegExp(String.raw`dup\s+(\d+)\s*/(${NAME})\s*put`, 'g');
   const body = clear.slice(at);
   const stop = body.search(/\b(readonly\s+def|def)\b/);
-  entry.lastIndex = 0;
   for (const m of (stop >= 0 ? body.slice(0, stop) : body).matchAll(entry)) {
     const code = Number(m[1]);
     if (code > 255) throw new Type1Unsupported('code out of range');
