@@ -1,124 +1,116 @@
 // Peak memory of PDF to images: the engine's export (pdf.js in the engine
-// worker, in Chromium, through processPdf) of a long text-and-image document
-// into one ZIP archive and into separate files, against poppler's
-// `pdftoppm -png` on the same file in the same run. Memory is the proportional
-// set size (PSS) summed over every Chromium process, sampled every 50 ms; ours
-// is reported over the idle baseline of the harness page, next to the size of
-// what the export produced, with each export's time and the renderer's
-// shared-memory regions after it (where Chromium keeps copies of the pictures
-// drawn on canvases). Goal: peak over baseline at most the output's own size
+// worker, through processPdf) of a long text-and-image document into one ZIP
+// archive and into separate files, in each web view the engine runs in
+// (WebKitGTK, the shell's, and Chromium; BENCH_RUNTIMES), against poppler's
+// `pdftoppm -png` on the same file in the same run. Every export runs in a
+// fresh web view on the harness page of the bench server (bench/webview.ts).
+// Memory is the proportional set size (PSS) summed over the web view's
+// processes, sampled every 50 ms: for WebKitGTK the driver program and the
+// WebKit processes it starts (not Xvfb nor xvfb-run's shell), for Chromium
+// every Chromium process. Ours is reported over the idle baseline of the
+// harness page, split by process kind, next to the size of what the export
+// produced, with each export's time and what grew in each process by kind of
+// mapping (shared memory, heap, other anonymous memory) at about the peak and
+// after the export. Goal: peak over baseline at most the output's own size
 // plus a few pages.
-// Run from web/ after `npm run build`: npx vite-node ../bench/pdf-to-images-memory.bench.ts
+// Run from web/ after `npm run build:harness` (and `make build` for the WebKitGTK
+// driver; BUILD_DIR selects another desktop build):
+//   npx vite-node ../bench/pdf-to-images-memory.bench.ts
 // BENCH_PAGES (default 80) and BENCH_DPI (default 200) set the document and resolution.
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import setupHarness from '../web/e2e/support/harness-setup';
-import { launchBrowser } from '../web/e2e/support/browser';
-import { serveExport } from '../web/e2e/support/server';
-import { HARNESS_OUT_DIR, openEngineHarness, runInHarness } from '../web/e2e/support/engineHarness';
 import { textAndImagePdf } from '../web/e2e/support/renderFixtures';
+import {
+  chromiumKind,
+  descendants,
+  executableName,
+  regionPss,
+  sampler,
+  type Peak,
+  type RegionKind,
+} from './support/processMemory';
+import { openWebView, wantedRuntimes, type RuntimeName, type WebView } from './webview';
 
 const PAGES = Number(process.env.BENCH_PAGES ?? 80);
 const DPI = Number(process.env.BENCH_DPI ?? 200);
 const MiB = 2 ** 20;
+const log = (text: string) => process.stderr.write(`${text}\n`);
+const mib = (bytes: number) => `${(bytes / MiB).toFixed(1)} MiB`;
 
-/** Every process below `root` (children, grandchildren, ...). */
-function descendants(root: number): number[] {
-  const children = new Map<number, number[]>();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      const list = children.get(ppid) ?? [];
-      list.push(Number(entry));
-      children.set(ppid, list);
-    } catch {
-      // the process ended meanwhile
-    }
-  }
-  const found: number[] = [];
-  const walk = (pid: number) => {
-    for (const child of children.get(pid) ?? []) {
-      found.push(child);
-      walk(child);
-    }
-  };
-  walk(root);
-  return found;
-}
-
-/** Proportional set size of a process in bytes; 0 once it has ended. */
-function pss(pid: number): number {
-  try {
-    const match = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-    return match ? Number(match[1]) * 1024 : 0;
-  } catch {
-    return 0;
-  }
-}
-
-/** Chromium's process kind from its command line: browser, renderer, gpu-process, utility... */
-function kindOf(pid: number): string {
-  try {
-    const cmdline = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-    return /--type=([a-z-]+)/.exec(cmdline)?.[1] ?? 'browser';
-  } catch {
-    return 'gone';
-  }
+/** The processes of a web view and the kind of each, as its row splits the peak. */
+interface ViewProcesses {
+  pids(): number[];
+  kindOf(pid: number): string;
 }
 
 /**
- * PSS of a process's shared-memory regions (memfd mappings). In the renderer
- * these are not script memory: Chromium keeps copies of the images drawn on
- * canvases there, up to a cap of its own.
+ * WebKitGTK: the driver program and everything below it (web, network and any
+ * other WebKit process), by executable name; xvfb-run's shell and Xvfb are left out.
+ * Chromium: every process, by its --type.
  */
-function sharedRegionPss(pid: number): number {
-  let text: string;
-  try {
-    text = readFileSync(`/proc/${pid}/smaps`, 'utf8');
-  } catch {
-    return 0;
-  }
-  let shared = false;
-  let total = 0;
-  for (const line of text.split('\n')) {
-    if (/^[0-9a-f]+-[0-9a-f]+ /.test(line)) shared = line.includes('/memfd:');
-    else if (shared) {
-      const match = /^Pss:\s+(\d+) kB/.exec(line);
-      if (match) total += Number(match[1]) * 1024;
-    }
-  }
-  return total;
+function viewProcesses(view: WebView): ViewProcesses {
+  if (view.name === 'Chromium') return { pids: () => [view.pid, ...descendants(view.pid)], kindOf: chromiumKind };
+  return {
+    pids: () => {
+      const driver = descendants(view.pid).find((pid) => executableName(pid) === 'orvane-bench-webview');
+      return driver ? [driver, ...descendants(driver)] : [];
+    },
+    kindOf: (pid) => (executableName(pid) === 'orvane-bench-webview' ? 'driver' : executableName(pid)),
+  };
 }
 
-/** Samples the summed PSS of a set of processes until stopped; answers the peak and its split by process kind. */
-function sampler(pids: () => number[]): { stop: () => { peak: number; byKind: Record<string, number> } } {
-  let peak = 0;
-  let byKind: Record<string, number> = {};
-  const sample = () => {
-    const kinds: Record<string, number> = {};
-    let total = 0;
-    for (const pid of pids()) {
-      const bytes = pss(pid);
-      total += bytes;
-      const kind = kindOf(pid);
-      kinds[kind] = (kinds[kind] ?? 0) + bytes;
-    }
-    if (total > peak) {
-      peak = total;
-      byKind = kinds;
+type Regions = Record<string, Record<RegionKind, number>>;
+
+/** PSS by process kind and kind of mapping. */
+function regionsByKind(processes: ViewProcesses): Regions {
+  const out: Regions = {};
+  for (const pid of processes.pids()) {
+    const kind = processes.kindOf(pid);
+    const regions = regionPss(pid);
+    const into = (out[kind] ??= { shared: 0, heap: 0, anonymous: 0, file: 0 });
+    for (const [region, bytes] of Object.entries(regions) as [RegionKind, number][]) into[region] += bytes;
+  }
+  return out;
+}
+
+const total = (regions: Regions) => Object.values(regions).reduce((sum, r) => sum + r.shared + r.heap + r.anonymous + r.file, 0);
+
+/** `after` over `before`, per process kind and mapping, leaving out what moved by less than 1 MiB. */
+function regionsOver(after: Regions, before: Regions): string {
+  const parts: string[] = [];
+  for (const [kind, regions] of Object.entries(after)) {
+    const grown = (Object.entries(regions) as [RegionKind, number][])
+      .map(([region, bytes]) => [region, bytes - (before[kind]?.[region] ?? 0)] as const)
+      .filter(([, bytes]) => Math.abs(bytes) >= MiB)
+      .map(([region, bytes]) => `${region} ${mib(bytes)}`);
+    if (grown.length > 0) parts.push(`${kind}: ${grown.join(', ')}`);
+  }
+  return parts.join('; ') || 'nothing';
+}
+
+/**
+ * The mappings of the web view's processes read every 250 ms (a full smaps read
+ * is too slow for the 50 ms sampler); the reading with the largest sum is kept,
+ * a picture of what holds the memory near the peak.
+ */
+function regionWatch(processes: ViewProcesses): { stop: () => Regions } {
+  let best: Regions = {};
+  let bestTotal = -1;
+  const read = () => {
+    const regions = regionsByKind(processes);
+    const sum = total(regions);
+    if (sum > bestTotal) {
+      bestTotal = sum;
+      best = regions;
     }
   };
-  sample();
-  const timer = setInterval(sample, 50);
+  const timer = setInterval(read, 250);
   return {
     stop: () => {
       clearInterval(timer);
-      sample();
-      return { peak, byKind };
+      return best;
     },
   };
 }
@@ -127,7 +119,7 @@ async function pdftoppmPeak(pdfPath: string, outDir: string): Promise<{ peak: nu
   rmSync(outDir, { recursive: true, force: true });
   mkdirSync(outDir);
   const child = spawn('pdftoppm', ['-r', String(DPI), '-png', pdfPath, join(outDir, 'page')], { stdio: 'ignore' });
-  const watch = sampler(() => (child.pid ? [child.pid] : []));
+  const watch = sampler(() => (child.pid ? [child.pid] : []), () => 'pdftoppm');
   await new Promise<void>((resolve, reject) => {
     child.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`pdftoppm exited with ${code}`))));
   });
@@ -136,80 +128,91 @@ async function pdftoppmPeak(pdfPath: string, outDir: string): Promise<{ peak: nu
   return { peak, bytes };
 }
 
-const mib = (bytes: number) => `${(bytes / MiB).toFixed(1)} MiB`;
+interface Measured {
+  output: number;
+  largestPage: number;
+  peakOver: number;
+  byKind: Record<string, number>;
+  seconds: number;
+  nearPeak: string;
+  after: string;
+}
 
-/** One export in a fresh browser: the peak over the idle harness page, and what was made. */
-async function measureExport(
-  serverUrl: string,
-  bytes: Uint8Array,
-  bundleAsZip: boolean,
-): Promise<{ output: number; largestPage: number; peakOver: number; byKind: Record<string, number>; seconds: number; sharedAfter: number }> {
-  const browser = await launchBrowser();
+/** One export in a fresh web view: the peak over the idle harness page, and what was made. */
+async function measureExport(runtime: RuntimeName, bytes: Uint8Array, bundleAsZip: boolean): Promise<Measured> {
+  const view = await openWebView(runtime);
   try {
-    const { page } = await openEngineHarness(browser, serverUrl);
-    const chromium = () => descendants(process.pid).filter((pid) => kindOf(pid) !== 'gone' && !readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith('pdftoppm'));
-    // Hand the document to the page once, outside the measurement.
-    await runInHarness(page, [{ name: 'bench.pdf', type: 'application/pdf', bytes }], `async (engine, files) => { window.__benchFile = files[0]; }`);
+    const processes = viewProcesses(view);
+    // The document reaches the page once, outside the measurement, and stays there as a file.
+    await view.run(`async (engine, inputs) => { window.__benchFile = new File([inputs.bench], 'bench.pdf', { type: 'application/pdf' }); }`, [
+      { key: 'bench', bytes },
+    ]);
     // A warm-up export loads the renderer and the ZIP library; the page is then idle.
-    await runInHarness(page, [], `(engine) => engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: 36, bundleAsZip: ${bundleAsZip} }).then(() => null)`);
+    await view.run(`(engine) => engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: 36, bundleAsZip: ${bundleAsZip} }).then(() => null)`);
     await new Promise((resolve) => setTimeout(resolve, 2000));
-    const idle = sampler(chromium).stop();
-    const renderers = () => chromium().filter((pid) => kindOf(pid) === 'renderer');
-    const sharedIdle = renderers().reduce((sum, pid) => sum + sharedRegionPss(pid), 0);
-    const started = Date.now();
-    const watch = sampler(chromium);
-    const sizes = await runInHarness<{ output: number; largestPage: number; count: number }>(
-      page,
-      [],
+    const idle: Peak = sampler(processes.pids, processes.kindOf).stop();
+    const idleRegions = regionsByKind(processes);
+    const watch = sampler(processes.pids, processes.kindOf);
+    const regions = regionWatch(processes);
+    const sizes = await view.run<{ output: number; largestPage: number; count: number; ms: number }>(
       `async (engine) => {
+        const started = performance.now();
         const result = await engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: ${DPI}, bundleAsZip: ${bundleAsZip} });
+        const ms = performance.now() - started;
         window.__benchResult = result; // kept, as the workspace keeps it for "Download again"
         const files = result.kind === 'zip' ? [] : result.files;
         const output = result.kind === 'zip' ? result.blob.size : files.reduce((sum, f) => sum + f.blob.size, 0);
-        return { output, largestPage: Math.max(0, ...files.map((f) => f.blob.size)), count: result.imageCount };
+        return { output, largestPage: Math.max(0, ...files.map((f) => f.blob.size)), count: result.imageCount, ms };
       }`,
     );
-    const seconds = (Date.now() - started) / 1000;
     const { peak, byKind } = watch.stop();
-    const sharedAfter = renderers().reduce((sum, pid) => sum + sharedRegionPss(pid), 0) - sharedIdle;
-    if (sizes.count !== PAGES) throw new Error(`expected ${PAGES} images, got ${sizes.count}`);
+    const nearPeak = regionsOver(regions.stop(), idleRegions);
+    const after = regionsOver(regionsByKind(processes), idleRegions);
+    if (sizes.count !== PAGES) throw new Error(`${runtime}: expected ${PAGES} images, got ${sizes.count}`);
+    if (!(sizes.output > 0)) throw new Error(`${runtime}: the export made no bytes`);
     for (const [kind, value] of Object.entries(idle.byKind)) byKind[kind] = (byKind[kind] ?? 0) - value;
-    return { output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - idle.peak, byKind, seconds, sharedAfter };
+    return { output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - idle.peak, byKind, seconds: sizes.ms / 1000, nearPeak, after };
   } finally {
-    await browser.close();
+    await view.close();
   }
 }
 
 async function main() {
-  setupHarness();
   const bytes = await textAndImagePdf(PAGES);
   const dir = mkdtempSync(join(tmpdir(), 'orvane-bench-mem-'));
-  const server = await serveExport(HARNESS_OUT_DIR);
   try {
     const pdfPath = join(dir, 'in.pdf');
     writeFileSync(pdfPath, bytes);
-    const files = await measureExport(server.url, bytes, false);
-    const zip = await measureExport(server.url, bytes, true);
+    const rows: ({ runtime: RuntimeName; name: string } & Measured)[] = [];
+    for (const runtime of wantedRuntimes()) {
+      for (const bundleAsZip of [false, true]) {
+        const name = bundleAsZip ? 'one ZIP archive' : 'separate files';
+        log(`${runtime}: ${name} …`);
+        rows.push({ runtime, name, ...(await measureExport(runtime, bytes, bundleAsZip)) });
+      }
+    }
     const peer = await pdftoppmPeak(pdfPath, join(dir, 'out'));
-    const rows = [
-      { name: 'one ZIP archive', ...zip },
-      { name: 'separate files', ...files },
-    ];
-    const largestPage = files.largestPage;
-    console.log(`\nPDF to PNG at ${DPI} dpi, ${PAGES} text-and-image pages (${(bytes.length / 1e6).toFixed(1)} MB): peak memory (PSS, all Chromium processes)`);
-    console.log(`${'export'.padEnd(18)}${'output'.padStart(12)}${'peak over idle'.padStart(18)}${'÷ output'.padStart(10)}${'pdftoppm peak'.padStart(16)}${'ours ÷ peer'.padStart(13)}`);
+    console.log(
+      `\nPDF to PNG at ${DPI} dpi, ${PAGES} text-and-image pages (${(bytes.length / 1e6).toFixed(1)} MB): peak memory (PSS summed over the web view's processes)`,
+    );
+    console.log(
+      `${'web view'.padEnd(11)}${'export'.padEnd(17)}${'output'.padStart(12)}${'peak over idle'.padStart(18)}${'÷ output'.padStart(10)}${'goal'.padStart(13)}${'pdftoppm peak'.padStart(16)}${'ours ÷ peer'.padStart(13)}`,
+    );
     for (const row of rows) {
+      // A few pages: the largest page image of the same view's separate-files export.
+      const largestPage = Math.max(...rows.filter((r) => r.runtime === row.runtime).map((r) => r.largestPage));
+      const goal = row.output + 4 * largestPage;
       console.log(
-        `${row.name.padEnd(18)}${mib(row.output).padStart(12)}${mib(row.peakOver).padStart(18)}${(row.peakOver / row.output).toFixed(2).padStart(9)}x${mib(peer.peak).padStart(16)}${(row.peakOver / peer.peak).toFixed(1).padStart(12)}x`,
+        `${row.runtime.padEnd(11)}${row.name.padEnd(17)}${mib(row.output).padStart(12)}${mib(row.peakOver).padStart(18)}${(row.peakOver / row.output).toFixed(2).padStart(9)}x${mib(goal).padStart(13)}${mib(peer.peak).padStart(16)}${(row.peakOver / peer.peak).toFixed(1).padStart(12)}x`,
       );
       console.log(`  at the peak, over idle: ${Object.entries(row.byKind).map(([kind, value]) => `${kind} ${mib(value)}`).join(', ')}`);
-      console.log(`  export ${row.seconds.toFixed(1)} s; renderer's shared-memory regions after it: ${mib(row.sharedAfter)} over idle`);
+      console.log(`  export ${row.seconds.toFixed(1)} s; ${row.peakOver <= goal ? 'within' : 'over'} the goal (output + 4 largest pages)`);
+      console.log(`  grown by mapping near the peak: ${row.nearPeak}`);
+      console.log(`  grown by mapping after the export: ${row.after}`);
     }
     const canvas = Math.ceil((612 * DPI) / 72) * Math.ceil((792 * DPI) / 72) * 4;
-    console.log(`largest page image ${mib(largestPage)}; one page's canvas ${mib(canvas)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files`);
-    console.log(`goal: peak over idle ≤ output + a few pages (output + 4 × largest page = ${mib(zip.output + 4 * largestPage)})`);
+    console.log(`one page's canvas ${mib(canvas)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files`);
   } finally {
-    await server.close();
     rmSync(dir, { recursive: true, force: true });
   }
 }

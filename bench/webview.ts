@@ -28,6 +28,8 @@ export interface PageInput {
 
 export interface WebView {
   name: RuntimeName;
+  /** The process the view was started as (xvfb-run for WebKitGTK, Chromium's browser process). */
+  pid: number;
   /**
    * Runs `body`, the source of `async (engine, inputs, direct) => value`, in the harness
    * page; `inputs` maps each key to its bytes (a Blob in the page). Blobs and Uint8Arrays in the value come
@@ -244,9 +246,10 @@ function unpack(value: unknown, parts: Map<number, Buffer>): unknown {
   return value;
 }
 
-function webView(server: BenchServer, name: RuntimeName, client: string, stop: () => Promise<void>): WebView {
+function webView(server: BenchServer, name: RuntimeName, client: string, pid: number, stop: () => Promise<void>): WebView {
   return {
     name,
+    pid,
     run: <T>(body: string, inputs: PageInput[] = []) => server.run(client, body, inputs) as Promise<T>,
     close: async () => {
       server.quit(client);
@@ -282,7 +285,7 @@ function processView(server: BenchServer, name: RuntimeName, client: string, chi
   // Should this process end early, the web view ends with it.
   process.once('exit', killGroup);
   for (const signal of ['SIGINT', 'SIGTERM'] as const) process.once(signal, () => process.exit(130));
-  return webView(server, name, client, async () => {
+  return webView(server, name, client, child.pid!, async () => {
     // WebKitGTK ends itself once the page says "quit"; Chromium is ended.
     const timer = setTimeout(killGroup, name === 'Chromium' ? 500 : 5000);
     await exited;
@@ -311,11 +314,8 @@ async function openChromium(server: BenchServer): Promise<WebView> {
   return processView(server, 'Chromium', 'chromium', child, profile);
 }
 
-/**
- * Opens the web views named in BENCH_RUNTIMES (default "WebKitGTK,Chromium") on one
- * bench server; `close` ends them all.
- */
-export async function openWebViews(): Promise<{ views: WebView[]; close(): Promise<void> }> {
+/** Makes sure the harness export is built, then starts a bench server on it. */
+async function startServer(): Promise<BenchServer> {
   // vite-node sets NODE_ENV for its own modules; a Next.js build under it fails to prerender.
   const nodeEnv = process.env.NODE_ENV;
   delete process.env.NODE_ENV;
@@ -326,11 +326,26 @@ export async function openWebViews(): Promise<{ views: WebView[]; close(): Promi
   }
   const server = new BenchServer();
   await server.listen();
+  return server;
+}
+
+const OPEN: Record<RuntimeName, (server: BenchServer) => Promise<WebView>> = { WebKitGTK: openWebKit, Chromium: openChromium };
+
+/** The web views named in BENCH_RUNTIMES (default "WebKitGTK,Chromium"), in that order. */
+export function wantedRuntimes(): RuntimeName[] {
   const wanted = (process.env.BENCH_RUNTIMES ?? 'WebKitGTK,Chromium').split(',').map((s) => s.trim().toLowerCase());
+  return (['WebKitGTK', 'Chromium'] as const).filter((name) => wanted.includes(name.toLowerCase()));
+}
+
+/**
+ * Opens the web views named in BENCH_RUNTIMES on one bench server; `close` ends
+ * them all.
+ */
+export async function openWebViews(): Promise<{ views: WebView[]; close(): Promise<void> }> {
+  const server = await startServer();
   const views: WebView[] = [];
   try {
-    if (wanted.includes('webkitgtk')) views.push(await openWebKit(server));
-    if (wanted.includes('chromium')) views.push(await openChromium(server));
+    for (const name of wantedRuntimes()) views.push(await OPEN[name](server));
   } catch (error) {
     await Promise.all(views.map((v) => v.close()));
     await server.close();
@@ -340,6 +355,25 @@ export async function openWebViews(): Promise<{ views: WebView[]; close(): Promi
     views,
     close: async () => {
       await Promise.all(views.map((v) => v.close()));
+      await server.close();
+    },
+  };
+}
+
+/** One fresh web view on a bench server of its own; `close` ends both. */
+export async function openWebView(name: RuntimeName): Promise<WebView> {
+  const server = await startServer();
+  let view: WebView;
+  try {
+    view = await OPEN[name](server);
+  } catch (error) {
+    await server.close();
+    throw error;
+  }
+  return {
+    ...view,
+    close: async () => {
+      await view.close();
       await server.close();
     },
   };
