@@ -7,8 +7,11 @@
 // Memory is the proportional set size (PSS) summed over the web view's
 // processes, sampled every 50 ms: for WebKitGTK the driver program and the
 // WebKit processes it starts (not Xvfb nor xvfb-run's shell), for Chromium
-// every Chromium process. Ours is reported over the idle baseline of the
-// harness page, split by process kind, next to the size of what the export
+// every Chromium process. The figure judged is its part not backed by files
+// (anonymous and shared memory): the share of library code in PSS moves as
+// other programs on the machine map the same libraries or stop, by tens of MiB
+// while another web view starts or ends; the whole PSS is printed beside it.
+// Ours is reported over the idle baseline of the harness page, split by process kind, next to the size of what the export
 // produced, with each export's time and what grew in each process by kind of
 // mapping (shared memory, heap, other anonymous memory) at about the peak and
 // after the export. Goal: peak over baseline at most the output's own size
@@ -28,7 +31,6 @@ import {
   executableName,
   regionPss,
   sampler,
-  type Peak,
   type RegionKind,
 } from './support/processMemory';
 import { openWebView, wantedRuntimes, type RuntimeName, type WebView } from './webview';
@@ -115,7 +117,7 @@ function regionWatch(processes: ViewProcesses): { stop: () => Regions } {
   };
 }
 
-async function pdftoppmPeak(pdfPath: string, outDir: string): Promise<{ peak: number; bytes: number }> {
+async function pdftoppmPeak(pdfPath: string, outDir: string): Promise<{ peak: number; pss: number; bytes: number }> {
   rmSync(outDir, { recursive: true, force: true });
   mkdirSync(outDir);
   const child = spawn('pdftoppm', ['-r', String(DPI), '-png', pdfPath, join(outDir, 'page')], { stdio: 'ignore' });
@@ -123,16 +125,19 @@ async function pdftoppmPeak(pdfPath: string, outDir: string): Promise<{ peak: nu
   await new Promise<void>((resolve, reject) => {
     child.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`pdftoppm exited with ${code}`))));
   });
-  const { peak } = watch.stop();
+  const { own, pss } = watch.stop();
   const bytes = readdirSync(outDir).reduce((sum, name) => sum + statSync(join(outDir, name)).size, 0);
-  return { peak, bytes };
+  return { peak: own.peak, pss: pss.peak, bytes };
 }
 
 interface Measured {
   output: number;
   largestPage: number;
+  /** The peak over idle of the memory not backed by files, split by process kind. */
   peakOver: number;
   byKind: Record<string, number>;
+  /** The peak over idle of all PSS, library code included. */
+  pssOver: number;
   seconds: number;
   nearPeak: string;
   after: string;
@@ -150,7 +155,7 @@ async function measureExport(runtime: RuntimeName, bytes: Uint8Array, bundleAsZi
     // A warm-up export loads the renderer and the ZIP library; the page is then idle.
     await view.run(`(engine) => engine.processPdf('pdfToImages', [window.__benchFile], { imageRenderDpi: 36, bundleAsZip: ${bundleAsZip} }).then(() => null)`);
     await new Promise((resolve) => setTimeout(resolve, 2000));
-    const idle: Peak = sampler(processes.pids, processes.kindOf).stop();
+    const idle = sampler(processes.pids, processes.kindOf).stop();
     const idleRegions = regionsByKind(processes);
     const watch = sampler(processes.pids, processes.kindOf);
     const regions = regionWatch(processes);
@@ -165,13 +170,23 @@ async function measureExport(runtime: RuntimeName, bytes: Uint8Array, bundleAsZi
         return { output, largestPage: Math.max(0, ...files.map((f) => f.blob.size)), count: result.imageCount, ms };
       }`,
     );
-    const { peak, byKind } = watch.stop();
+    const peaks = watch.stop();
+    const byKind = peaks.own.byKind;
     const nearPeak = regionsOver(regions.stop(), idleRegions);
     const after = regionsOver(regionsByKind(processes), idleRegions);
     if (sizes.count !== PAGES) throw new Error(`${runtime}: expected ${PAGES} images, got ${sizes.count}`);
     if (!(sizes.output > 0)) throw new Error(`${runtime}: the export made no bytes`);
-    for (const [kind, value] of Object.entries(idle.byKind)) byKind[kind] = (byKind[kind] ?? 0) - value;
-    return { output: sizes.output, largestPage: sizes.largestPage, peakOver: peak - idle.peak, byKind, seconds: sizes.ms / 1000, nearPeak, after };
+    for (const [kind, value] of Object.entries(idle.own.byKind)) byKind[kind] = (byKind[kind] ?? 0) - value;
+    return {
+      output: sizes.output,
+      largestPage: sizes.largestPage,
+      peakOver: peaks.own.peak - idle.own.peak,
+      byKind,
+      pssOver: peaks.pss.peak - idle.pss.peak,
+      seconds: sizes.ms / 1000,
+      nearPeak,
+      after,
+    };
   } finally {
     await view.close();
   }
@@ -193,25 +208,26 @@ async function main() {
     }
     const peer = await pdftoppmPeak(pdfPath, join(dir, 'out'));
     console.log(
-      `\nPDF to PNG at ${DPI} dpi, ${PAGES} text-and-image pages (${(bytes.length / 1e6).toFixed(1)} MB): peak memory (PSS summed over the web view's processes)`,
+      `\nPDF to PNG at ${DPI} dpi, ${PAGES} text-and-image pages (${(bytes.length / 1e6).toFixed(1)} MB): peak memory over the idle page, PSS summed over the web view's processes`,
     );
+    console.log('(own: anonymous and shared memory, the part not backed by files; all: with library code, whose share moves with other programs)');
     console.log(
-      `${'web view'.padEnd(11)}${'export'.padEnd(17)}${'output'.padStart(12)}${'peak over idle'.padStart(18)}${'÷ output'.padStart(10)}${'goal'.padStart(13)}${'pdftoppm peak'.padStart(16)}${'ours ÷ peer'.padStart(13)}`,
+      `${'web view'.padEnd(11)}${'export'.padEnd(17)}${'output'.padStart(11)}${'own over idle'.padStart(15)}${'÷ output'.padStart(10)}${'goal'.padStart(11)}${'all over idle'.padStart(15)}${'pdftoppm own'.padStart(14)}${'ours ÷ peer'.padStart(13)}`,
     );
     for (const row of rows) {
       // A few pages: the largest page image of the same view's separate-files export.
       const largestPage = Math.max(...rows.filter((r) => r.runtime === row.runtime).map((r) => r.largestPage));
       const goal = row.output + 4 * largestPage;
       console.log(
-        `${row.runtime.padEnd(11)}${row.name.padEnd(17)}${mib(row.output).padStart(12)}${mib(row.peakOver).padStart(18)}${(row.peakOver / row.output).toFixed(2).padStart(9)}x${mib(goal).padStart(13)}${mib(peer.peak).padStart(16)}${(row.peakOver / peer.peak).toFixed(1).padStart(12)}x`,
+        `${row.runtime.padEnd(11)}${row.name.padEnd(17)}${mib(row.output).padStart(11)}${mib(row.peakOver).padStart(15)}${(row.peakOver / row.output).toFixed(2).padStart(9)}x${mib(goal).padStart(11)}${mib(row.pssOver).padStart(15)}${mib(peer.peak).padStart(14)}${(row.peakOver / peer.peak).toFixed(1).padStart(12)}x`,
       );
-      console.log(`  at the peak, over idle: ${Object.entries(row.byKind).map(([kind, value]) => `${kind} ${mib(value)}`).join(', ')}`);
+      console.log(`  own at the peak, over idle: ${Object.entries(row.byKind).map(([kind, value]) => `${kind} ${mib(value)}`).join(', ')}`);
       console.log(`  export ${row.seconds.toFixed(1)} s; ${row.peakOver <= goal ? 'within' : 'over'} the goal (output + 4 largest pages)`);
       console.log(`  grown by mapping near the peak: ${row.nearPeak}`);
       console.log(`  grown by mapping after the export: ${row.after}`);
     }
     const canvas = Math.ceil((612 * DPI) / 72) * Math.ceil((792 * DPI) / 72) * 4;
-    console.log(`one page's canvas ${mib(canvas)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files`);
+    console.log(`one page's canvas ${mib(canvas)}; pdftoppm wrote ${mib(peer.bytes)} of PNG files (its peak PSS in all ${mib(peer.pss)})`);
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }

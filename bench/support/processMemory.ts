@@ -30,13 +30,20 @@ export function descendants(root: number): number[] {
   return found;
 }
 
-/** Proportional set size of a process in bytes; 0 once it has ended. */
-export function pss(pid: number): number {
+/**
+ * A process's proportional set size in bytes (all zero once it has ended): `pss`
+ * in all, and `own`, the part not backed by files (anonymous and shared memory:
+ * what the process allocated). The rest, library code and data, is shared with
+ * every other program mapping the same files, so its proportional share moves
+ * as unrelated programs on the machine start and end.
+ */
+export function rollup(pid: number): { pss: number; own: number } {
   try {
-    const match = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-    return match ? Number(match[1]) * 1024 : 0;
+    const text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const field = (name: string) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0) * 1024;
+    return { pss: field('Pss'), own: field('Pss_Anon') + field('Pss_Shmem') };
   } catch {
-    return 0;
+    return { pss: 0, own: 0 };
   }
 }
 
@@ -102,24 +109,25 @@ export interface Peak {
 }
 
 /**
- * Samples the summed PSS of a set of processes every 50 ms until stopped;
- * answers the peak and its split by process kind (`kindOf`).
+ * Samples a set of processes every 50 ms until stopped; answers the peak of
+ * their summed PSS (`pss`) and, apart, of its part not backed by files (`own`),
+ * each with its split by process kind (`kindOf`).
  */
-export function sampler(pids: () => number[], kindOf: (pid: number) => string): { stop: () => Peak } {
-  let peak = 0;
-  let byKind: Record<string, number> = {};
+export function sampler(pids: () => number[], kindOf: (pid: number) => string): { stop: () => { pss: Peak; own: Peak } } {
+  const peaks = { pss: { peak: 0, byKind: {} } as Peak, own: { peak: 0, byKind: {} } as Peak };
   const sample = () => {
-    const kinds: Record<string, number> = {};
-    let total = 0;
+    const kinds = { pss: {} as Record<string, number>, own: {} as Record<string, number> };
+    const totals = { pss: 0, own: 0 };
     for (const pid of pids()) {
-      const bytes = pss(pid);
-      total += bytes;
+      const sizes = rollup(pid);
       const kind = kindOf(pid);
-      kinds[kind] = (kinds[kind] ?? 0) + bytes;
+      for (const metric of ['pss', 'own'] as const) {
+        totals[metric] += sizes[metric];
+        kinds[metric][kind] = (kinds[metric][kind] ?? 0) + sizes[metric];
+      }
     }
-    if (total > peak) {
-      peak = total;
-      byKind = kinds;
+    for (const metric of ['pss', 'own'] as const) {
+      if (totals[metric] > peaks[metric].peak) peaks[metric] = { peak: totals[metric], byKind: kinds[metric] };
     }
   };
   sample();
@@ -128,7 +136,7 @@ export function sampler(pids: () => number[], kindOf: (pid: number) => string): 
     stop: () => {
       clearInterval(timer);
       sample();
-      return { peak, byKind };
+      return peaks;
     },
   };
 }
