@@ -23,12 +23,12 @@ async function main(): Promise<void> {
   );
   const { views, close } = await openWebViews();
   const bytes = new Uint8Array(readFileSync(input));
-  const results = new Map<string, number[]>();
+  const results = new Map<string, string[]>();
   try {
     for (let run = 0; run <= runs; run++) {
       for (const view of views) {
         for (const pauseMs of settings) {
-          const answer = await view.run<{ ms: number; parts: number; calls: number }>(
+          const answer = await view.run<{ ms: number; parts: number; pauses: number; pausedMs: number }>(
             `async (engine, inputs) => {
               const bytes = new Uint8Array(await inputs.doc.arrayBuffer());
               const worker = new Worker('/split-pauses.js');
@@ -44,14 +44,14 @@ async function main(): Promise<void> {
           );
           if (run === 0) continue;
           const key = `${view.name}, pause ${pauseMs === null ? 'none' : Array.isArray(pauseMs) ? pauseMs.join('-') : pauseMs}`;
-          results.set(key, [...(results.get(key) ?? []), answer.ms]);
+          results.set(key, [...(results.get(key) ?? []), `${answer.ms.toFixed(0)} ms (${answer.pauses} pauses, ${answer.pausedMs.toFixed(0)} ms)`]);
         }
       }
     }
   } finally {
     await close();
   }
-  for (const [key, ms] of results) console.log(`${key}: ${ms.map((x) => x.toFixed(0)).join(' / ')} ms`);
+  for (const [key, ms] of results) console.log(`${key}: ${ms.join(' / ')}`);
 }
 
 main().catch((error) => {

@@ -8,9 +8,21 @@ const noPause = () => Promise.resolve();
 self.onmessage = async (event: MessageEvent<{ bytes: Uint8Array; pauseMs: number | [number, number] | null }>) => {
   const { bytes, pauseMs } = event.data;
   let pauses = 0;
+  let pausedMs = 0;
   const every = pauseMs === null ? null : Array.isArray(pauseMs) ? pauseEvery(pauseMs[0], pauseMs[1]) : pauseEvery(pauseMs);
-  const pause = every ? () => { pauses++; return every(); } : noPause;
+  // Pauses that went on at once take microseconds; the rest are counted with their time.
+  const pause = every
+    ? async () => {
+        const start = performance.now();
+        await every();
+        const took = performance.now() - start;
+        if (took > 0.01) {
+          pauses++;
+          pausedMs += took;
+        }
+      }
+    : noPause;
   const started = performance.now();
   const parts = await splitPdf(bytes, { pagesPerFile: 1 }, undefined, () => undefined, pause);
-  (self as unknown as Worker).postMessage({ ms: performance.now() - started, parts: parts.length, calls: pauses });
+  (self as unknown as Worker).postMessage({ ms: performance.now() - started, parts: parts.length, pauses, pausedMs });
 };
