@@ -197,15 +197,18 @@ async function pageOperations(views: WebView[], work: string, manual: Doc, merge
       expected: [odd.length],
     },
   ];
+  // BENCH_PAGE_OPS=split (names, comma-separated, matched by their start) runs only those rows.
+  const wanted = process.env.BENCH_PAGE_OPS?.split(',').map((s) => s.trim()).filter(Boolean);
+  const chosen = wanted ? cases.filter((c) => wanted.some((w) => c.benchmark.startsWith(w))) : cases;
   for (const view of views) {
-    for (const c of cases) {
+    for (const c of chosen) {
       log(`${view.name}: ${c.benchmark} against ${c.peer}`);
       const samples = await interleave(RUNS, async () => (await timeInPage(view, c.docs, c.facade)).ms, c.run);
       const kept = await timeInPage(view, c.docs, c.facade, true);
       const checked = checkPdfs(kept.out, join(work, 'ours-out'), c.expected);
       report({ benchmark: c.benchmark, input: c.input, runtime: view.name, peer: c.peer, ...samples, checked });
     }
-    for (const c of cases) {
+    for (const c of chosen) {
       log(`${view.name}: ${c.benchmark}, facade and worker against direct calls`);
       const samples = await interleave(
         RUNS,

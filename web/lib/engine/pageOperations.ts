@@ -7,6 +7,7 @@ import {
   loadPdf,
   normalizeAngle,
   normalizeRotation,
+  pauseEvery,
   readInputBytes,
   readPageRotation,
   readVisibleBox,
@@ -95,18 +96,27 @@ export const PARTS_PER_HAND_OUT = 16;
 export const HAND_OUT_EVERY_MS = 50;
 
 /**
+ * Longest run of a split on the page between two pauses, about one frame. Where
+ * a pause is cheap (Chromium) the page pauses before every part; where it costs
+ * more than a part (WebKitGTK, 1-3 ms) a pause before every part more than
+ * doubled the split, and it pauses about once a frame instead.
+ */
+export const PAGE_LONGEST_PAUSE_MS = 16;
+
+/**
  * Splits into parts of `pagesPerFile` pages. With `onParts`, parts are handed
  * out as they are made, in order and in small batches (the first part of each
  * at 0-based index `from`), so the caller can take them in while the rest are
- * made; the answer is then empty. `pause` runs before each part (by default a
- * pause every time, which keeps a page that runs the split responsive).
+ * made; the answer is then empty. `pause` runs before each part (by default
+ * pausing before every part while pauses are cheap and at least every
+ * PAGE_LONGEST_PAUSE_MS, which keeps a page that runs the split responsive).
  */
 export async function splitPdf(
   input: EngineInput,
   options: OperationOptions = {},
   onProgress?: ProgressCallback,
   onParts?: (from: number, parts: Uint8Array[]) => void,
-  pause: () => Promise<void> = yieldToEventLoop,
+  pause: () => Promise<void> = pauseEvery(0, PAGE_LONGEST_PAUSE_MS),
 ): Promise<Uint8Array[]> {
   return withFailurePrefix('Failed to split PDF: ', 'Error splitting PDF:', async () => {
     const source = await loadInput(input);

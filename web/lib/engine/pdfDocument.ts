@@ -149,19 +149,29 @@ export function yieldToEventLoop(): Promise<void> {
   });
 }
 
+/** Most of the time between two pauses that pausing itself may take (see pauseEvery). */
+export const PAUSE_SHARE = 1 / 20;
+
 /**
  * A pause for work that only has to hear messages now and then (the engine
  * worker, between parts: a cancel, another request): it pauses as
  * yieldToEventLoop does once `intervalMs` have passed since its last pause, and
- * otherwise goes on at once. A pause costs WebKitGTK 0.25-0.8 ms (0.02-0.1 ms in
- * Chromium), which before every part of a 1,000-part split was a sixth of its time.
+ * otherwise goes on at once. The interval then grows with what the last pause
+ * took, so that pausing takes at most PAUSE_SHARE of the time, up to
+ * `longestMs`: a pause costs WebKitGTK 1-3 ms on the page and in a worker alike
+ * (its message ports pass every message through the port registry), against
+ * 0.02-0.3 ms in Chromium, and at a pause every 10 ms that was a sixth of a
+ * 1,000-part split in WebKitGTK.
  */
-export function pauseEvery(intervalMs: number): () => Promise<void> {
+export function pauseEvery(intervalMs: number, longestMs = intervalMs): () => Promise<void> {
   let last = Number.NEGATIVE_INFINITY;
+  let interval = intervalMs;
   return async () => {
-    if (Date.now() - last < intervalMs) return;
+    if (Date.now() - last < interval) return;
+    const started = Date.now();
     await yieldToEventLoop();
     last = Date.now();
+    interval = Math.min(longestMs, Math.max(intervalMs, (last - started) / PAUSE_SHARE));
   };
 }
 

@@ -27,6 +27,9 @@ import type { OperationOptions, ProgressCallback, WorkerRequest, WorkerResult } 
  */
 export const WORKER_PAUSE_MS = 10;
 
+/** Longest run of a split in the worker between two pauses however long a pause takes (a cancel waits at most this). */
+export const WORKER_LONGEST_PAUSE_MS = 100;
+
 export const PdfEngine = {
   mergePdfs,
   splitPdf,
@@ -61,7 +64,7 @@ export async function dispatchWorkerRequest(
     case 'merge':
       return mergePdfs(files, options, onProgress);
     case 'split':
-      return splitPdf(first, options, onProgress, request.streamParts ? onParts : undefined, pauseEvery(WORKER_PAUSE_MS));
+      return splitPdf(first, options, onProgress, request.streamParts ? onParts : undefined, pauseEvery(WORKER_PAUSE_MS, WORKER_LONGEST_PAUSE_MS));
     case 'extract':
       return extractPages(first, options.pagesToExtract as number[], options);
     case 'crop':

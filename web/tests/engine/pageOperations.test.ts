@@ -12,8 +12,8 @@ import {
   rotatePages,
   splitPdf,
 } from '@/lib/engine/pageOperations';
-import { normalizeRotation, pauseEvery, yieldToEventLoop } from '@/lib/engine/pdfDocument';
-import { WORKER_PAUSE_MS } from '@/lib/engine/pdfEngine';
+import { PAUSE_SHARE, normalizeRotation, pauseEvery, yieldToEventLoop } from '@/lib/engine/pdfDocument';
+import { WORKER_LONGEST_PAUSE_MS, WORKER_PAUSE_MS } from '@/lib/engine/pdfEngine';
 import { cropPages } from '@/lib/engine/crop';
 import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
 
@@ -198,6 +198,58 @@ describe('pauses between items', () => {
     }
   });
 
+  test.each([
+    // A pause that takes `took` ms sets the next interval to took / PAUSE_SHARE, within [interval, longest].
+    { interval: 10, longest: 100, took: 2, next: 2 / PAUSE_SHARE },
+    { interval: 10, longest: 100, took: 0, next: 10 },
+    { interval: 10, longest: 100, took: 30, next: 100 },
+    { interval: 10, longest: undefined, took: 5, next: 10 },
+    { interval: 0, longest: 16, took: 0, next: 0 },
+    { interval: 0, longest: 16, took: 2, next: 16 },
+  ])('pauseEvery($interval, $longest) after a pause of $took ms pauses again after $next ms', async ({ interval, longest, took, next }) => {
+    let clock = 1000;
+    const now = vi.spyOn(Date, 'now').mockImplementation(() => clock);
+    try {
+      const pause = pauseEvery(interval, longest);
+      // Whether the pause let a message queued before it run; that message takes `cost` ms of the clock.
+      const paused = async (cost: number) => {
+        let ran = false;
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          ran = true;
+          clock += cost;
+        };
+        channel.port2.postMessage(null);
+        await pause();
+        const pausedNow = ran;
+        await new Promise((resolve) => setTimeout(resolve, 5));
+        channel.port1.close();
+        return pausedNow;
+      };
+      // The message that ran during the first pause is what the pause took; the second one ran
+      // after it (no pause) and must not move the clock.
+      expect(await paused(took)).toBe(true);
+      if (next > 0) {
+        clock += next - 1;
+        let ranInside = false;
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          ranInside = true;
+        };
+        channel.port2.postMessage(null);
+        await pause();
+        const pausedEarly = ranInside;
+        await new Promise((resolve) => setTimeout(resolve, 5));
+        channel.port1.close();
+        expect(pausedEarly).toBe(false);
+        clock += 1;
+      }
+      expect(await paused(0)).toBe(true);
+    } finally {
+      now.mockRestore();
+    }
+  });
+
   test('split runs its pause before each part; the worker\'s split pauses at most every WORKER_PAUSE_MS', async () => {
     let pauses = 0;
     const parts = await splitPdf(await makePdf([101, 102, 103, 104]), { pagesPerFile: 1 }, undefined, undefined, async () => {
@@ -207,6 +259,9 @@ describe('pauses between items', () => {
     expect(pauses).toBe(4);
     expect(WORKER_PAUSE_MS).toBeGreaterThan(0);
     expect(WORKER_PAUSE_MS).toBeLessThanOrEqual(50);
+    // However long a pause takes, a cancel is heard within a fraction of a second.
+    expect(WORKER_LONGEST_PAUSE_MS).toBeGreaterThanOrEqual(WORKER_PAUSE_MS);
+    expect(WORKER_LONGEST_PAUSE_MS).toBeLessThanOrEqual(200);
   });
 
   test('split still pauses before each part: other work runs while it goes on', async () => {

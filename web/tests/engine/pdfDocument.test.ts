@@ -3,7 +3,9 @@
 // byte wherever it is copied to, and large outputs stay readable. Outputs are read
 // back with qpdf, never with the library that wrote them.
 import { describe, expect, test } from 'vitest';
+import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber } from 'pdf-lib';
 import { mergePdfs, rotatePages, splitPdf } from '@/lib/engine/pageOperations';
+import { loadPdf } from '@/lib/engine/pdfDocument';
 import { checkPdf, qdfText } from './helpers';
 import { streamObject, writePdf } from './support/handMadePdf';
 
@@ -44,6 +46,11 @@ describe.each(rewrites)('%s: values other producers write keep their meaning', (
     { kind: 'a comment and line breaks between items', probe: '[1 % note\r\n2\r3]', read: '[ 1 2 3 ]' },
     { kind: 'strings and a reference', probe: '[(a\\)b) <4142> 4 0 R]', read: '[ (a\\)b) (AB) 5 0 R ]' },
     { kind: 'a nested dictionary', probe: '<< /K [] /L << /M true >> >>', read: '<< /K [ ] /L << /M true >> >>' },
+    {
+      kind: 'arrays holding arrays, dictionaries and references among numbers and names',
+      probe: '[[1 [/A 2.5]] << /K [2 4 0 R] >> /B -3 [4 0 R]]',
+      read: '[ [ 1 [ /A 2.5 ] ] << /K [ 2 5 0 R ] >> /B -3 [ 5 0 R ] ]',
+    },
   ])('$kind', async ({ probe, read }) => {
     const output = await run(probePdf(probe));
     checkPdf(output);
@@ -64,6 +71,39 @@ describe.each(rewrites)('%s: values other producers write keep their meaning', (
     const output = await run(probePdf(`[${numbers(count).join(' ')}]`));
     checkPdf(output);
     expect(probeOf(output)).toBe(`[ ${numbers(count).join(' ')} ]`);
+  });
+});
+
+describe('copying arrays into another document', () => {
+  test('each array becomes one new array of the target, however often it is reached; numbers and names are shared', async () => {
+    // Object 4 is an array reached twice from the page (directly and through object 5) and holding a dictionary.
+    const source = await loadPdf(
+      writePdf([
+        '<< /Type /Catalog /Pages 2 0 R >>',
+        '<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
+        '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /W 4 0 R /Holder 5 0 R >>',
+        '[1 /N << /K 7 >>]',
+        '<< /W 4 0 R >>',
+      ]),
+    );
+    const target = await PDFDocument.create();
+    const [page] = await target.copyPages(source, [0]);
+    const sourceArray = source.context.lookup(source.getPage(0).node.get(PDFName.of('W')), PDFArray);
+    const copied = target.context.lookup(page.node.get(PDFName.of('W')), PDFArray);
+    const viaHolder = target.context.lookup(target.context.lookup(page.node.get(PDFName.of('Holder')), PDFDict).get(PDFName.of('W')), PDFArray);
+    expect(copied).not.toBe(sourceArray);
+    expect(viaHolder).toBe(copied);
+    expect(copied.size()).toBe(3);
+    expect(copied.get(0)).toBe(sourceArray.get(0));
+    expect(copied.get(1)).toBe(PDFName.of('N'));
+    // A dictionary inside is copied into the target, not shared with the source.
+    const dict = copied.get(2);
+    expect(dict).toBeInstanceOf(PDFDict);
+    expect(dict).not.toBe(sourceArray.get(2));
+    expect((dict as PDFDict).context).toBe(target.context);
+    // Changing the source afterwards leaves the copy as it was.
+    sourceArray.set(0, PDFNumber.of(99));
+    expect((copied.get(0) as PDFNumber).asNumber()).toBe(1);
   });
 });
 
