@@ -4,7 +4,6 @@
 // (hinting) values.
 import { CFF_STANDARD_STRINGS } from './cffStrings';
 import type { Type1Font } from './type1';
-import { Type1Unsupported } from './type1';
 
 const STANDARD_SID = new Map(CFF_STANDARD_STRINGS.map((name, sid) => [name, sid]));
 
@@ -50,11 +49,9 @@ export function writeCff(font: Type1Font): Uint8Array {
 
   const header = [1, 0, 4, 4];
   const name = index([latin1Bytes(font.fontName)]);
-  const probe = { charset: 0, encoding: 0, charstrings: 0, private: 0 };
-  // Strings are all known once the top dictionary has been made once.
-  top(probe);
+  // Made once with placeholder offsets: its size, and every string it names.
+  const topLength = index([Uint8Array.from(top({ charset: 0, encoding: 0, charstrings: 0, private: 0 }))]).length;
   const stringIndex = index(strings.map(latin1Bytes));
-  const topLength = index([Uint8Array.from(top(probe))]).length;
   let at = header.length + name.length + topLength + stringIndex.length + 2;
   const offsets = { charset: 0, encoding: 0, charstrings: 0, private: 0 };
   if (encoding) {
@@ -121,7 +118,7 @@ function encodingTable(codes: Map<number, string>, gid: Map<string, number>, sid
       supplements.push([code, ...card16(sid(name))]);
     }
   }
-  if (firstCodes.length > 255 || supplements.length > 255) throw new Type1Unsupported('encoding too large');
+  if (firstCodes.length > 255 || supplements.length > 255) throw new Error('CFF encoding too large');
   const table = [supplements.length > 0 ? 0x80 : 0, firstCodes.length, ...firstCodes];
   if (supplements.length > 0) table.push(supplements.length, ...supplements.flat());
   return table;
@@ -198,6 +195,19 @@ function dictEntry(out: number[], operands: number[], op: readonly number[]): vo
   out.push(...op);
 }
 
+/**
+ * A whole number of -32768…32767 in its shortest form, the same in DICT data
+ * and Type 2 charstrings; false (nothing written) for any other number.
+ */
+export function pushShortInteger(out: number[], v: number): boolean {
+  if (v >= -107 && v <= 107) out.push(v + 139);
+  else if (v >= 108 && v <= 1131) out.push(((v - 108) >> 8) + 247, (v - 108) & 255);
+  else if (v >= -1131 && v <= -108) out.push(((-v - 108) >> 8) + 251, (-v - 108) & 255);
+  else if (v >= -32768 && v <= 32767) out.push(28, (v >> 8) & 255, v & 255);
+  else return false;
+  return true;
+}
+
 function dictOffset(out: number[], offset: number, op: readonly number[]): void {
   out.push(29, (offset >>> 24) & 255, (offset >>> 16) & 255, (offset >>> 8) & 255, offset & 255, ...op);
 }
@@ -205,14 +215,10 @@ function dictOffset(out: number[], offset: number, op: readonly number[]): void 
 /** A DICT operand: integers in the shortest form, other numbers as packed decimal. */
 function dictNumber(out: number[], v: number): void {
   if (Number.isInteger(v) && Math.abs(v) <= 0x7fffffff) {
-    if (v >= -107 && v <= 107) out.push(v + 139);
-    else if (v >= 108 && v <= 1131) out.push(((v - 108) >> 8) + 247, (v - 108) & 255);
-    else if (v >= -1131 && v <= -108) out.push(((-v - 108) >> 8) + 251, (-v - 108) & 255);
-    else if (v >= -32768 && v <= 32767) out.push(28, (v >> 8) & 255, v & 255);
-    else out.push(29, (v >>> 24) & 255, (v >>> 16) & 255, (v >>> 8) & 255, v & 255);
+    if (!pushShortInteger(out, v)) out.push(29, (v >>> 24) & 255, (v >>> 16) & 255, (v >>> 8) & 255, v & 255);
     return;
   }
-  if (!Number.isFinite(v)) throw new Type1Unsupported('number out of range');
+  if (!Number.isFinite(v)) throw new Error('CFF number out of range');
   const text = shortestText(v);
   const nibbles: number[] = [];
   for (let i = 0; i < text.length; i++) {

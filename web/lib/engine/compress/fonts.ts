@@ -32,10 +32,10 @@ const MAX_FONT_BYTES = 4 * 1024 * 1024;
 
 /**
  * Converts every embedded Type 1 font program that only simple Type 1 fonts
- * use, keeping the CFF form only when it is smaller. Answers how many
- * programs were converted.
+ * use, keeping the CFF form only when it is smaller. Answers the programs
+ * written anew (deflated at the best level already).
  */
-export function convertType1Fonts(context: PDFContext): number {
+export function convertType1Fonts(context: PDFContext): Set<PDFRef> {
   // Font programs, the descriptors of simple Type 1 fonts that point at them,
   // and every dictionary anywhere that points at them: a program is converted
   // only when all that point at it are descriptors of simple Type 1 fonts.
@@ -77,7 +77,7 @@ export function convertType1Fonts(context: PDFContext): number {
     }
   }
 
-  let converted = 0;
+  const converted = new Set<PDFRef>();
   for (const [key, { ref, descriptors }] of users) {
     if (excluded.has(key) || [...(holders.get(key) ?? [])].some((holder) => !descriptors.has(holder))) continue;
     const stream = context.lookup(ref);
@@ -95,7 +95,7 @@ export function convertType1Fonts(context: PDFContext): number {
       descriptor.delete(N.FontFile);
       descriptor.set(N.FontFile3, ref);
     }
-    converted += 1;
+    converted.add(ref);
   }
   return converted;
 }

@@ -43,22 +43,23 @@ export interface TidyReport {
 /** All the steps, in the order that lets each help the next. */
 export function tidyDocument(doc: PDFDocument): TidyReport {
   const fonts = convertType1Fonts(doc.context);
-  const redeflated = redeflateStreams(doc.context);
+  const redeflated = redeflateStreams(doc.context, fonts);
   const merged = mergeDuplicates(doc.context);
   const dropped = dropUnreferenced(doc.context);
-  return { fonts, redeflated, merged, dropped };
+  return { fonts: fonts.size, redeflated, merged, dropped };
 }
 
 /**
  * Deflates at the best level every stream that is stored plain or with a lone
  * FlateDecode without parameters (predictors are left alone), keeping the new
  * data only when smaller. Images (the re-encoder's business, and large) and
- * XMP streams (meant to stay readable) are left out. Answers how many changed.
+ * XMP streams (meant to stay readable) are left out, and so are streams in
+ * `deflatedAlready`. Answers how many changed.
  */
-export function redeflateStreams(context: PDFContext): number {
+export function redeflateStreams(context: PDFContext, deflatedAlready: ReadonlySet<PDFRef> = new Set()): number {
   let changed = 0;
   for (const [ref, object] of context.enumerateIndirectObjects()) {
-    if (!(object instanceof PDFRawStream)) continue;
+    if (!(object instanceof PDFRawStream) || deflatedAlready.has(ref)) continue;
     const dict = object.dict;
     if (dict.get(N.Subtype) === N.Image || dict.get(N.Type) === N.Metadata) continue;
     if (dict.get(N.DecodeParms) !== undefined) continue;

@@ -8,6 +8,7 @@
 // master fonts, stroked fonts, unknown operators or other-subroutines, a
 // setcurrentpoint that would move the pen) makes it give up on the font,
 // which then stays as it is.
+import { pushShortInteger } from './cff';
 import { STANDARD_ENCODING } from './cffStrings';
 
 /** What the CFF writer needs of a Type 1 font. */
@@ -219,7 +220,7 @@ function binaryAt(plain: Uint8Array, text: string, pattern: RegExp, at: number):
   if (!match) return null;
   const start = match.index + match[0].length;
   const length = Number(match[match.length - 1]);
-  if (start + length > plain.length) throw new Type1Unsupported('charstring runs past the end');
+  if (start + length > plain.length) throw new Type1Unsupported('charstring or subroutine runs past the end');
   return { match, data: plain.subarray(start, start + length), end: start + length };
 }
 
@@ -230,19 +231,14 @@ function readSubrs(plain: Uint8Array, text: string): Uint8Array[] {
   const entry = /\s*dup\s+(\d+)\s+(\d+)\s+\S+ /y;
   let at = head.index + head[0].length;
   for (;;) {
-    entry.lastIndex = at;
-    const m = entry.exec(text);
-    if (!m) break;
-    const start = m.index + m[0].length;
-    const length = Number(m[2]);
-    if (start + length > plain.length) throw new Type1Unsupported('subroutine runs past the end');
-    subrs[Number(m[1])] = plain.subarray(start, start + length);
-    at = start + length;
+    const found = binaryAt(plain, text, entry, at);
+    if (!found) break;
+    subrs[Number(found.match[1])] = found.data;
+    at = found.end;
     // "NP", "|" or "noaccess put" ends the entry.
     const tail = /\s*(NP|\||noaccess\s+put)/y;
     tail.lastIndex = at;
-    const t = tail.exec(text);
-    if (t) at = tail.lastIndex;
+    if (tail.exec(text)) at = tail.lastIndex;
   }
   return subrs;
 }
@@ -709,15 +705,7 @@ function writeType2(o: Type1Outline): Uint8Array {
 /** A Type 2 charstring number: whole numbers in the shortest form, others as 16.16 fixed point. */
 function pushNumber(out: number[], value: number): void {
   if (Number.isInteger(value)) {
-    if (value >= -107 && value <= 107) out.push(value + 139);
-    else if (value >= 108 && value <= 1131) {
-      const v = value - 108;
-      out.push((v >> 8) + 247, v & 255);
-    } else if (value >= -1131 && value <= -108) {
-      const v = -value - 108;
-      out.push((v >> 8) + 251, v & 255);
-    } else if (value >= -32768 && value <= 32767) out.push(28, (value >> 8) & 255, value & 255);
-    else throw new Type1Unsupported('coordinate out of range');
+    if (!pushShortInteger(out, value)) throw new Type1Unsupported('coordinate out of range');
     return;
   }
   const fixed = Math.round(value * 65536);
