@@ -8,6 +8,10 @@ export default defineConfig({
   test: {
     include: ['tests/**/*.test.{ts,tsx}'],
     environment: 'node',
-    testTimeout: 20000,
+    setupFiles: ['tests/setup.ts'],
+    // Timeouts only catch hangs. Engine tests do real work (pdf-lib, qpdf, pdftoppm, ImageMagick)
+    // and CI machines are shared: at a load of 36 on 8 cores single tests took 90 s.
+    testTimeout: 300_000,
+    hookTimeout: 300_000,
   },
 });

@@ -81,7 +81,7 @@ async function compressWith(bytes: Uint8Array, dpi: number, codec: JpegCodec = n
 }
 
 // JPEG encoding in plain JavaScript is slow on a loaded machine: generous time limits.
-describe('image re-encoding: which images qualify', { timeout: 90000 }, () => {
+describe('image re-encoding: which images qualify', () => {
   const grayMask = (context: PDFContext) =>
     context.register(
       context.flateStream(solidSamples(40, 30, [200]), {
@@ -458,7 +458,7 @@ describe('area scaling', () => {
   });
 });
 
-describe('re-encoded images are averaged, not sampled', { timeout: 90000 }, () => {
+describe('re-encoded images are averaged, not sampled', () => {
   // Columns alternating 40 and 220, halved at 36 dpi (596 → 298): every output pixel covers one of each.
   const cases: { name: string; build: ImageBuilder }[] = [
     { name: 'Flate gray', build: flate(596, 40, { ColorSpace: 'DeviceGray' }, stripedSamples(596, 40, 1, [40, 220])) },
@@ -482,7 +482,7 @@ describe('re-encoded images are averaged, not sampled', { timeout: 90000 }, () =
   });
 });
 
-describe('identical-image cache', { timeout: 90000 }, () => {
+describe('identical-image cache', () => {
   test('two objects with the same JPEG data are encoded once and stay two objects', async () => {
     const jpeg = solidJpeg(1400, 1000, [120, 60, 30]);
     const same: ImageBuilder = () => ({
@@ -621,7 +621,7 @@ describe('the compression result and failures', () => {
   });
 });
 
-describe('sample helpers', { timeout: 90000 }, () => {
+describe('sample helpers', () => {
   test('hashBytes: "abc" is 22ci; a negative state keeps its sign', () => {
     expect(hashBytes(new TextEncoder().encode('abc'))).toBe('22ci');
     expect(hashBytes(new Uint8Array(0))).toBe('0');

@@ -22,7 +22,7 @@ function contentBombPdf(): Uint8Array<ArrayBuffer> {
   ]);
 }
 
-test('a page whose content unpacks past the limit gets no thumbnail and stops the export; other pages get thumbnails', { timeout: 60_000 }, async () => {
+test('a page whose content unpacks past the limit gets no thumbnail and stops the export; other pages get thumbnails', async () => {
   const bytes = contentBombPdf();
   expect(bytes.length).toBeLessThan(400 * 1024);
   expect(contentFaults(await loadPdf(bytes))).toEqual({ damaged: [], oversized: [1] });

@@ -14,7 +14,7 @@ import {
 import { collectTransferables, dispatchWorkerRequest } from '@/lib/engine/pdfEngine';
 import { PARTS_PER_HAND_OUT } from '@/lib/engine/pageOperations';
 import { errorMessage } from '@/lib/engine/pdfDocument';
-import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
+import { captureConsole, checkPdf, fixture, makePdf, pageWidths, widthsOf } from './helpers';
 
 type Behaviour = (worker: StubWorker, request: WorkerRequest) => void;
 
@@ -253,7 +253,7 @@ describe('run wrappers through a worker that runs the engine', () => {
     };
     const parts = await processPdf('split', [await makePdf(widths)], { pagesPerFile: 1 });
     expect(StubWorker.instances[0].posted[0].streamParts).toBe(true);
-    expect(await Promise.all(parts.map(blobWidths))).toEqual(widths.map((w) => [w]));
+    expect(await Promise.all(parts.map(async (blob) => pageWidths(new Uint8Array(await blob.arrayBuffer()))))).toEqual(widths.map((w) => [w]));
     // Contiguous batches of at most PARTS_PER_HAND_OUT, more than one.
     expect(batches.length).toBeGreaterThan(1);
     expect(batches.every((b) => b.count > 0 && b.count <= PARTS_PER_HAND_OUT)).toBe(true);

@@ -101,6 +101,16 @@ function parsePdfInfo(text: string): CheckedPdf {
 /** Page widths of a checked document, rounded to whole points. */
 export const widthsOf = (checked: CheckedPdf): number[] => checked.pages.map((p) => Math.round(p.width));
 
+/**
+ * Page widths read in this process, for tests whose subject is which pages went where (batching,
+ * order) rather than whether a file is sound: qpdf and pdfinfo for every one of dozens of parts
+ * cost seconds each on a busy machine. Soundness is checked with `checkPdf` where it is the subject.
+ */
+export async function pageWidths(bytes: Uint8Array): Promise<number[]> {
+  const doc = await PDFDocument.load(bytes);
+  return doc.getPages().map((page) => Math.round(page.getWidth()));
+}
+
 /** Captures console.error lines during a call. */
 export async function captureConsole<T>(
   level: 'error' | 'warn',

@@ -222,7 +222,7 @@ describe('TIFF', () => {
     }
   });
 
-  test('a bilevel Letter page at 200 dpi stays about the size of its fax data, not an RGBA image', { timeout: 60_000 }, async () => {
+  test('a bilevel Letter page at 200 dpi stays about the size of its fax data, not an RGBA image', async () => {
     const tiff = magick(['-size', '1700x2200', 'xc:white', '-fill', 'black', '-pointsize', '40', '-draw', "text 150,300 'Invoice 2026-117'", '-draw', 'rectangle 150,400 1500,430', '-monochrome', '-compress', 'Group4'], 'letter.tif');
     const { data } = await createPdfFromImages([file(tiff, 'letter.tif')], { pageSize: 'letter' });
     expect(pdfImages(data)).toMatchObject([{ width: 1700, height: 2200, color: 'gray', bpc: 1 }]);

@@ -15,7 +15,7 @@ import {
 import { PAUSE_SHARE, normalizeRotation, pauseEvery, yieldToEventLoop } from '@/lib/engine/pdfDocument';
 import { WORKER_LONGEST_PAUSE_MS, WORKER_PAUSE_MS } from '@/lib/engine/pdfEngine';
 import { cropPages } from '@/lib/engine/crop';
-import { captureConsole, checkPdf, fixture, makePdf, widthsOf } from './helpers';
+import { captureConsole, checkPdf, fixture, makePdf, pageWidths, widthsOf } from './helpers';
 
 const asFile = (bytes: Uint8Array, name = 'in.pdf') => new File([bytes as Uint8Array<ArrayBuffer>], name, { type: 'application/pdf' });
 const emptyPdf = async () => (await PDFDocument.create()).save({ addDefaultPage: false });
@@ -132,7 +132,7 @@ describe('splitPdf', () => {
     }
     expect(heard.map((b) => b.parts.length)).toEqual(batches);
     expect(heard.map((b) => b.from)).toEqual(batches.map((_, i) => batches.slice(0, i).reduce((a, b) => a + b, 0)));
-    expect(heard.flatMap((b) => b.parts).map((part) => widthsOf(checkPdf(part)))).toEqual(
+    expect(await Promise.all(heard.flatMap((b) => b.parts).map(pageWidths))).toEqual(
       Array.from({ length: Math.ceil(pages / perFile) }, (_, i) => widths.slice(i * perFile, (i + 1) * perFile)),
     );
   });

@@ -170,5 +170,5 @@ describe('stream data shared by pages and documents', () => {
     const checked = checkPdf(rotated);
     expect(checked.pages.map((p) => p.rotation)).toEqual([90, 90]);
     expect(occurrences(rotated, data.subarray(0, 4096))).toBe(1);
-  }, 60_000);
+  });
 });

@@ -1,7 +1,7 @@
 // The worker entry itself, loaded in Node with a stub worker scope.
 import { beforeAll, describe, expect, test, vi } from 'vitest';
 import type { EngineProgress, WorkerRequest, WorkerResponse } from '@/lib/engine';
-import { captureConsole, checkPdf, makePdf, widthsOf } from './helpers';
+import { captureConsole, checkPdf, makePdf, pageWidths, widthsOf } from './helpers';
 
 interface StubScope {
   onmessage: ((event: { data: WorkerRequest }) => void) | null;
@@ -27,7 +27,7 @@ async function send(
   scope.postMessage.mockClear();
   scope.onmessage!({ data: { id, ...request } });
   const isAnswer = (call: unknown[]) => 'success' in (call[0] as object);
-  await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 10000 });
+  await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 120_000 });
   const calls = scope.postMessage.mock.calls;
   const last = calls.findIndex(isAnswer);
   expect(last).toBe(calls.length - 1);
@@ -85,7 +85,7 @@ describe('engine worker entry', () => {
     scope.postMessage.mockClear();
     scope.onmessage!({ data: { id, mode: 'split', files: [await makePdf(widths)], options: { pagesPerFile: 1 }, streamParts: true } });
     const isAnswer = (call: unknown[]) => 'success' in (call[0] as object);
-    await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 10000 });
+    await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 120_000 });
     const calls = scope.postMessage.mock.calls as [{ id: string; from?: number; parts?: Uint8Array[]; result?: unknown }, unknown][];
     expect(calls.at(-1)![0]).toEqual({ id, success: true, result: [] });
     const batches = calls.filter(([message]) => message.parts);
@@ -96,7 +96,7 @@ describe('engine worker entry', () => {
       expect(transfer).toEqual(message.parts!.map((p) => p.buffer));
       next += message.parts!.length;
     }
-    expect(batches.flatMap(([message]) => message.parts!).map((part) => widthsOf(checkPdf(part)))).toEqual(widths.map((w) => [w]));
+    expect(await Promise.all(batches.flatMap(([message]) => message.parts!).map(pageWidths))).toEqual(widths.map((w) => [w]));
   });
 
   test.each([
@@ -121,7 +121,7 @@ describe('engine worker entry', () => {
     const input = await makePdf(Array.from({ length: 30 }, () => 100));
     scope.onmessage!({ data: { id, mode: 'split', files: [input], options: { pagesPerFile: 1 } } });
     const isAnswer = (call: unknown[]) => 'success' in (call[0] as object);
-    await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 10000 });
+    await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 120_000 });
     scope.postMessage.mockImplementation(() => undefined);
     const calls = scope.postMessage.mock.calls.map(([message]) => message);
     expect(calls.map((m) => m.progress?.current ?? 'answer')).toEqual([1, 2, 'answer']);
