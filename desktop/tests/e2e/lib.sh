@@ -91,9 +91,10 @@ start_app() {
 }
 
 # Waits until `$1` (a shell condition) holds, for at most `$2` seconds (e2e_wait
-# unless given).
+# unless given). A wait ends as soon as its condition holds; the limits only catch
+# hangs, so they are generous: test machines are shared and often busy.
 wait_for() {
-    local deadline=$((SECONDS + ${2:-${e2e_wait:-60}}))
+    local deadline=$((SECONDS + ${2:-${e2e_wait:-150}}))
     while [ "$SECONDS" -lt "$deadline" ]; do
         if eval "$1"; then return 0; fi
         kill -0 "$app_pid" 2>/dev/null || fail "the application ended early"
@@ -102,9 +103,9 @@ wait_for() {
     fail "timed out waiting for: $1"
 }
 
-# Waits at most `$1` seconds (default 60) for the application to end; returns its status.
+# Waits at most `$1` seconds (default 150) for the application to end; returns its status.
 wait_for_exit() {
-    local limit="${1:-60}"
+    local limit="${1:-150}"
     local deadline=$((SECONDS + limit))
     while kill -0 "$app_pid" 2>/dev/null; do
         [ "$SECONDS" -lt "$deadline" ] || fail "still running $limit s after the close"
@@ -119,7 +120,7 @@ wait_for_exit() {
 # Waits for the application to end by itself and checks that it ended with status 0.
 expect_exit_zero() {
     local status=0
-    wait_for_exit 30 || status=$?
+    wait_for_exit 90 || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
 }
 

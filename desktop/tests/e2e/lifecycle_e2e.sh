@@ -22,7 +22,7 @@
 #       a second death soon after shows the message with a Reload button, which works.
 #       Each death writes one line to standard error.
 set -euo pipefail
-e2e_ready=dom e2e_wait=60 e2e_kill=KILL
+e2e_ready=dom e2e_wait=150 e2e_kill=KILL
 source "$(dirname "$0")/lib.sh"
 runs="${3:-20}"
 close_window="$build/orvane-close-window"
@@ -58,7 +58,7 @@ case "$case_name" in
       report();"
     for run in $(seq 1 "$runs"); do
         start_app
-        wait_for 'grep -q "^driver \"flooding" "$tmp/out"' 90
+        wait_for 'grep -q "^driver \"flooding" "$tmp/out"' 240
         "$close_window" "Orvane PDF" || fail "run $run: no window to close"
         status=0
         wait_for_exit || status=$?

@@ -3,7 +3,7 @@
 # the web view's own, their names, folders and failures.
 # Usage: window_downloads_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=150 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 # Starts `count` downloads named `name` in one tick, each object URL revoked right

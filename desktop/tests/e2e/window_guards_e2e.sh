@@ -3,13 +3,16 @@
 # documents and scripted navigations cannot do, and links the user follows.
 # Usage: window_guards_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=150 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 # A fake default handler for web and mail addresses records what it is given in
 # $tmp/opened; no other application of the machine is visible.
 fake_default_handler() {
     export XDG_DATA_DIRS="$tmp/share"
+    # Applications come only from $tmp/share; GSettings schemas still from the system (without
+    # them the network process aborts when it reads the proxy settings).
+    export GSETTINGS_SCHEMA_DIR=/usr/share/glib-2.0/schemas
     mkdir -p "$XDG_DATA_DIRS"
     cat > "$tmp/handler.sh" <<SH
 #!/bin/sh
@@ -75,30 +78,33 @@ page-guards)
     own.download = 'robots-copy.txt';
     document.body.appendChild(own);
     own.click();
-    setTimeout(() => {
-      // A response the view cannot show (a font) is saved from the asset table.
-      const font = [...document.querySelectorAll('link[href\$=\".woff2\"]')].map((l) => l.href)[0];
-      post({ font: font ? font.split('/').pop() : '' });
-      if (font) location.href = font;
-      setTimeout(() => {
-        // A top-level document made from an object URL gets no glue.
-        const html = '<script>window.webkit.messageHandlers.orvaneDriver.postMessage(' +
-          '\"blob glue \" + typeof window.__ORVANE_INTERNALS__ + \" \" + typeof window.ipc);<' + '/script>';
-        location.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
-      }, 1500);
-    }, 1500);
+    // A response the view cannot show (a font) is saved from the asset table.
+    const font = [...document.querySelectorAll('link[href\$=\".woff2\"]')].map((l) => l.href)[0];
+    post({ font: font ? font.split('/').pop() : '' });
+    if (font) location.href = font;
+    // Once the test has seen the font saved it presses Enter: a top-level document made from
+    // an object URL gets no glue. (A timer instead raced the font's navigation on a busy machine.)
+    window.addEventListener('keyup', (e) => {
+      if (e.key !== 'Enter') return;
+      const html = '<script>window.webkit.messageHandlers.orvaneDriver.postMessage(' +
+        '\"blob glue \" + typeof window.__ORVANE_INTERNALS__ + \" \" + typeof window.ipc);<' + '/script>';
+      location.href = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
+    }, { once: true });
+    post('waiting for Enter');
     })();"
     start_app
-    wait_for 'grep -q "^driver \"blob glue" "$tmp/out"'
-    grep -q '^driver "blob glue undefined undefined"' "$tmp/out" || fail "an object URL document got the glue"
-    [ "$(grep -c '^driver "frame glue undefined undefined"' "$tmp/out")" -eq 2 ] || fail "a frame got the glue"
-    grep -q '^driver "frame hooks in place"' "$tmp/out" || fail "the same-origin frame could not reach the top page"
-    grep -q '^driver "leaked' "$tmp/out" && fail "the invoke key leaked: $(grep '^driver "leaked' "$tmp/out")"
+    wait_for 'grep -q "^driver \"waiting for Enter" "$tmp/out"'
     wait_for '[ -f "$downloads/robots-copy.txt" ]'
     cmp -s "$downloads/robots-copy.txt" "$(dirname "$0")/../../../web/out/robots.txt" || fail "robots-copy.txt differs"
     font="$(sed -n 's/^driver {"font":"\(.*\)"}$/\1/p' "$tmp/out")"
     [ -n "$font" ] || fail "the page names no font"
     wait_for "[ -f \"\$downloads/$font\" ]"
+    keys Return
+    wait_for 'grep -q "^driver \"blob glue" "$tmp/out"'
+    grep -q '^driver "blob glue undefined undefined"' "$tmp/out" || fail "an object URL document got the glue"
+    [ "$(grep -c '^driver "frame glue undefined undefined"' "$tmp/out")" -eq 2 ] || fail "a frame got the glue"
+    grep -q '^driver "frame hooks in place"' "$tmp/out" || fail "the same-origin frame could not reach the top page"
+    grep -q '^driver "leaked' "$tmp/out" && fail "the invoke key leaked: $(grep '^driver "leaked' "$tmp/out")"
     sleep 1
     [ ! -e "$downloads/stolen.txt" ] && [ ! -e "$downloads/old-form.txt" ] || fail "a frame saved a file"
     [ "$(ls -A "$downloads" | wc -l)" -eq 2 ] || fail "unexpected files: $(ls -A "$downloads")"

@@ -3,7 +3,7 @@
 # keyboard shortcuts, and pages that take a shortcut first.
 # Usage: window_menu_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=150 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 # Starts the application with a page that only reports that it is ready.

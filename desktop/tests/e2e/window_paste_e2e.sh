@@ -3,7 +3,7 @@
 # in a file manager, or an image, on the clipboard (put there with xclip).
 # Usage: window_paste_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=150 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
 

@@ -3,7 +3,7 @@
 # when the program is stopped or killed, and many failures make one report.
 # Usage: window_stop_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=150 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 size=$((48 << 20))
@@ -48,7 +48,7 @@ stop-signals)
         echo "at SIG$signal: $(ls -A "$downloads" | tr '\n' ' ')"
         kill -s "$signal" "$app_pid"
         status=0
-        wait_for_exit 60 || status=$?
+        wait_for_exit 150 || status=$?
         expected=$((128 + $(kill -l "$signal")))
         [ "$status" -eq "$expected" ] || fail "SIG$signal: exit status $status, expected $expected"
         grep -q "stopping on SIG$signal" "$tmp/err" || fail "SIG$signal was not handled"
@@ -124,7 +124,7 @@ fuse-folder)
     echo "at the stop: $(ls -A "$downloads" | tr '\n' ' ')"
     kill -s TERM "$app_pid"
     status=0
-    wait_for_exit 60 || status=$?
+    wait_for_exit 150 || status=$?
     [ "$status" -eq 143 ] || fail "exit status $status after SIGTERM"
     left="$(ls -A "$downloads" | grep '^\.orvane-download-' || true)"
     [ -z "$left" ] || fail "temporaries left behind: $left"
@@ -150,7 +150,7 @@ stalled-download)
         echo "skip: the download finished before the network process could be stopped"
         exit 77
     fi
-    wait_for 'grep -q "download of \"big.bin\" failed: the download stopped: nothing arrived for 30 seconds" "$tmp/err"' 90
+    wait_for 'grep -q "download of \"big.bin\" failed: the download stopped: nothing arrived for 30 seconds" "$tmp/err"' 240
     wait_for '"$build/orvane-send-keys" --exists "Download failed"'
     kill -s CONT "$network"
     sleep 1

@@ -3,7 +3,7 @@
 # workspace (merge, split) and the start page at the window's minimum size.
 # Usage: window_workspace_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=150 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 # With ORVANE_E2E_BUSY set (the "-busy" cases), every core but one is kept busy for
