@@ -11,8 +11,10 @@ export default defineConfig({
     include: ['e2e/**/*.e2e.test.ts'],
     globalSetup: ['e2e/support/harness-setup.ts'],
     environment: 'node',
-    testTimeout: 120000,
-    hookTimeout: 120000,
+    // Timeouts only catch hangs: Chromium and the engine share the machine with other work, and
+    // at a load of 60 on 8 cores a 397-page export took more than two minutes.
+    testTimeout: 600_000,
+    hookTimeout: 600_000,
     fileParallelism: true,
     maxWorkers: 4,
   },

@@ -10,6 +10,7 @@ import JSZip from 'jszip';
 import type { Page } from 'playwright-core';
 import { operationRoute } from '@/lib/i18n/routes';
 import { collectRunDownloads, workspaceSession, type SavedDownload } from './support/workspacePage';
+import { PAGE_WAIT_MS } from './support/browser';
 
 const session = workspaceSession();
 const open = (mode: Parameters<typeof operationRoute>[1]) => session.open(`${operationRoute('en', mode)}/`);
@@ -18,7 +19,7 @@ const ENCRYPTED = fixture('owner-only-rc4-128-restricted.pdf');
 const DAMAGED = fixture('truncated-60pct-classic-xref.pdf');
 const SIX_PAGES = fixture('geometry-inherited-attrs.pdf');
 const TEN_PAGES = fixture('geometry-mixed-sizes-rotate.pdf');
-const eventually = <T,>(read: () => Promise<T>) => expect.poll(read, { timeout: 30_000, interval: 100 });
+const eventually = <T,>(read: () => Promise<T>) => expect.poll(read, { timeout: PAGE_WAIT_MS, interval: 100 });
 
 const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 

@@ -5,6 +5,7 @@ import type { Download } from 'playwright-core';
 import { operationRoute } from '@/lib/i18n/routes';
 import { fixtureBytes, numberedPdf } from './support/renderFixtures';
 import { collectDownloads, workspaceSession } from './support/workspacePage';
+import { PAGE_WAIT_MS } from './support/browser';
 
 const session = workspaceSession();
 
@@ -19,7 +20,7 @@ describe('cancelling a run', () => {
     await page.getByText('300 DPI · Print').click();
     await page.click('[data-testid=run-button]');
     const progress = page.locator('[role=dialog] [data-testid=run-progress]');
-    await progress.waitFor({ timeout: 60_000 });
+    await progress.waitFor({ timeout: PAGE_WAIT_MS });
     expect(await progress.innerText()).toMatch(/^Page \d+ of 397$/);
 
     // Closed, the dialog leaves a way back to the run.
@@ -27,7 +28,7 @@ describe('cancelling a run', () => {
     await page.click('[data-testid=run-indicator]');
     const started = Date.now();
     await page.getByRole('dialog').getByRole('button', { name: 'Cancel' }).click();
-    await page.waitForSelector('[role=dialog][data-status=cancelled]', { timeout: 60_000 });
+    await page.waitForSelector('[role=dialog][data-status=cancelled]', { timeout: PAGE_WAIT_MS });
     console.log(`cancel to cancelled dialog: ${Date.now() - started} ms`);
     expect(await page.getByRole('dialog').innerText()).toContain('Cancelled: nothing was saved');
     expect(await page.locator('[data-testid=run-indicator]').count()).toBe(0);

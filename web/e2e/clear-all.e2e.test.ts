@@ -6,6 +6,7 @@ import type { CDPSession } from 'playwright-core';
 import { operationRoute } from '@/lib/i18n/routes';
 import { numberedPdf, textAndImagePdf } from './support/renderFixtures';
 import { workspaceSession } from './support/workspacePage';
+import { PAGE_WAIT_MS } from './support/browser';
 
 const session = workspaceSession();
 
@@ -27,7 +28,7 @@ test('"Clear all" after a compress run lets go of the compressed bytes', async (
     { name: 'b.pdf', mimeType: 'application/pdf', buffer: bytes },
   ]);
   await page.click('[data-testid=run-button]');
-  await page.waitForSelector('[role=dialog][data-status=success]', { timeout: 120_000 });
+  await page.waitForSelector('[role=dialog][data-status=success]', { timeout: PAGE_WAIT_MS });
   // The two results are held while their summaries are shown.
   const held = (await bufferBytes(cdp)) - before;
   expect(held).toBeGreaterThan(256 * 1024);

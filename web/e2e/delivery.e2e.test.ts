@@ -6,13 +6,14 @@ import { describe, expect, test } from 'vitest';
 import type { Dialog, Download, Page } from 'playwright-core';
 import { operationRoute } from '@/lib/i18n/routes';
 import { workspaceSession } from './support/workspacePage';
+import { PAGE_WAIT_MS } from './support/browser';
 
 const session = workspaceSession();
 /** 69 pages written by qpdf: split by 1, 69 files handed over one at a time. */
 const MANUAL = fileURLToPath(new URL('../tests/fixtures/variant-objstm-manpages.pdf', import.meta.url));
 const PARTS = 69;
 
-const eventually = <T,>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 60_000, interval: 50 });
+const eventually = <T,>(read: () => T | Promise<T>) => expect.poll(read, { timeout: PAGE_WAIT_MS, interval: 50 });
 
 /** Opens split, queues the manual and presses run; answers the downloads seen so far. */
 async function startSplit(): Promise<{ page: Page; downloads: Download[] }> {
@@ -27,7 +28,7 @@ async function startSplit(): Promise<{ page: Page; downloads: Download[] }> {
 
 /** Waits until the run is handing its outputs over, with some still to go. */
 async function whileSaving(page: Page) {
-  await page.waitForSelector('[data-testid=saving-progress]', { timeout: 60_000 });
+  await page.waitForSelector('[data-testid=saving-progress]', { timeout: PAGE_WAIT_MS });
   const pending = Number(await page.locator('[data-testid=pending-saves]').getAttribute('data-pending'));
   expect(pending).toBeGreaterThan(1);
   return pending;
@@ -42,10 +43,10 @@ describe('a run is ready once every file is handed over', () => {
     expect(await line.innerText()).toMatch(new RegExp(`^Saving \\d+ of ${PARTS}…$`));
     // Closed, the dialog leaves the pending count in view.
     await page.locator('[data-testid=status-dialog-backdrop]').click({ position: { x: 5, y: 5 } });
-    await expect.poll(() => page.locator('[role=dialog]').count()).toBe(0);
+    await expect.poll(() => page.locator('[role=dialog]').count(), { timeout: PAGE_WAIT_MS }).toBe(0);
     expect(await page.locator('[data-testid=pending-saves]').innerText()).toMatch(/^\d+ files? still being saved…$/);
     // The outcome opens the dialog again once every file has been handed over, and not before.
-    await page.waitForSelector('[role=dialog][data-status=success]', { timeout: 120_000 });
+    await page.waitForSelector('[role=dialog][data-status=success]', { timeout: PAGE_WAIT_MS });
     // Every link has been clicked; the last click's download may still be on its way to the test.
     expect(downloads.length).toBeGreaterThanOrEqual(PARTS - 1);
     expect(await page.locator('[data-testid=pending-saves]').count()).toBe(0);
@@ -61,7 +62,7 @@ describe('a run is ready once every file is handed over', () => {
     const dialog = await asked;
     expect(dialog.type()).toBe('beforeunload');
     await dialog.dismiss();
-    await page.waitForSelector('[role=dialog][data-status=success]', { timeout: 120_000 });
+    await page.waitForSelector('[role=dialog][data-status=success]', { timeout: PAGE_WAIT_MS });
     await eventually(() => downloads.length).toBe(PARTS);
     await page.close();
   });
@@ -80,7 +81,7 @@ describe('a run is ready once every file is handed over', () => {
     expect(questions[0]).toMatch(/^\d+ files? (is|are) still being saved\. Leave anyway\?$/);
     expect(new URL(page.url()).pathname).toBe(`${operationRoute('en', 'split')}/`);
     expect(await page.locator('select[aria-label="Select Language"]').inputValue()).toBe('en');
-    await page.waitForSelector('[data-testid=pending-saves]', { state: 'detached', timeout: 120_000 });
+    await page.waitForSelector('[data-testid=pending-saves]', { state: 'detached', timeout: PAGE_WAIT_MS });
     await eventually(() => downloads.length).toBe(PARTS);
     // Nothing waiting: the switch goes ahead without a question.
     page.once('dialog', (dialog) => {

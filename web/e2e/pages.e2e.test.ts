@@ -6,6 +6,7 @@ import type { Page } from 'playwright-core';
 import { PDFDocument } from 'pdf-lib';
 import { operationRoute } from '@/lib/i18n/routes';
 import { collectDownloads, workspaceSession } from './support/workspacePage';
+import { PAGE_WAIT_MS } from './support/browser';
 
 // Page n of a generated file is 300 + n points wide, so every output page tells where it came from.
 const widthOf = (page: number) => 300 + page;
@@ -25,7 +26,7 @@ const open = (mode: Parameters<typeof operationRoute>[1]) => session.open(`${ope
 const panel = (page: Page, file: string) => page.locator(`[data-testid=page-panel][data-file="${file}"]`);
 const pickPage = (page: Page, file: string, n: number) => panel(page, file).locator(`button[data-page="${n}"]`).click();
 // Thumbnails render one after another, so grids may take a few seconds on a busy machine.
-const eventually = <T,>(read: () => Promise<T>) => expect.poll(read, { timeout: 30_000, interval: 100 });
+const eventually = <T,>(read: () => Promise<T>) => expect.poll(read, { timeout: PAGE_WAIT_MS, interval: 100 });
 const run = (page: Page, count: number) => collectDownloads(page, count, () => page.click('[data-testid=run-button]'));
 
 async function pagesOf(bytes: Uint8Array) {

@@ -5,6 +5,7 @@ import { operationRoute } from '@/lib/i18n/routes';
 import { placeholderThumbnail } from '@/lib/engine/render';
 import { textAndImagePdf } from './support/renderFixtures';
 import { collectDownloads, workspaceSession } from './support/workspacePage';
+import { PAGE_WAIT_MS } from './support/browser';
 
 const session = workspaceSession();
 const PAGES = 40;
@@ -20,7 +21,7 @@ describe('progress and thumbnails in the browser', () => {
     const outputs = await collectDownloads(page, 1, async () => {
       await page.click('[data-testid=run-button]');
       const progress = page.locator('[role=dialog] [data-testid=run-progress]');
-      await progress.waitFor({ timeout: 60_000 });
+      await progress.waitFor({ timeout: PAGE_WAIT_MS });
       seen.push(await progress.innerText());
       const bar = progress.getByRole('progressbar');
       seen.push(String(await bar.getAttribute('aria-valuenow')));
@@ -47,7 +48,7 @@ describe('progress and thumbnails in the browser', () => {
         return images.length >= 4 && images.every((img) => img.src !== placeholder && img.naturalWidth > 1);
       },
       placeholderThumbnail,
-      { timeout: 60_000 },
+      { timeout: PAGE_WAIT_MS },
     );
     const widths = await page.$$eval('img', (images) =>
       images.filter((img) => img.src.startsWith('data:image/png')).map((img) => img.naturalWidth),

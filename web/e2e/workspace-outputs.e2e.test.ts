@@ -16,6 +16,7 @@ import {
 import { operationRoute } from '@/lib/i18n/routes';
 import { formatFileSize } from '@/components/workspace/state';
 import { collectDownloads, workspaceSession } from './support/workspacePage';
+import { PAGE_WAIT_MS } from './support/browser';
 
 const session = workspaceSession();
 const open = (mode: Parameters<typeof operationRoute>[1]) => session.open(`${operationRoute('en', mode)}/`);
@@ -179,7 +180,7 @@ describe('workspace outputs in the browser', () => {
       specs.map((spec, index) => ({ name: spec.name, mimeType: spec.type, buffer: encoded[index] })),
     );
     const queue = () => page.locator('[data-testid=file-queue] li').evaluateAll((items) => items.map((item) => item.getAttribute('title')));
-    await expect.poll(queue, { timeout: 30_000 }).toEqual(['first.jpg', 'second.png', 'third.webp']);
+    await expect.poll(queue, { timeout: PAGE_WAIT_MS }).toEqual(['first.jpg', 'second.png', 'third.webp']);
 
     // Fit applies only to a named page size: with "Auto" each page has its image's size.
     await page.selectOption('#page-size', 'a4');
