@@ -11,13 +11,13 @@ import { PDFDocument } from 'pdf-lib';
 import * as UTIF from 'utif2';
 import { createPdfFromImages } from '../../web/lib/engine/imagesToPdf';
 import { planesFromRgba } from '../../web/lib/engine/tiff';
-import { rendererInputRefusal } from '../../web/lib/engine/input';
+import { pdfInputRefusal } from '../../web/lib/engine/input';
 
 const [side, path] = process.argv.slice(-2);
 
 async function openInRenderer(bytes: Uint8Array, screened: boolean): Promise<string> {
   const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
-  const refusal = screened ? await rendererInputRefusal(bytes) : null;
+  const refusal = screened ? await pdfInputRefusal(bytes) : null;
   if (refusal) return `refused: ${refusal}`;
   try {
     const document = await pdfjs.getDocument({ data: bytes, verbosity: 0 }).promise;
