@@ -262,6 +262,14 @@ function embedRawImage(doc: PDFDocument, frame: TiffFrame): PDFRef {
       }),
     );
   }
+  if (frame.deflated) {
+    // Compressed already; rows written with horizontal differencing say so.
+    dict.Filter = 'FlateDecode';
+    if (frame.deflated.predictor === 2) {
+      dict.DecodeParms = { Predictor: 2, Colors: frame.colorSpace === 'DeviceRGB' ? 3 : 1, BitsPerComponent: 8, Columns: frame.width };
+    }
+    return context.register(context.stream(frame.deflated.data, dict as never));
+  }
   return context.register(context.flateStream(frame.samples, dict as never));
 }
 

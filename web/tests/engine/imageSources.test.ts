@@ -186,6 +186,9 @@ describe('TIFF', () => {
     { name: 'RGB LZW', args: [...photo, '-depth', '8', '-compress', 'LZW'], bilevel: false },
     { name: 'RGB 16-bit LZW', args: [...photo, '-depth', '16', '-compress', 'LZW'], bilevel: false },
     { name: 'RGB Deflate with a predictor', args: [...photo, '-compress', 'Zip', '-define', 'tiff:predictor=2'], bilevel: false },
+    // Deflate strips go into the PDF recompressed as they are, differencing and all.
+    { name: 'RGB Deflate in strips of 7 rows', args: [...photo, '-depth', '8', '-compress', 'Zip', '-define', 'tiff:rows-per-strip=7'], bilevel: false },
+    { name: 'grey Deflate with a predictor, strips of 5 rows', args: [...photo, '-depth', '8', '-colorspace', 'Gray', '-alpha', 'off', '-compress', 'Zip', '-define', 'tiff:predictor=2', '-define', 'tiff:rows-per-strip=5'], bilevel: false },
     { name: 'RGB PackBits', args: [...photo, '-compress', 'RLE'], bilevel: false },
     { name: 'RGB uncompressed in 16 × 16 tiles', args: [...photo, '-compress', 'None', '-define', 'tiff:tile-geometry=16x16'], bilevel: false },
     { name: 'grey LZW with a predictor', args: [...photo, '-depth', '8', '-colorspace', 'Gray', '-alpha', 'off', '-compress', 'LZW'], bilevel: false },
