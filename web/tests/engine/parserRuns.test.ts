@@ -7,7 +7,7 @@ import { DAMAGED_PDF_REASON } from '@/lib/engine/failures';
 import { MAX_RENDERER_WORD } from '@/lib/engine/input';
 import { inspectPdf } from '@/lib/engine/inspect';
 import { dispatchWorkerRequest } from '@/lib/engine/pdfEngine';
-import type { OperationMode, OperationOptions } from '@/lib/engine/types';
+import type { OperationOptions, WorkerMode } from '@/lib/engine/types';
 import { fixture } from './helpers';
 
 const latin1 = (text: string) => new Uint8Array(Buffer.from(text, 'latin1'));
@@ -121,7 +121,7 @@ describe('long runs of one kind of byte reach the library and are read in time',
 
 describe('every entry point screens a run of letters before the library reads it', () => {
   const letters = () => new File([latin1(`%PDF-1.7\n${'A'.repeat(MAX_RENDERER_WORD + 1)}`)], 'letters.pdf', { type: 'application/pdf' });
-  test.each<[OperationMode | 'thumbnail', OperationOptions]>([
+  test.each<[WorkerMode, OperationOptions]>([
     ['pageCount', {}],
     ['inspect', {}],
     ['thumbnail', {}],
@@ -136,7 +136,7 @@ describe('every entry point screens a run of letters before the library reads it
     const load = vi.spyOn(PDFDocument, 'load');
     try {
       const files = mode === 'merge' ? [letters(), letters()] : [letters()];
-      const answer = dispatchWorkerRequest({ id: '1', mode: mode as OperationMode, files, options, thumbnail: { page: 1, width: 160 } });
+      const answer = dispatchWorkerRequest({ id: '1', mode, files, options, thumbnail: { page: 1, width: 160 } });
       if (mode === 'pageCount') await expect(answer).resolves.toBe(0);
       else if (mode === 'inspect') await expect(answer).resolves.toEqual({ pageCount: 0, problem: 'damaged' });
       else if (mode === 'thumbnail') await expect(answer).rejects.toThrow(); // (no canvas to draw on in Node)
