@@ -9,16 +9,22 @@
 // - Images to PDF on a large opaque PNG (made by ImageMagick): ours against the
 //   PDF library's own PNG embedding, which images to PDF used before; and on the
 //   same picture as an 8-bit RGB TIFF: ours against decoding it to RGBA and
-//   splitting the planes, as images to PDF did before.
+//   splitting the planes, as images to PDF did before; and as a Deflate TIFF
+//   with a predictor (BENCH_DEFLATE_TIFF sets its size, default 12000x12000,
+//   144 million pixels): ours against decoding it whole and deflating the
+//   samples again, as images to PDF did before.
 // Run from web/: npx vite-node ../bench/input-memory.bench.ts
-// BENCH_MB: sizes of the zero files (default "10,40"); BENCH_PNG: PNG size (default 6000x6000).
+// BENCH_MB: sizes of the zero files (default "10,40"); BENCH_PNG: PNG size (default 6000x6000);
+// BENCH_ONLY: run only the rows whose label holds this text.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { writeDeflateTiff } from './support/deflateTiff';
 
 const SIZES = (process.env.BENCH_MB ?? '10,40').split(',').map(Number);
 const PNG_SIZE = process.env.BENCH_PNG ?? '6000x6000';
+const DEFLATE_TIFF_SIZE = process.env.BENCH_DEFLATE_TIFF ?? '12000x12000';
 const RUNS = Number(process.env.BENCH_RUNS ?? 2);
 const CHILD = join(__dirname, 'support', 'memoryChild.ts');
 const WEB = join(__dirname, '..', 'web');
@@ -71,7 +77,13 @@ try {
   const tiff = join(dir, 'scan.tif');
   execFileSync('convert', [png, '-compress', 'LZW', tiff]);
   cases.push({ label: `${PNG_SIZE} RGB TIFF, LZW (ImageMagick, ${(statSync(tiff).size / MiB).toFixed(0)} MB) to PDF`, path: tiff, ours: 'tiff-ours', peer: 'tiff-peer', peerName: 'decoded to RGBA, planes split' });
+  const deflated = join(dir, 'scan-deflate.tif');
+  const [tiffWidth, tiffHeight] = DEFLATE_TIFF_SIZE.split('x').map(Number);
+  writeDeflateTiff(deflated, tiffWidth, tiffHeight);
+  cases.push({ label: `${DEFLATE_TIFF_SIZE} RGB TIFF, Deflate strips with a predictor (${(statSync(deflated).size / MiB).toFixed(0)} MB) to PDF`, path: deflated, ours: 'tiff-ours', peer: 'tiff-decoded', peerName: 'decoded whole, deflated again' });
 
+  const only = process.env.BENCH_ONLY;
+  if (only) cases.splice(0, cases.length, ...cases.filter((c) => c.label.includes(only)));
   const idle = median(Array.from({ length: RUNS }, () => measure('idle', cases[0].path).peakMiB));
   console.log(`idle process (modules loaded): ${idle.toFixed(0)} MiB`);
   console.log('| input | ours: peak over idle (MiB) | ours: outcome | peer | peer: peak over idle (MiB) | peer: outcome | ours ÷ peer |');

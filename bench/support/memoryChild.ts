@@ -5,19 +5,21 @@
 // used to; "png-ours" / "png-peer": a PNG made into a one-page PDF by images to
 // PDF / by the PDF library's own PNG embedding, which images to PDF used before;
 // "tiff-ours" / "tiff-peer": an 8-bit RGB TIFF made into a PDF by images to PDF / by
-// decoding it to RGBA first and splitting the planes, as images to PDF did before.
+// decoding it to RGBA first and splitting the planes, as images to PDF did before;
+// "tiff-decoded": a Deflate TIFF decoded whole and its samples deflated again,
+// as images to PDF did before it carried Deflate strips over compressed.
 import { readFileSync } from 'node:fs';
 import { PDFDocument } from 'pdf-lib';
 import * as UTIF from 'utif2';
 import { createPdfFromImages } from '../../web/lib/engine/imagesToPdf';
 import { planesFromRgba } from '../../web/lib/engine/tiff';
-import { rendererInputRefusal } from '../../web/lib/engine/input';
+import { pdfInputRefusal } from '../../web/lib/engine/input';
 
 const [side, path] = process.argv.slice(-2);
 
 async function openInRenderer(bytes: Uint8Array, screened: boolean): Promise<string> {
   const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
-  const refusal = screened ? await rendererInputRefusal(bytes) : null;
+  const refusal = screened ? await pdfInputRefusal(bytes) : null;
   if (refusal) return `refused: ${refusal}`;
   try {
     const document = await pdfjs.getDocument({ data: bytes, verbosity: 0 }).promise;
@@ -49,6 +51,19 @@ async function tiffThroughRgba(bytes: Uint8Array): Promise<string> {
   return `PDF of ${(await doc.save({ useObjectStreams: true })).length} bytes`;
 }
 
+async function tiffDecodedWhole(bytes: Uint8Array): Promise<string> {
+  const buffer = bytes.slice().buffer;
+  const [ifd] = UTIF.decode(buffer);
+  UTIF.decodeImage(buffer, ifd);
+  const samples = (ifd.data as Uint8Array).subarray(0, ifd.width * ifd.height * 3);
+  const doc = await PDFDocument.create();
+  const image = doc.context.register(
+    doc.context.flateStream(samples, { Type: 'XObject', Subtype: 'Image', Width: ifd.width, Height: ifd.height, BitsPerComponent: 8, ColorSpace: 'DeviceRGB' }),
+  );
+  doc.addPage([ifd.width, ifd.height]).node.newXObject('Image', image);
+  return `PDF of ${(await doc.save({ useObjectStreams: true })).length} bytes`;
+}
+
 async function main(): Promise<string> {
   const bytes = new Uint8Array(readFileSync(path));
   switch (side) {
@@ -60,6 +75,8 @@ async function main(): Promise<string> {
       return `PDF of ${(await createPdfFromImages([bytes])).data.length} bytes`;
     case 'tiff-peer':
       return tiffThroughRgba(bytes);
+    case 'tiff-decoded':
+      return tiffDecodedWhole(bytes);
     case 'png-peer':
       return pngWithLibrary(bytes);
     default:

@@ -24,6 +24,12 @@ export class NamedFailure extends PlainError {
 export const DAMAGED_PDF_REASON = 'the file is damaged or is not a PDF';
 export const PASSWORD_REASON = 'the PDF is password-protected';
 export const UNREADABLE_IMAGE_REASON = 'the image is damaged or its format cannot be read';
+
+/** Image formats a file's name or type may claim, as the user knows them. */
+export type ClaimedImageFormat = 'PNG' | 'JPEG' | 'TIFF';
+
+/** Cause for a file named or typed as an image format whose bytes do not start as that format does. */
+export const notImageFormatReason = (format: ClaimedImageFormat): string => `the file is not a ${format} image`;
 export const OUT_OF_MEMORY_REASON = 'there was not enough memory to process the file';
 /** The failure prefixes of the two conversions (the other operations keep theirs beside their code). */
 export const PDF_TO_IMAGES_PREFIX = 'Failed to convert PDF to images: ';

@@ -20,7 +20,7 @@ import {
   swapsSides,
   type SniffedFormat,
 } from './imageFormats';
-import { IMAGES_TO_PDF_PREFIX, inputName, NamedFailure, PlainError, plainReason } from './failures';
+import { IMAGES_TO_PDF_PREFIX, inputName, NamedFailure, PlainError, notImageFormatReason, plainReason, type ClaimedImageFormat } from './failures';
 import { checkDecodedImageSize } from './imageLimits';
 import { isBlobInput, loadImageElement, readInputBytes, savePdf, yieldToEventLoop } from './pdfDocument';
 import { checkPngData, type CheckedPng } from './pngCheck';
@@ -194,19 +194,28 @@ async function convertWithPlatform(blob: Blob, lossy: boolean): Promise<Normaliz
   }
 }
 
+/** The format a file's type, then its name, claims: PNG, JPEG, TIFF or none of these. */
+function claimedFormat(image: EngineInput): ClaimedImageFormat | null {
+  if (!isBlobInput(image)) return null;
+  const type = (image.type ?? '').toLowerCase();
+  const name = (inputName(image) ?? '').toLowerCase();
+  if (type === 'image/png' || name.endsWith('.png')) return 'PNG';
+  if (type === 'image/jpeg' || type === 'image/jpg' || name.endsWith('.jpg') || name.endsWith('.jpeg')) return 'JPEG';
+  if (type === 'image/tiff' || name.endsWith('.tif') || name.endsWith('.tiff')) return 'TIFF';
+  return null;
+}
+
 /**
- * What an input holds: its bytes' signature decides when it is known (a photo
- * named .png is still a JPEG); otherwise the type, then the name, as given.
+ * What an input holds, told by its bytes' signature (a photo named .png is
+ * still a JPEG). A file whose type or name claims PNG, JPEG or TIFF while its
+ * bytes hold none of the known signatures is refused as not being that format:
+ * its header would be read from bytes that are no such header.
  */
 function classify(image: EngineInput, bytes: Uint8Array): SniffedFormat {
   const sniffed = sniffImageFormat(bytes);
   if (sniffed !== 'unknown') return sniffed;
-  if (!isBlobInput(image)) return 'unknown';
-  const type = (image.type ?? '').toLowerCase();
-  const name = (inputName(image) ?? '').toLowerCase();
-  if (type === 'image/png' || name.endsWith('.png')) return 'png';
-  if (type === 'image/jpeg' || type === 'image/jpg' || name.endsWith('.jpg') || name.endsWith('.jpeg')) return 'jpeg';
-  if (type === 'image/tiff' || name.endsWith('.tif') || name.endsWith('.tiff')) return 'tiff';
+  const claimed = claimedFormat(image);
+  if (claimed) throw new PlainError(notImageFormatReason(claimed));
   return 'unknown';
 }
 
@@ -252,6 +261,14 @@ function embedRawImage(doc: PDFDocument, frame: TiffFrame): PDFRef {
         ColorSpace: 'DeviceGray',
       }),
     );
+  }
+  if (frame.deflated) {
+    // Compressed already; rows written with horizontal differencing say so.
+    dict.Filter = 'FlateDecode';
+    if (frame.deflated.predictor === 2) {
+      dict.DecodeParms = { Predictor: 2, Colors: frame.colorSpace === 'DeviceRGB' ? 3 : 1, BitsPerComponent: 8, Columns: frame.width };
+    }
+    return context.register(context.stream(frame.deflated.data, dict as never));
   }
   return context.register(context.flateStream(frame.samples, dict as never));
 }

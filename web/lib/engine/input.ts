@@ -151,13 +151,14 @@ export function hasUsableXref(bytes: Uint8Array): boolean {
 const SCAN_PIECE = 8 * 1024 * 1024;
 
 /**
- * Why the renderer may not be handed an input, or null when it may: over the
- * size cap, no PDF header, or a run of filler long enough to exhaust memory
- * should the renderer have to rebuild the file's index (that is, when the
- * file's own index is not usable). A file is read in pieces, so one refused
- * is never held whole.
+ * Why an input may not be handed to the renderer or the document library, or
+ * null when it may: over the size cap, no PDF header, or a run of filler long
+ * enough to exhaust memory should the renderer have to rebuild the file's index
+ * (that is, when the file's own index is not usable). Every entry point asks
+ * before either library reads the bytes. A file is read in pieces, so one
+ * refused is never held whole.
  */
-export async function rendererInputRefusal(input: EngineInput): Promise<string | null> {
+export async function pdfInputRefusal(input: EngineInput): Promise<string | null> {
   checkInputSize(input);
   const source = byteSource(input);
   if (!hasPdfHeader(await source.read(0, HEADER_WINDOW))) return DAMAGED_PDF_REASON;

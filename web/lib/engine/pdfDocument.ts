@@ -5,7 +5,7 @@
 import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, ParseSpeeds, type PDFPage } from 'pdf-lib';
 import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PASSWORD_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
-import { hasPdfHeader, readInputBytes } from './input';
+import { pdfInputRefusal, readInputBytes } from './input';
 import { isCancelled } from './progress';
 import './pdfLibTuning';
 
@@ -71,13 +71,13 @@ export function assertPageTreeIsSound(doc: PDFDocument): void {
   }
 }
 
-/**
- * Loads a document with the library's encryption check off. A file without a
- * PDF header, or with a looping page tree, is refused as damaged; an encrypted
- * document is refused with ENCRYPTED_PDF_CAUSE unless `allowEncrypted` is set.
- */
-export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfOptions = {}): Promise<PDFDocument> {
-  if (!hasPdfHeader(bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes))) throw new PlainError(DAMAGED_PDF_REASON);
+/** Fails with the screen's reason when the library may not be handed this input (see pdfInputRefusal). */
+async function screenInput(input: EngineInput): Promise<void> {
+  const refusal = await pdfInputRefusal(input);
+  if (refusal) throw new PlainError(refusal);
+}
+
+async function loadScreened(bytes: Uint8Array | ArrayBuffer, options: LoadPdfOptions): Promise<PDFDocument> {
   const doc = await PDFDocument.load(bytes, {
     ignoreEncryption: true,
     updateMetadata: options.updateMetadata ?? true,
@@ -90,9 +90,22 @@ export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfO
   return doc;
 }
 
-/** Reads an input and loads it (see loadPdf). */
+/**
+ * Loads a document with the library's encryption check off. An input the
+ * renderer would not be handed either (no PDF header, a run of filler with no
+ * usable index, see pdfInputRefusal) or a looping page tree is refused as
+ * damaged before or after the library reads it; an encrypted document is
+ * refused with ENCRYPTED_PDF_CAUSE unless `allowEncrypted` is set.
+ */
+export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfOptions = {}): Promise<PDFDocument> {
+  await screenInput(bytes);
+  return loadScreened(bytes, options);
+}
+
+/** Screens an input, reading a file in pieces, then reads it whole and loads it (see loadPdf). */
 export async function loadInput(input: EngineInput, options: LoadPdfOptions = {}): Promise<PDFDocument> {
-  return loadPdf(await readInputBytes(input), options);
+  await screenInput(input);
+  return loadScreened(await readInputBytes(input), options);
 }
 
 export interface SavePdfOptions {

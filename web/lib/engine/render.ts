@@ -4,7 +4,7 @@
 // Worker at import, so the module can be imported while pages pre-render.
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import type { EngineInput } from './types';
-import { isBlobInput, readInputBytes, rendererInputRefusal } from './input';
+import { isBlobInput, readInputBytes, pdfInputRefusal } from './input';
 import { PlainError } from './failures';
 import { PixelFilterFactory } from './canvasFilters';
 import { MAX_IMAGE_PIXELS } from './imageLimits';
@@ -78,8 +78,8 @@ export const THUMBNAIL_MAX_IMAGE_PIXELS = 40_000_000;
  * caller owns the task and destroys it when done.
  */
 async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions = {}): Promise<PDFDocumentLoadingTask> {
-  // Checked before the renderer sees them, and before a file is read whole (see rendererInputRefusal).
-  const refusal = await rendererInputRefusal(input);
+  // Checked before the renderer sees them, and before a file is read whole (see pdfInputRefusal).
+  const refusal = await pdfInputRefusal(input);
   if (refusal) throw new PlainError(refusal);
   const bytes = await readInputBytes(input);
   const pdfjs = await loadPdfJs();

@@ -5,12 +5,15 @@
 import * as UTIF from 'utif2';
 import { PlainError } from './failures';
 import { checkDecodedImageSize, LimitError } from './imageLimits';
+import { canCarryDeflatedStrips, deflateStrips, StripOverflow, type DeflatedSamples } from './tiffDeflate';
 
 export interface TiffFrame {
   width: number;
   height: number;
-  /** Samples a row after another, rows padded to whole bytes. */
+  /** Samples a row after another, rows padded to whole bytes (empty when `deflated` holds them). */
   samples: Uint8Array;
+  /** The samples already as one zlib stream, rows with the TIFF predictor given. */
+  deflated?: DeflatedSamples;
   colorSpace: 'DeviceGray' | 'DeviceRGB' | 'DeviceCMYK';
   bitsPerComponent: 1 | 8;
   /** True when a set bit (or 0 sample) means white: the PDF image needs an inverted decode. */
@@ -253,6 +256,24 @@ function decodeFrame(buffer: ArrayBuffer, ifd: Ifd): TiffFrame {
   return { width, height, ...planes, bitsPerComponent: 8, invert: false, orientation };
 }
 
+/** A frame of Deflate strips carried over compressed (see tiffDeflate.ts); null for any other frame. */
+function carriedFrame(bytes: Uint8Array, ifd: Ifd): TiffFrame | null {
+  const read = (id: number, fallback: number) => first(ifd, id, fallback);
+  const values = (id: number) => tag(ifd, id);
+  if (!canCarryDeflatedStrips(read, values)) return null;
+  const orientation = first(ifd, 274, 1);
+  return {
+    width: first(ifd, 256, 0),
+    height: first(ifd, 257, 0),
+    samples: new Uint8Array(0),
+    deflated: deflateStrips(bytes, read, values),
+    colorSpace: first(ifd, 277, 1) === 3 ? 'DeviceRGB' : 'DeviceGray',
+    bitsPerComponent: 8,
+    invert: false,
+    orientation: orientation >= 1 && orientation <= 8 ? orientation : 1,
+  };
+}
+
 /**
  * Every page of a TIFF file, decoded lazily one at a time; reduced-resolution
  * copies (thumbnails) are skipped. Fails with a TiffError, or the LimitError of
@@ -275,10 +296,16 @@ export async function* decodeTiffFrames(bytes: Uint8Array): AsyncGenerator<TiffF
     let frame: TiffFrame;
     try {
       checkDecodedImageSize(first(ifd, 256, 0), first(ifd, 257, 0), first(ifd, 258, 1) === 1 ? 1 / 8 : 4);
-      await checkDeflateSizes(own, ifd);
-      frame = decodeFrame(frameSource(buffer, ifd), ifd);
+      const carried = carriedFrame(own, ifd);
+      if (carried) {
+        frame = carried;
+      } else {
+        await checkDeflateSizes(own, ifd);
+        frame = decodeFrame(frameSource(buffer, ifd), ifd);
+      }
     } catch (error) {
       if (error instanceof TiffError || error instanceof LimitError) throw error;
+      if (error instanceof StripOverflow) throw new TiffError('the TIFF image is damaged (its data unpacks to more than the picture holds)', { cause: error });
       throw new TiffError('the TIFF image is damaged', { cause: error });
     }
     yield frame;

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32, deflateSync } from 'node:zlib';
 import { afterAll, describe, expect, test } from 'vitest';
+import { PDFDict, PDFDocument, PDFName, PDFRawStream } from 'pdf-lib';
 import { createPdfFromImages } from '@/lib/engine/imagesToPdf';
 import { MAX_IMAGE_PIXELS } from '@/lib/engine/imageLimits';
 import { readExifOrientation } from '@/lib/engine/imageFormats';
@@ -186,6 +187,9 @@ describe('TIFF', () => {
     { name: 'RGB LZW', args: [...photo, '-depth', '8', '-compress', 'LZW'], bilevel: false },
     { name: 'RGB 16-bit LZW', args: [...photo, '-depth', '16', '-compress', 'LZW'], bilevel: false },
     { name: 'RGB Deflate with a predictor', args: [...photo, '-compress', 'Zip', '-define', 'tiff:predictor=2'], bilevel: false },
+    // Deflate strips go into the PDF recompressed as they are, differencing and all.
+    { name: 'RGB Deflate in strips of 7 rows', args: [...photo, '-depth', '8', '-alpha', 'off', '-type', 'TrueColor', '-compress', 'Zip', '-define', 'tiff:rows-per-strip=7'], bilevel: false },
+    { name: 'grey Deflate with a predictor, strips of 5 rows', args: [...photo, '-depth', '8', '-colorspace', 'Gray', '-alpha', 'off', '-compress', 'Zip', '-define', 'tiff:predictor=2', '-define', 'tiff:rows-per-strip=5'], bilevel: false },
     { name: 'RGB PackBits', args: [...photo, '-compress', 'RLE'], bilevel: false },
     { name: 'RGB uncompressed in 16 × 16 tiles', args: [...photo, '-compress', 'None', '-define', 'tiff:tile-geometry=16x16'], bilevel: false },
     { name: 'grey LZW with a predictor', args: [...photo, '-depth', '8', '-colorspace', 'Gray', '-alpha', 'off', '-compress', 'LZW'], bilevel: false },
@@ -208,6 +212,21 @@ describe('TIFF', () => {
       ? popplerPage(img2pdf(magick([writeTemp(tiff), '-depth', '8'], 'ref.tif'), '64ptx48pt'), 1, 144)
       : readPpm(execFileSync('convert', [writeTemp(tiff), '-background', 'white', '-flatten', '-resize', `${drawn.width}x${drawn.height}!`, '-depth', '8', 'ppm:-']));
     expect(difference(drawn, reference)).toBeLessThan(bilevel ? 8 : 6);
+  });
+
+  test('Deflate strips are carried over compressed: the samples keep their differencing, and pdfimages reads them back exactly', async () => {
+    const tiff = magick([...photo, '-depth', '8', '-alpha', 'off', '-type', 'TrueColor', '-compress', 'Zip', '-define', 'tiff:predictor=2', '-define', 'tiff:rows-per-strip=5'], 'in.tif');
+    const { data } = await createPdfFromImages([file(tiff, 'scan.tif')], { pageSize: 'auto' });
+    const doc = await PDFDocument.load(data);
+    const images = doc.context.enumerateIndirectObjects().map(([, o]) => o).filter((o): o is PDFRawStream => o instanceof PDFRawStream && o.dict.get(PDFName.of('Subtype')) === PDFName.of('Image'));
+    expect(images.map((i) => i.dict.lookup(PDFName.of('DecodeParms'), PDFDict).toString().replace(/\s+/g, ' '))).toEqual([
+      '<< /Predictor 2 /Colors 3 /BitsPerComponent 8 /Columns 64 >>',
+    ]);
+    const out = path('out.pdf');
+    writeFileSync(out, data);
+    execFileSync('pdfimages', ['-png', out, `${out}-img`]);
+    const extracted = readPpm(execFileSync('convert', [`${out}-img-000.png`, '-depth', '8', 'ppm:-']));
+    expect(difference(extracted, readPpm(execFileSync('convert', [writeTemp(tiff), '-depth', '8', 'ppm:-'])))).toBe(0);
   });
 
   test('a multi-page TIFF gives one page per frame, each at its own size', async () => {

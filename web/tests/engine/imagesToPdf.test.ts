@@ -114,14 +114,18 @@ describe('createPdfFromImages', () => {
   });
 
   const prefix = 'Failed to convert images to PDF: ';
+  const htmlPage = new TextEncoder().encode('<!DOCTYPE html>\n<html><head><title>Photos</title></head><body><p>Nothing here</p></body></html>\n');
   test.each([
     { name: 'no images', images: () => [], message: `${prefix}No images provided` },
     { name: 'nameless bytes of no known format outside a browser', images: () => [new Uint8Array([1, 2, 3, 4])], message: `${prefix}file 1: Image rendering requires a browser environment` },
     { name: 'a WebP file outside a browser', images: () => [new File([new Uint8Array(8)], 'a.webp', { type: 'image/webp' })], message: `${prefix}a.webp: Image rendering requires a browser environment` },
     { name: 'a PNG whose data is damaged', images: () => [new File([makePng(4, 4).slice(0, 40)], 'x.png')], message: `${prefix}x.png: the PNG image is damaged (it is cut short)` },
     { name: 'a JPEG without its frame', images: () => [new File([new Uint8Array([0xff, 0xd8, 0xff, 0xd9])], 'x.jpg')], message: `${prefix}x.jpg: the JPEG image is damaged` },
-    { name: 'a ".jpg" without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: `${prefix}x.jpg: the JPEG image is damaged` },
-    { name: 'two unreadable images', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'a.jpg'), new File([new Uint8Array(3)], 'b.bmp')], message: `${prefix}a.jpg: the JPEG image is damaged; b.bmp: Image rendering requires a browser environment` },
+    { name: 'a ".jpg" without its start marker', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'x.jpg')], message: `${prefix}x.jpg: the file is not a JPEG image` },
+    // Read as a PNG header, the page's bytes made a picture of 1013478509 × 1816018024 pixels.
+    { name: 'a web page named .png', images: () => [new File([htmlPage], 'page.png')], message: `${prefix}page.png: the file is not a PNG image` },
+    { name: 'a web page typed as a TIFF', images: () => [new File([htmlPage], 'scan', { type: 'image/tiff' })], message: `${prefix}scan: the file is not a TIFF image` },
+    { name: 'two unreadable images', images: () => [new File([new Uint8Array([1, 2, 3, 4])], 'a.jpg'), new File([new Uint8Array(3)], 'b.bmp')], message: `${prefix}a.jpg: the file is not a JPEG image; b.bmp: Image rendering requires a browser environment` },
   ])('$name fails behind the prefix, naming each image with a plain cause', async ({ images, message }) => {
     const inputs = images();
     const { error, lines } = await captureConsole('error', () => createPdfFromImages(inputs));
@@ -142,21 +146,21 @@ describe('createPdfFromImages', () => {
 });
 
 describe('image helpers', () => {
-  test('the bytes decide PNG or JPEG; type and name only when the bytes are unknown, the PNG test first', async () => {
+  test('the bytes decide PNG or JPEG; unknown bytes are refused as the format type or name claims, the PNG claim first', async () => {
     const bytes = makePng(1, 1);
     const unknown = new Uint8Array([1, 2, 3, 4]);
-    const cases: [File, string][] = [
-      [new File([bytes], 'photo.jpg', { type: 'image/jpeg' }), 'png'],
-      [new File([bytes], 'scan', { type: 'image/jpg' }), 'png'],
-      [new File([unknown], 'PHOTO.PNG', { type: 'image/jpeg' }), 'png'],
-      [new File([unknown], 'scan', { type: 'image/jpg' }), 'jpeg'],
-      [new File([unknown], 'scan.JPEG'), 'jpeg'],
-    ];
-    for (const [file, format] of cases) {
+    for (const file of [new File([bytes], 'photo.jpg', { type: 'image/jpeg' }), new File([bytes], 'scan', { type: 'image/jpg' })]) {
       const normalized = await normalizeImageInput(file);
-      expect(normalized.format).toBe(format);
-      expect(Buffer.from(normalized.bytes).equals(Buffer.from(await file.arrayBuffer()))).toBe(true);
+      expect(normalized.format).toBe('png');
+      expect(Buffer.from(normalized.bytes).equals(Buffer.from(bytes))).toBe(true);
     }
+    const refused: [File, string][] = [
+      [new File([unknown], 'PHOTO.PNG', { type: 'image/jpeg' }), 'the file is not a PNG image'],
+      [new File([unknown], 'scan', { type: 'image/jpg' }), 'the file is not a JPEG image'],
+      [new File([unknown], 'scan.JPEG'), 'the file is not a JPEG image'],
+      [new File([unknown], 'scan.tif'), 'the file is not a TIFF image'],
+    ];
+    for (const [file, reason] of refused) await expect(normalizeImageInput(file)).rejects.toThrow(reason);
   });
 
   test('parseBackgroundColor', () => {

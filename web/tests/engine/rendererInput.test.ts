@@ -2,7 +2,7 @@
 // whose filler would make it rebuild their index at tens of times their size.
 import { describe, expect, test, vi } from 'vitest';
 import { DAMAGED_PDF_REASON } from '@/lib/engine/failures';
-import { MAX_RENDERER_WORD, hasUsableXref, rendererInputRefusal } from '@/lib/engine/input';
+import { MAX_RENDERER_WORD, hasUsableXref, pdfInputRefusal } from '@/lib/engine/input';
 import { openPdfJsDocumentOnce } from '@/lib/engine/render';
 import { fixture } from './helpers';
 
@@ -22,7 +22,7 @@ function paddedRealPdf(): Uint8Array {
   return new Uint8Array(Buffer.from(text.replace(/startxref\s+\d+/, `startxref\n${newXref}`), 'latin1'));
 }
 
-describe('rendererInputRefusal', () => {
+describe('pdfInputRefusal', () => {
   test.each<[string, () => Uint8Array, string | null]>([
     ['zero-filled, no header', () => filler(64 * 1024), DAMAGED_PDF_REASON],
     ['empty', () => new Uint8Array(0), DAMAGED_PDF_REASON],
@@ -34,9 +34,9 @@ describe('rendererInputRefusal', () => {
     ['a real document holding long filler, its index intact', paddedRealPdf, null],
   ])('%s', async (_name, make, expected) => {
     const bytes = make();
-    expect(await rendererInputRefusal(bytes)).toBe(expected);
+    expect(await pdfInputRefusal(bytes)).toBe(expected);
     // A file is read in pieces, with the same answer.
-    expect(await rendererInputRefusal(new File([bytes as BlobPart], 'x.pdf'))).toBe(expected);
+    expect(await pdfInputRefusal(new File([bytes as BlobPart], 'x.pdf'))).toBe(expected);
   });
 
   test('a usable index is told from a broken one', () => {
@@ -52,7 +52,7 @@ describe('rendererInputRefusal', () => {
 test('a file is refused without being read whole', async () => {
   const file = new File([header, filler(MAX_RENDERER_WORD * 3)], 'zeros.pdf');
   const read = vi.spyOn(file, 'arrayBuffer');
-  expect(await rendererInputRefusal(file)).toBe(DAMAGED_PDF_REASON);
+  expect(await pdfInputRefusal(file)).toBe(DAMAGED_PDF_REASON);
   expect(read).not.toHaveBeenCalled();
 });
 

@@ -46,6 +46,7 @@ function reasonRules(reasons: EngineMessages['reasons']): [RegExp, (match: RegEx
     ...fixed.map(([text, local]): [RegExp, () => string] => [new RegExp(`(?:^|: )${escape(text)}$`), () => local]),
     [/(?:^|: )page (\d+) could not be drawn$/, (m) => reasons.pageNotDrawn(Number(m[1]))],
     [/(?:^|: )the file is larger than the (.+) limit for one file$/, (m) => reasons.tooLarge(m[1])],
+    [/(?:^|: )the file is not a (PNG|JPEG|TIFF) image$/, (m) => reasons.notImageFormat(m[1])],
   ];
 }
 

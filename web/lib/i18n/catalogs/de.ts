@@ -460,6 +460,7 @@ export const de = buildCatalog('de', {
           noValidPages: 'Keine gültigen Seitenzahlen angegeben',
           pageNotDrawn: (page) => `Seite ${page} konnte nicht gezeichnet werden`,
           tooLarge: (limit) => `die Datei ist größer als die Grenze von ${limit} für eine Datei`,
+          notImageFormat: (format) => `die Datei ist kein ${format}-Bild`,
         },
       },
       labels: {

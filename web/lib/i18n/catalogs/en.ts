@@ -400,6 +400,7 @@ export const en = buildCatalog('en', {
           noValidPages: 'No valid page numbers provided',
           pageNotDrawn: (page) => `page ${page} could not be drawn`,
           tooLarge: (limit) => `the file is larger than the ${limit} limit for one file`,
+          notImageFormat: (format) => `the file is not a ${format} image`,
         },
       },
       labels: {

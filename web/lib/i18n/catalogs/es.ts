@@ -460,6 +460,7 @@ export const es = buildCatalog('es', {
           noValidPages: 'No se indicó ningún número de página válido',
           pageNotDrawn: (page) => `no se pudo dibujar la página ${page}`,
           tooLarge: (limit) => `el archivo supera el límite de ${limit} por archivo`,
+          notImageFormat: (format) => `el archivo no es una imagen ${format}`,
         },
       },
       labels: {

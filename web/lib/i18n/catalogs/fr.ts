@@ -460,6 +460,7 @@ export const fr = buildCatalog('fr', {
           noValidPages: 'Aucun numéro de page valide fourni',
           pageNotDrawn: (page) => `la page ${page} n’a pas pu être dessinée`,
           tooLarge: (limit) => `le fichier dépasse la limite de ${limit} par fichier`,
+          notImageFormat: (format) => `le fichier n’est pas une image ${format}`,
         },
       },
       labels: {

@@ -453,6 +453,7 @@ export const hu = buildCatalog('hu', {
           noValidPages: 'Nincs érvényes oldalszám megadva',
           pageNotDrawn: (page) => `a(z) ${page}. oldalt nem sikerült megrajzolni`,
           tooLarge: (limit) => `a fájl nagyobb a fájlonkénti ${limit} korlátnál`,
+          notImageFormat: (format) => `a fájl nem ${format}-kép`,
         },
       },
       labels: {

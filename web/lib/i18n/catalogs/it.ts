@@ -459,6 +459,7 @@ export const it = buildCatalog('it', {
           noValidPages: 'Nessun numero di pagina valido indicato',
           pageNotDrawn: (page) => `impossibile disegnare la pagina ${page}`,
           tooLarge: (limit) => `il file supera il limite di ${limit} per file`,
+          notImageFormat: (format) => `il file non è un’immagine ${format}`,
         },
       },
       labels: {

@@ -459,6 +459,7 @@ export const pt = buildCatalog('pt', {
           noValidPages: 'Nenhum número de página válido informado',
           pageNotDrawn: (page) => `não foi possível desenhar a página ${page}`,
           tooLarge: (limit) => `o arquivo excede o limite de ${limit} por arquivo`,
+          notImageFormat: (format) => `o arquivo não é uma imagem ${format}`,
         },
       },
       labels: {

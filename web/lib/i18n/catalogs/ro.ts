@@ -461,6 +461,7 @@ export const ro = buildCatalog('ro', {
           noValidPages: 'Nu a fost indicat niciun număr de pagină valid',
           pageNotDrawn: (page) => `pagina ${page} nu a putut fi desenată`,
           tooLarge: (limit) => `fișierul depășește limita de ${limit} pentru un fișier`,
+          notImageFormat: (format) => `fișierul nu este o imagine ${format}`,
         },
       },
       labels: {

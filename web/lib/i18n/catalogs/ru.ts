@@ -460,6 +460,7 @@ export const ru = buildCatalog('ru', {
           noValidPages: 'Не указано ни одного допустимого номера страницы',
           pageNotDrawn: (page) => `не удалось отрисовать страницу ${page}`,
           tooLarge: (limit) => `файл больше допустимых ${limit} для одного файла`,
+          notImageFormat: (format) => `файл не является изображением ${format}`,
         },
       },
       labels: {

@@ -115,6 +115,8 @@ export interface PdfProcessorMessages {
       noValidPages: string;
       pageNotDrawn: (page: number) => string;
       tooLarge: (limit: string) => string;
+      /** A file named or typed as an image format (PNG, JPEG, TIFF) whose bytes are not that format. */
+      notImageFormat: (format: string) => string;
     };
   };
   labels: {

@@ -17,6 +17,8 @@ describe('engine messages in the page language', () => {
     ['Failed to convert images to PDF: a.png: the image is damaged or its format cannot be read', fr, 'Impossible de convertir les images en PDF: a.png: l’image est endommagée ou son format est illisible'],
     ['a.png: the image is damaged or its format cannot be read; file 2: the file is larger than the 512 MB limit for one file', de,
       'a.png: das Bild ist beschädigt oder sein Format kann nicht gelesen werden; file 2: die Datei ist größer als die Grenze von 512 MB für eine Datei'],
+    ['Failed to convert images to PDF: page.png: the file is not a PNG image; b.jpg: the file is not a JPEG image', de,
+      'Bilder konnten nicht in ein PDF umgewandelt werden: page.png: die Datei ist kein PNG-Bild; b.jpg: die Datei ist kein JPEG-Bild'],
     ['Failed to extract pages: No valid page numbers provided', de, 'Seiten konnten nicht extrahiert werden: Keine gültigen Seitenzahlen angegeben'],
     // Unknown reasons stay as they are; a file named like a reason is not translated.
     ['Failed to rotate pages: Invalid rotation angle: 45', de, 'Seiten konnten nicht gedreht werden: Invalid rotation angle: 45'],
