@@ -56,6 +56,9 @@ export function readType1Font(data: Uint8Array, length1?: number, length2?: numb
   if (matrix && matrix.length !== 6) throw new Type1Unsupported('bad FontMatrix');
   const usualMatrix = [0.001, 0, 0, 0.001, 0, 0];
   const fontMatrix = matrix && matrix.some((v, i) => v !== usualMatrix[i]) ? matrix : undefined;
+  // Readers place the glyphs of a CFF font whose matrix skews or offsets them
+  // differently from the Type 1 font's; only scales are carried over.
+  if (fontMatrix && [1, 2, 4, 5].some((i) => fontMatrix[i] !== 0)) throw new Type1Unsupported('skewed or offset FontMatrix');
 
   const plain = decrypt(encrypted, EEXEC_KEY, 4);
   const text = latin1(plain);
@@ -161,10 +164,49 @@ function numberArray(text: string, key: string): number[] | undefined {
 function readInfoStrings(clear: string): Map<string, string> {
   const info = new Map<string, string>();
   for (const key of ['Notice', 'Copyright', 'FullName', 'FamilyName', 'Weight']) {
-    const m = new RegExp(String.raw`/${key}\s*\(((?:[^()\\]|\\.)*)\)`).exec(clear);
-    if (m) info.set(key, m[1].replace(/\\([()\\])/g, '$1'));
+    const m = new RegExp(String.raw`/${key}\s*\(`).exec(clear);
+    const text = m ? readPostScriptString(clear, m.index + m[0].length) : null;
+    if (text !== null) info.set(key, text);
   }
   return info;
+}
+
+const ESCAPES: Record<string, string> = { n: '\n', r: '\r', t: '\t', b: '\b', f: '\f' };
+
+/**
+ * The PostScript string whose text begins at `at`, just after its opening
+ * parenthesis: balanced parentheses stay in it, escapes (including octal
+ * ones and a backslash before an end of line) are resolved. Null when the
+ * string does not end.
+ */
+export function readPostScriptString(text: string, at: number): string | null {
+  let out = '';
+  let depth = 1;
+  for (let i = at; i < text.length; i++) {
+    const c = text[i];
+    if (c === '\\') {
+      const next = text[++i];
+      if (next === undefined) return null;
+      if (next >= '0' && next <= '7') {
+        let digits = next;
+        while (digits.length < 3 && text[i + 1] >= '0' && text[i + 1] <= '7') digits += text[++i];
+        out += String.fromCharCode(parseInt(digits, 8) & 255);
+      } else if (next === '\r') {
+        if (text[i + 1] === '\n') i += 1;
+      } else if (next !== '\n') {
+        out += ESCAPES[next] ?? next;
+      }
+    } else if (c === '(') {
+      depth += 1;
+      out += c;
+    } else if (c === ')') {
+      if (--depth === 0) return out;
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  return null;
 }
 
 function readInfoNumbers(clear: string): Map<string, number> {
@@ -292,6 +334,10 @@ class Type1Outline {
   ex = 0;
   ey = 0;
   moved = false;
+  /** A closepath ended the contour; the next line or curve begins another at its start. */
+  closed = false;
+  contourX = 0;
+  contourY = 0;
   segments: Segment[] = [];
   hStems = new Map<string, Stem>();
   vStems = new Map<string, Stem>();
@@ -407,8 +453,12 @@ class Type1Outline {
         this.curve([dx1, 0, dx2, dy2, 0, dy3]);
         break;
       }
-      case 9: // closepath: the Type 2 outline closes every contour itself
+      case 9:
+        // closepath: the Type 2 outline closes every contour itself. The pen
+        // stays where it is for what follows, but a line or curve drawn on
+        // without a move starts a new contour where the closed one began.
         this.stack.length = 0;
+        if (!this.flexing && this.moved) this.closed = true;
         break;
       case 1200: // dotsection
         this.stack.length = 0;
@@ -485,7 +535,9 @@ class Type1Outline {
         }
         this.x = this.flexStart[0];
         this.y = this.flexStart[1];
-        this.beforeDrawing();
+        const [ox, oy] = this.beforeDrawing();
+        d[0] += ox;
+        d[1] += oy;
         this.segments.push({ kind: 'flex', d, height: args[0] });
         this.x = px;
         this.y = py;
@@ -546,19 +598,35 @@ class Type1Outline {
     this.segments.push({ kind: 'move', dx: this.x - this.ex, dy: this.y - this.ey });
     this.ex = this.x;
     this.ey = this.y;
+    this.contourX = this.x;
+    this.contourY = this.y;
     this.moved = true;
+    this.closed = false;
   }
 
-  private beforeDrawing(): void {
+  /**
+   * Makes ready to draw from the pen. Answers how far the Type 2 pen is from
+   * the Type 1 one (not at all, but after a closepath), for the first
+   * segment's offsets.
+   */
+  private beforeDrawing(): [number, number] {
     if (this.flexing) throw new Type1Unsupported('drawing inside flex');
-    if (!this.moved) this.moveBy(0, 0);
+    // Readers disagree on where a contour drawn before any move begins.
+    if (!this.moved) throw new Type1Unsupported('drawing before the first move');
     this.markHints();
+    if (this.closed) {
+      this.closed = false;
+      this.segments.push({ kind: 'move', dx: this.contourX - this.ex, dy: this.contourY - this.ey });
+      this.ex = this.contourX;
+      this.ey = this.contourY;
+    }
+    return [this.x - this.ex, this.y - this.ey];
   }
 
   private line(dx: number, dy: number): void {
     this.stack.length = 0;
-    this.beforeDrawing();
-    this.segments.push({ kind: 'line', dx, dy });
+    const [ox, oy] = this.beforeDrawing();
+    this.segments.push({ kind: 'line', dx: dx + ox, dy: dy + oy });
     this.x += dx;
     this.y += dy;
     this.ex = this.x;
@@ -567,8 +635,8 @@ class Type1Outline {
 
   private curve(d: number[]): void {
     this.stack.length = 0;
-    this.beforeDrawing();
-    this.segments.push({ kind: 'curve', d });
+    const [ox, oy] = this.beforeDrawing();
+    this.segments.push({ kind: 'curve', d: [d[0] + ox, d[1] + oy, ...d.slice(2)] });
     this.x += d[0] + d[2] + d[4];
     this.y += d[1] + d[3] + d[5];
     this.ex = this.x;
@@ -625,8 +693,10 @@ function writeType2(o: Type1Outline): Uint8Array {
   const v = [...o.vStems.entries()].sort(([, a], [, b]) => byPlace(a, b));
   if (h.length + v.length > MAX_STEMS) throw new Type1Unsupported('too many stems');
   const masks = o.segments.filter((s) => s.kind === 'mask');
-  const useMasks = masks.length > 1;
+  // Masks are needed as soon as some drawing has fewer stems than the glyph declares.
+  const useMasks = masks.length > 1 || (masks.length === 1 && masks[0].stems.size !== h.length + v.length);
   const order = new Map<string, number>([...h, ...v].map(([key], i) => [key, i]));
+  // Each operator's first stem is counted from 0, not from the previous operator's last edge.
   const declare = (stems: [string, Stem][], plain: number, masked: number) => {
     let edge = 0;
     let args: number[] = [];
@@ -636,6 +706,7 @@ function writeType2(o: Type1Outline): Uint8Array {
       if (args.length >= MAX_ARGS - 2) {
         op(args, useMasks ? masked : plain);
         args = [];
+        edge = 0;
       }
     }
     if (args.length > 0) op(args, useMasks ? masked : plain);
