@@ -16,6 +16,9 @@ import { checkPdf } from './helpers';
 import { readCff, readHints } from './support/cffReader';
 import { codesPdf, handMadeType1, STANDARD_SUBRS, type1Program, type Token, type Type1Spec } from './support/type1Font';
 
+// Renders in two readers and whole-font conversions: only a hang should hit this, even on a loaded machine.
+const RENDER_TIMEOUT = 180_000;
+
 const DPI = 150;
 
 /** The page rendered by pdftoppm and by Ghostscript (gray), and what pdftoppm complained of. */
@@ -96,7 +99,7 @@ const CONSTRUCTIONS: [string, Type1Spec, Expect][] = [
   ['a FontMatrix that skews and offsets', { glyphs: [notdef, ['A', box(300, 300)]], encoding: [[65, 'A']], fontMatrix: [0.001, 0, 0.0003, 0.001, 0.02, 0.01] }, 'left as it came'],
 ];
 
-describe('Type 1 to CFF against independent readers', () => {
+describe('Type 1 to CFF against independent readers', { timeout: RENDER_TIMEOUT }, () => {
   test.each<[string, () => Uint8Array, Expect]>([
     ...CONSTRUCTIONS.map(([what, spec, expected]): [string, () => Uint8Array, Expect] => [what, () => codesPdf(type1Program(spec)), expected]),
     ['the hand-made font: hint replacement, flex, div, seac', () => codesPdf(handMadeType1()), 'converted'],
@@ -115,7 +118,7 @@ describe('Type 1 to CFF against independent readers', () => {
   });
 });
 
-describe('hints read back from the CFF', () => {
+describe('hints read back from the CFF', { timeout: RENDER_TIMEOUT }, () => {
   const converted = async (glyph: Token[], subrs = STANDARD_SUBRS) => {
     const result = await compressPdf(codesPdf(type1Program({ glyphs: [notdef, ['A', glyph]], subrs, encoding: [[65, 'A']] })), {}, { codec: null });
     const { cff } = await fontFiles(result.data);
@@ -144,7 +147,7 @@ describe('hints read back from the CFF', () => {
   });
 });
 
-describe('font information strings', () => {
+describe('font information strings', { timeout: RENDER_TIMEOUT }, () => {
   test('strings with balanced parentheses, escapes and octal codes are kept as the program says', async () => {
     const fontInfo = [
       String.raw`/Notice (Copyright \(URW\)++,Copyright 1999 by (URW)++ Design \050c\051 \\ \101\12 end) readonly def`,
