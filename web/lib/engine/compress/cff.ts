@@ -130,8 +130,11 @@ function encodingTable(codes: Map<number, string>, gid: Map<string, number>, sid
   for (let code = 0; code < 256; code++) {
     const name = named.get(code);
     const standard = STANDARD_ENCODING[code];
-    if (name === undefined && ((code === 0 && unencoded) || (standard && gid.has(standard)))) supplements.push([code, 0, 0]);
-    else if (name !== undefined && code === 0 && unencoded && firstCodes[0] === 0) supplements.push([code, ...card16(sid(name))]);
+    if (name === undefined) {
+      if ((code === 0 && unencoded) || (standard && gid.has(standard))) supplements.push([code, 0, 0]);
+    } else if (code === 0 && unencoded) {
+      supplements.push([code, ...card16(sid(name))]);
+    }
   }
   if (firstCodes.length > 255 || supplements.length > 255) throw new Error('CFF encoding too large');
   const table = [supplements.length > 0 ? 0x80 : 0, firstCodes.length, ...firstCodes];
