@@ -4,10 +4,12 @@
 // The outlines are carried over point for point: every line and curve keeps
 // its coordinates, flex stays flex (the Type 2 operator, with the same flex
 // height), subroutines are expanded in place, and the stem hints are kept
-// (hint replacement becomes hint masks). Anything this reader does not know for certain (multiple
+// (hint replacement becomes hint masks). Anything this reader does not know
+// for certain, or that readers draw differently in the two forms (multiple
 // master fonts, stroked fonts, unknown operators or other-subroutines, a
-// setcurrentpoint that would move the pen) makes it give up on the font,
-// which then stays as it is.
+// setcurrentpoint that would move the pen, drawing before the first move, a
+// FontMatrix that skews or offsets), makes it give up on the font, which then
+// stays as it is.
 import { Type1Unsupported } from './type1Charstrings';
 import { convertCharstring } from './type2';
 
