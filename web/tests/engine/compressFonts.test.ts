@@ -11,6 +11,9 @@ import { compressPdf } from '@/lib/engine/compress';
 import { checkPdf, fixture } from './helpers';
 import { handMadeType1, handMadeType1Pdf } from './support/type1Font';
 
+// Renders in two readers and whole-font conversions: only a hang should hit this, even on a loaded machine.
+const RENDER_TIMEOUT = 180_000;
+
 /** Every page rendered by pdftoppm at `dpi`, as raw PPM bytes, and what pdftoppm complained of. */
 function rendered(bytes: Uint8Array, dpi = 72): { pages: Buffer[]; errors: string } {
   const dir = mkdtempSync(join(tmpdir(), 'fonts-test-'));
@@ -65,7 +68,7 @@ function pdffonts(bytes: Uint8Array): string {
   }
 }
 
-describe('Type 1 fonts written as CFF', () => {
+describe('Type 1 fonts written as CFF', { timeout: RENDER_TIMEOUT }, () => {
   test.each([
     ['a hand-made font: side bearings, hint replacement, flex, div fractions, seac with its own accent bearing, two codes for one glyph', () => handMadeType1Pdf(), 1, [72, 150]],
     ['pdfTeX: a Computer Modern subset (flex and hint replacement throughout)', () => fixture('pdftex-hyperref-links.pdf'), 1, [72, 150]],

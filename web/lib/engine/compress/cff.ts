@@ -2,7 +2,7 @@
 // form PDF embeds as FontFile3 /Type1C: one font, its glyphs as Type 2
 // charstrings without subroutines, the font's own encoding and private
 // (hinting) values.
-import { CFF_STANDARD_STRINGS } from './cffStrings';
+import { CFF_STANDARD_STRINGS, STANDARD_ENCODING } from './cffStrings';
 import type { Type1Font } from './type1';
 
 const STANDARD_SID = new Map(CFF_STANDARD_STRINGS.map((name, sid) => [name, sid]));
@@ -102,19 +102,37 @@ function glyphOrder(font: Type1Font): string[] {
   return ['.notdef', ...encoded, ...rest];
 }
 
-/** Format 0 encoding (codes of glyphs 1…n in order), with supplements for glyphs that have several codes. */
+/**
+ * Format 0 encoding (codes of glyphs 1…n in order), with supplements for
+ * glyphs that have several codes, and for codes readers would otherwise fill
+ * in themselves: some give code 0 to the glyphs no code names, some fill the
+ * codes a font leaves empty from the standard encoding. Such a code is named
+ * explicitly, as its glyph or as .notdef.
+ */
 function encodingTable(codes: Map<number, string>, gid: Map<string, number>, sid: (name: string) => number): number[] {
   const firstCodes: number[] = [];
   const supplements: number[][] = [];
   const seen = new Set<string>();
+  const named = new Map<number, string>();
   for (const [code, name] of [...codes].sort(([a], [b]) => a - b)) {
     const g = gid.get(name);
     if (g === undefined || g === 0) continue;
+    named.set(code, name);
     if (!seen.has(name)) {
       seen.add(name);
       if (g !== firstCodes.length + 1) throw new Error('CFF encoding out of order');
       firstCodes.push(code);
     } else {
+      supplements.push([code, ...card16(sid(name))]);
+    }
+  }
+  const unencoded = gid.size - 1 > firstCodes.length;
+  for (let code = 0; code < 256; code++) {
+    const name = named.get(code);
+    const standard = STANDARD_ENCODING[code];
+    if (name === undefined) {
+      if ((code === 0 && unencoded) || (standard && gid.has(standard))) supplements.push([code, 0, 0]);
+    } else if (code === 0 && unencoded) {
       supplements.push([code, ...card16(sid(name))]);
     }
   }

@@ -3,7 +3,7 @@
 // glyphs are encrypted, so deflate cannot shrink them; a CFF program is plain
 // and compact. A font this converter is not sure of stays as it is.
 import pako from 'pako';
-import { PDFArray, PDFDict, PDFName, PDFNumber, PDFRawStream, PDFRef, decodePDFRawStream, type PDFContext, type PDFObject } from 'pdf-lib';
+import { PDFArray, PDFDict, PDFName, PDFNumber, PDFRawStream, PDFRef, PDFStream, decodePDFRawStream, type PDFContext, type PDFObject } from 'pdf-lib';
 import { concatBytes } from '../bytes';
 import { inflateInPieces } from '../zlibStates';
 import { writeCff } from './cff';
@@ -55,8 +55,7 @@ export function convertType1Fonts(context: PDFContext): Set<PDFRef> {
     const descriptor = dict instanceof PDFDict ? context.lookup(dict.get(N.FontDescriptor)) : undefined;
     return descriptor instanceof PDFDict ? descriptor : undefined;
   };
-  for (const [, object] of context.enumerateIndirectObjects()) {
-    if (!(object instanceof PDFDict)) continue;
+  for (const object of everyDictionary(context)) {
     hold(object);
     if (object.get(N.Type) !== N.Font) continue;
     const fonts: [PDFDict | undefined, boolean][] = [[descriptorOf(object), object.get(N.Subtype) === N.Type1]];
@@ -98,6 +97,28 @@ export function convertType1Fonts(context: PDFContext): Set<PDFRef> {
     converted.add(ref);
   }
   return converted;
+}
+
+/**
+ * Every dictionary of the document: the objects', their streams', and those
+ * written directly inside them (a font or a descriptor need not be an object
+ * of its own).
+ */
+function* everyDictionary(context: PDFContext): Generator<PDFDict> {
+  const pending: PDFObject[] = [];
+  for (const [, object] of context.enumerateIndirectObjects()) {
+    pending.push(object);
+    while (pending.length > 0) {
+      const next = pending.pop()!;
+      const dict = next instanceof PDFDict ? next : next instanceof PDFStream ? next.dict : undefined;
+      if (dict) {
+        yield dict;
+        for (const [, value] of dict.entries()) if (value instanceof PDFDict || value instanceof PDFArray) pending.push(value);
+      } else if (next instanceof PDFArray) {
+        for (const value of next.asArray()) if (value instanceof PDFDict || value instanceof PDFArray) pending.push(value);
+      }
+    }
+  }
 }
 
 function cffFrom(stream: PDFRawStream, context: PDFContext): Uint8Array | null {

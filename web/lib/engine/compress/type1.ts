@@ -4,12 +4,16 @@
 // The outlines are carried over point for point: every line and curve keeps
 // its coordinates, flex stays flex (the Type 2 operator, with the same flex
 // height), subroutines are expanded in place, and the stem hints are kept
-// (hint replacement becomes hint masks). Anything this reader does not know for certain (multiple
+// (hint replacement becomes hint masks). Anything this reader does not know
+// for certain, or that readers draw differently in the two forms (multiple
 // master fonts, stroked fonts, unknown operators or other-subroutines, a
-// setcurrentpoint that would move the pen) makes it give up on the font,
-// which then stays as it is.
-import { pushShortInteger } from './cff';
-import { STANDARD_ENCODING } from './cffStrings';
+// setcurrentpoint that would move the pen, drawing before the first move, a
+// FontMatrix that skews or offsets), makes it give up on the font, which then
+// stays as it is.
+import { Type1Unsupported } from './type1Charstrings';
+import { convertCharstring } from './type2';
+
+export { Type1Unsupported };
 
 /** What the CFF writer needs of a Type 1 font. */
 export interface Type1Font {
@@ -29,8 +33,6 @@ export interface Type1Font {
   glyphs: Map<string, Uint8Array>;
 }
 
-/** Why a font is left as it is. */
-export class Type1Unsupported extends Error {}
 
 const EEXEC_KEY = 55665;
 const CHARSTRING_KEY = 4330;
@@ -56,6 +58,9 @@ export function readType1Font(data: Uint8Array, length1?: number, length2?: numb
   if (matrix && matrix.length !== 6) throw new Type1Unsupported('bad FontMatrix');
   const usualMatrix = [0.001, 0, 0, 0.001, 0, 0];
   const fontMatrix = matrix && matrix.some((v, i) => v !== usualMatrix[i]) ? matrix : undefined;
+  // Readers place the glyphs of a CFF font whose matrix skews or offsets them
+  // differently from the Type 1 font's; only scales are carried over.
+  if (fontMatrix && [1, 2, 4, 5].some((i) => fontMatrix[i] !== 0)) throw new Type1Unsupported('skewed or offset FontMatrix');
 
   const plain = decrypt(encrypted, EEXEC_KEY, 4);
   const text = latin1(plain);
@@ -161,10 +166,49 @@ function numberArray(text: string, key: string): number[] | undefined {
 function readInfoStrings(clear: string): Map<string, string> {
   const info = new Map<string, string>();
   for (const key of ['Notice', 'Copyright', 'FullName', 'FamilyName', 'Weight']) {
-    const m = new RegExp(String.raw`/${key}\s*\(((?:[^()\\]|\\.)*)\)`).exec(clear);
-    if (m) info.set(key, m[1].replace(/\\([()\\])/g, '$1'));
+    const m = new RegExp(String.raw`/${key}\s*\(`).exec(clear);
+    const text = m ? readPostScriptString(clear, m.index + m[0].length) : null;
+    if (text !== null) info.set(key, text);
   }
   return info;
+}
+
+const ESCAPES: Record<string, string> = { n: '\n', r: '\r', t: '\t', b: '\b', f: '\f' };
+
+/**
+ * The PostScript string whose text begins at `at`, just after its opening
+ * parenthesis: balanced parentheses stay in it, escapes (including octal
+ * ones and a backslash before an end of line) are resolved. Null when the
+ * string does not end.
+ */
+export function readPostScriptString(text: string, at: number): string | null {
+  let out = '';
+  let depth = 1;
+  for (let i = at; i < text.length; i++) {
+    const c = text[i];
+    if (c === '\\') {
+      const next = text[++i];
+      if (next === undefined) return null;
+      if (next >= '0' && next <= '7') {
+        let digits = next;
+        while (digits.length < 3 && text[i + 1] >= '0' && text[i + 1] <= '7') digits += text[++i];
+        out += String.fromCharCode(parseInt(digits, 8) & 255);
+      } else if (next === '\r') {
+        if (text[i + 1] === '\n') i += 1;
+      } else if (next !== '\n') {
+        out += ESCAPES[next] ?? next;
+      }
+    } else if (c === '(') {
+      depth += 1;
+      out += c;
+    } else if (c === ')') {
+      if (--depth === 0) return out;
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  return null;
 }
 
 function readInfoNumbers(clear: string): Map<string, number> {
@@ -261,454 +305,4 @@ function readCharStrings(plain: Uint8Array, text: string): Map<string, Uint8Arra
   // A dictionary that does not end where its glyphs end was cut short or misread.
   if (glyphs.size === 0 || !/\s*end\b/y.test(text.slice(at, at + 64))) throw new Type1Unsupported('CharStrings not read to the end');
   return glyphs;
-}
-
-// ---------------------------------------------------------------- charstrings
-
-interface Stem {
-  pos: number;
-  width: number;
-}
-
-type Segment =
-  | { kind: 'move'; dx: number; dy: number }
-  | { kind: 'line'; dx: number; dy: number }
-  | { kind: 'curve'; d: number[] }
-  | { kind: 'flex'; d: number[]; height: number }
-  | { kind: 'mask'; stems: Set<string> };
-
-const MAX_SUBR_DEPTH = 10;
-
-/** The outline of one glyph read from its Type 1 charstring. */
-class Type1Outline {
-  stack: number[] = [];
-  ps: number[] = [];
-  x = 0;
-  y = 0;
-  sbx = 0;
-  sby = 0;
-  width = 0;
-  /** Where the Type 2 pen is; it starts at the origin, the Type 1 pen at the side bearing. */
-  ex = 0;
-  ey = 0;
-  moved = false;
-  segments: Segment[] = [];
-  hStems = new Map<string, Stem>();
-  vStems = new Map<string, Stem>();
-  current = new Set<string>();
-  lastMask: Set<string> | null = null;
-  /** Stems were declared or replaced since the last mask. */
-  hintsChanged = true;
-  flexing = false;
-  flexStart: [number, number] = [0, 0];
-  flexPoints: [number, number][] = [];
-  seac: number[] | null = null;
-  ended = false;
-
-  constructor(private readonly subrs: Uint8Array[]) {}
-
-  run(code: Uint8Array, depth = 0): void {
-    if (depth > MAX_SUBR_DEPTH) throw new Type1Unsupported('subroutines nested too deep');
-    const s = this.stack;
-    for (let i = 0; i < code.length && !this.ended; ) {
-      const v = code[i++];
-      if (v >= 32) {
-        if (v <= 246) s.push(v - 139);
-        else if (v <= 250) s.push((v - 247) * 256 + code[i++] + 108);
-        else if (v <= 254) s.push(-(v - 251) * 256 - code[i++] - 108);
-        else {
-          s.push(((code[i] << 24) | (code[i + 1] << 16) | (code[i + 2] << 8) | code[i + 3]) >> 0);
-          i += 4;
-        }
-        if (i > code.length) throw new Type1Unsupported('number runs past the end');
-        continue;
-      }
-      const op = v === 12 ? 1200 + code[i++] : v;
-      if (op === 11) return; // return
-      this.operator(op, depth);
-    }
-  }
-
-  private need(n: number): number[] {
-    if (this.stack.length < n) throw new Type1Unsupported('stack underflow');
-    const args = this.stack.splice(this.stack.length - n, n);
-    return args;
-  }
-
-  private operator(op: number, depth: number): void {
-    switch (op) {
-      case 13: {
-        // hsbw
-        const [sbx, wx] = this.need(2);
-        this.start(sbx, 0, wx);
-        break;
-      }
-      case 1207: {
-        // sbw
-        const [sbx, sby, wx, wy] = this.need(4);
-        if (wy !== 0) throw new Type1Unsupported('vertical advance');
-        this.start(sbx, sby, wx);
-        break;
-      }
-      case 1: {
-        const [y, dy] = this.need(2);
-        this.stem(this.hStems, 'h', this.sby + y, dy);
-        break;
-      }
-      case 3: {
-        const [x, dx] = this.need(2);
-        this.stem(this.vStems, 'v', this.sbx + x, dx);
-        break;
-      }
-      case 1202: {
-        // hstem3
-        const a = this.need(6);
-        for (let k = 0; k < 6; k += 2) this.stem(this.hStems, 'h', this.sby + a[k], a[k + 1]);
-        break;
-      }
-      case 1201: {
-        // vstem3
-        const a = this.need(6);
-        for (let k = 0; k < 6; k += 2) this.stem(this.vStems, 'v', this.sbx + a[k], a[k + 1]);
-        break;
-      }
-      case 21: {
-        const [dx, dy] = this.need(2);
-        this.moveBy(dx, dy);
-        break;
-      }
-      case 22:
-        this.moveBy(this.need(1)[0], 0);
-        break;
-      case 4:
-        this.moveBy(0, this.need(1)[0]);
-        break;
-      case 5: {
-        const [dx, dy] = this.need(2);
-        this.line(dx, dy);
-        break;
-      }
-      case 6:
-        this.line(this.need(1)[0], 0);
-        break;
-      case 7:
-        this.line(0, this.need(1)[0]);
-        break;
-      case 8:
-        this.curve(this.need(6));
-        break;
-      case 30: {
-        const [dy1, dx2, dy2, dx3] = this.need(4);
-        this.curve([0, dy1, dx2, dy2, dx3, 0]);
-        break;
-      }
-      case 31: {
-        const [dx1, dx2, dy2, dy3] = this.need(4);
-        this.curve([dx1, 0, dx2, dy2, 0, dy3]);
-        break;
-      }
-      case 9: // closepath: the Type 2 outline closes every contour itself
-        this.stack.length = 0;
-        break;
-      case 1200: // dotsection
-        this.stack.length = 0;
-        break;
-      case 10: {
-        const index = this.need(1)[0];
-        const subr = this.subrs[index];
-        if (!subr) throw new Type1Unsupported(`no subroutine ${index}`);
-        this.run(subr, depth + 1);
-        break;
-      }
-      case 1216:
-        this.otherSubr();
-        break;
-      case 1217: {
-        // pop
-        if (this.ps.length === 0) throw new Type1Unsupported('pop with nothing to pop');
-        this.stack.push(this.ps.pop()!);
-        break;
-      }
-      case 1233: {
-        // setcurrentpoint: only ever where the pen already is (after flex)
-        const [x, y] = this.need(2);
-        if (Math.abs(x - this.x) > 0.5 || Math.abs(y - this.y) > 0.5) throw new Type1Unsupported('setcurrentpoint moves the pen');
-        break;
-      }
-      case 1212: {
-        const [a, b] = this.need(2);
-        if (b === 0) throw new Type1Unsupported('division by zero');
-        this.stack.push(a / b);
-        break;
-      }
-      case 1206: {
-        // seac: the accent's left side bearing point sits at (adx, ady) from the base's
-        const [asb, adx, ady, bchar, achar] = this.need(5);
-        if (this.segments.some((s) => s.kind !== 'mask')) throw new Type1Unsupported('seac after outline');
-        this.seac = [adx + this.sbx - asb, ady, bchar, achar];
-        this.ended = true;
-        break;
-      }
-      case 14:
-        this.stack.length = 0;
-        this.ended = true;
-        break;
-      default:
-        throw new Type1Unsupported(`operator ${op}`);
-    }
-  }
-
-  private start(sbx: number, sby: number, width: number): void {
-    this.sbx = sbx;
-    this.sby = sby;
-    this.x = sbx;
-    this.y = sby;
-    this.width = width;
-    this.stack.length = 0;
-  }
-
-  private otherSubr(): void {
-    const [count, index] = this.need(2);
-    const args = this.need(count);
-    switch (index) {
-      case 0: {
-        // end of flex: the two curves through the six recorded points, with the
-        // same flex height (below it, a renderer may draw them as a line)
-        if (!this.flexing || this.flexPoints.length !== 7 || count !== 3) throw new Type1Unsupported('bad flex');
-        this.flexing = false;
-        const p = this.flexPoints;
-        const d: number[] = [];
-        let [px, py] = this.flexStart;
-        for (let k = 1; k <= 6; k++) {
-          d.push(p[k][0] - px, p[k][1] - py);
-          [px, py] = p[k];
-        }
-        this.x = this.flexStart[0];
-        this.y = this.flexStart[1];
-        this.beforeDrawing();
-        this.segments.push({ kind: 'flex', d, height: args[0] });
-        this.x = px;
-        this.y = py;
-        this.ex = px;
-        this.ey = py;
-        this.ps = [args[2], args[1]];
-        break;
-      }
-      case 1:
-        if (count !== 0) throw new Type1Unsupported('bad flex');
-        this.flexing = true;
-        this.flexStart = [this.x, this.y];
-        this.flexPoints = [];
-        break;
-      case 2:
-        if (!this.flexing || count !== 0) throw new Type1Unsupported('bad flex');
-        this.flexPoints.push([this.x, this.y]);
-        break;
-      case 3:
-        // hint replacement: the subroutine called next declares the new stems
-        if (count !== 1) throw new Type1Unsupported('bad hint replacement');
-        this.current = new Set();
-        this.hintsChanged = true;
-        this.ps = [args[0]];
-        break;
-      case 12:
-      case 13:
-        // counter control: hints only
-        this.ps = [];
-        break;
-      default:
-        throw new Type1Unsupported(`other-subroutine ${index}`);
-    }
-  }
-
-  private stem(stems: Map<string, Stem>, kind: 'h' | 'v', pos: number, width: number): void {
-    const key = `${kind}${pos}/${width}`;
-    if (!stems.has(key)) stems.set(key, { pos, width });
-    this.current.add(key);
-    this.hintsChanged = true;
-    this.stack.length = 0;
-  }
-
-  private markHints(): void {
-    if (!this.hintsChanged) return;
-    this.hintsChanged = false;
-    if (this.lastMask !== null && sameSet(this.lastMask, this.current)) return;
-    this.lastMask = new Set(this.current);
-    this.segments.push({ kind: 'mask', stems: this.lastMask });
-  }
-
-  private moveBy(dx: number, dy: number): void {
-    this.stack.length = 0;
-    this.x += dx;
-    this.y += dy;
-    if (this.flexing) return;
-    this.markHints();
-    this.segments.push({ kind: 'move', dx: this.x - this.ex, dy: this.y - this.ey });
-    this.ex = this.x;
-    this.ey = this.y;
-    this.moved = true;
-  }
-
-  private beforeDrawing(): void {
-    if (this.flexing) throw new Type1Unsupported('drawing inside flex');
-    if (!this.moved) this.moveBy(0, 0);
-    this.markHints();
-  }
-
-  private line(dx: number, dy: number): void {
-    this.stack.length = 0;
-    this.beforeDrawing();
-    this.segments.push({ kind: 'line', dx, dy });
-    this.x += dx;
-    this.y += dy;
-    this.ex = this.x;
-    this.ey = this.y;
-  }
-
-  private curve(d: number[]): void {
-    this.stack.length = 0;
-    this.beforeDrawing();
-    this.segments.push({ kind: 'curve', d });
-    this.x += d[0] + d[2] + d[4];
-    this.y += d[1] + d[3] + d[5];
-    this.ex = this.x;
-    this.ey = this.y;
-  }
-
-  static read(code: Uint8Array, subrs: Uint8Array[]): Type1Outline {
-    const outline = new Type1Outline(subrs);
-    outline.run(code);
-    if (!outline.ended) throw new Type1Unsupported('no endchar');
-    return outline;
-  }
-}
-
-function sameSet(a: Set<string>, b: Set<string>): boolean {
-  if (a.size !== b.size) return false;
-  for (const k of a) if (!b.has(k)) return false;
-  return true;
-}
-
-/**
- * One glyph's Type 1 charstring (decrypted) as a Type 2 charstring. An accented
- * glyph made of two others (seac) needs both by their standard names.
- */
-export function convertCharstring(code: Uint8Array, subrs: Uint8Array[], glyphs: Map<string, unknown>): Uint8Array {
-  const outline = Type1Outline.read(code, subrs);
-  if (outline.seac) {
-    for (const code of outline.seac.slice(2)) {
-      const name = STANDARD_ENCODING[code];
-      if (!name || !glyphs.has(name)) throw new Type1Unsupported('accented glyph without its parts');
-    }
-  }
-  return writeType2(outline);
-}
-
-/** Type 2 holds at most 48 arguments and 96 stems. */
-const MAX_ARGS = 48;
-const MAX_STEMS = 96;
-
-function writeType2(o: Type1Outline): Uint8Array {
-  const out: number[] = [];
-  let width: number | null = o.width !== 0 ? o.width : null;
-  const op = (args: number[], ...code: number[]) => {
-    if (width !== null) {
-      pushNumber(out, width);
-      width = null;
-    }
-    for (let i = 0; i < args.length; i++) pushNumber(out, args[i]);
-    for (let i = 0; i < code.length; i++) out.push(code[i]);
-  };
-
-  const byPlace = (a: Stem, b: Stem) => a.pos - b.pos || a.width - b.width;
-  const h = [...o.hStems.entries()].sort(([, a], [, b]) => byPlace(a, b));
-  const v = [...o.vStems.entries()].sort(([, a], [, b]) => byPlace(a, b));
-  if (h.length + v.length > MAX_STEMS) throw new Type1Unsupported('too many stems');
-  const masks = o.segments.filter((s) => s.kind === 'mask');
-  const useMasks = masks.length > 1;
-  const order = new Map<string, number>([...h, ...v].map(([key], i) => [key, i]));
-  const declare = (stems: [string, Stem][], plain: number, masked: number) => {
-    let edge = 0;
-    let args: number[] = [];
-    for (const [, stem] of stems) {
-      args.push(stem.pos - edge, stem.width);
-      edge = stem.pos + stem.width;
-      if (args.length >= MAX_ARGS - 2) {
-        op(args, useMasks ? masked : plain);
-        args = [];
-      }
-    }
-    if (args.length > 0) op(args, useMasks ? masked : plain);
-  };
-  declare(h, 1, 18);
-  declare(v, 3, 23);
-
-  let lines: number[] = [];
-  let curves: number[] = [];
-  const flush = () => {
-    if (lines.length > 0) op(lines, 5);
-    if (curves.length > 0) op(curves, 8);
-    lines = [];
-    curves = [];
-  };
-  for (const s of o.segments) {
-    if (s.kind !== 'line') {
-      if (lines.length > 0) flush();
-    }
-    if (s.kind !== 'curve') {
-      if (curves.length > 0) flush();
-    }
-    switch (s.kind) {
-      case 'mask': {
-        if (!useMasks) break;
-        const bytes = new Array<number>(Math.ceil(order.size / 8)).fill(0);
-        for (const key of s.stems) {
-          const i = order.get(key)!;
-          bytes[i >> 3] |= 0x80 >> (i & 7);
-        }
-        op([], 19, ...bytes);
-        break;
-      }
-      case 'move':
-        if (s.dx === 0) op([s.dy], 4);
-        else if (s.dy === 0) op([s.dx], 22);
-        else op([s.dx, s.dy], 21);
-        break;
-      case 'line':
-        if (s.dy === 0 && lines.length === 0) op([s.dx], 6);
-        else if (s.dx === 0 && lines.length === 0) op([s.dy], 7);
-        else {
-          lines.push(s.dx, s.dy);
-          if (lines.length >= MAX_ARGS) flush();
-        }
-        break;
-      case 'flex':
-        op([...s.d, s.height], 12, 35);
-        break;
-      case 'curve': {
-        const [dx1, dy1, dx2, dy2, dx3, dy3] = s.d;
-        if (curves.length === 0 && dy1 === 0 && dx3 === 0) op([dx1, dx2, dy2, dy3], 31);
-        else if (curves.length === 0 && dx1 === 0 && dy3 === 0) op([dy1, dx2, dy2, dx3], 30);
-        else {
-          curves.push(...s.d);
-          if (curves.length >= MAX_ARGS) flush();
-        }
-        break;
-      }
-    }
-  }
-  flush();
-  op(o.seac ?? [], 14);
-  return Uint8Array.from(out);
-}
-
-/** A Type 2 charstring number: whole numbers in the shortest form, others as 16.16 fixed point. */
-function pushNumber(out: number[], value: number): void {
-  if (Number.isInteger(value)) {
-    if (!pushShortInteger(out, value)) throw new Type1Unsupported('coordinate out of range');
-    return;
-  }
-  const fixed = Math.round(value * 65536);
-  if (fixed < -0x80000000 || fixed > 0x7fffffff) throw new Type1Unsupported('coordinate out of range');
-  out.push(255, (fixed >>> 24) & 255, (fixed >>> 16) & 255, (fixed >>> 8) & 255, fixed & 255);
 }

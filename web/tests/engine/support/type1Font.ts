@@ -4,7 +4,7 @@
 // differs from the base's, and a glyph reached by two codes.
 import { writePdf, streamObject } from './handMadePdf';
 
-type Token = number | string;
+export type Token = number | string;
 
 const OPS: Record<string, number[]> = {
   hstem: [1],
@@ -66,15 +66,66 @@ export interface HandMadeType1 {
   length3: number;
 }
 
+export interface Type1Spec {
+  glyphs: [string, Token[]][];
+  subrs?: Token[][];
+  /** Code → glyph name, or the standard encoding. */
+  encoding: [number, string][] | 'standard';
+  fontMatrix?: number[];
+  /** FontInfo entries written as they are, e.g. `/Notice (a \\(b\\)) readonly def`. */
+  fontInfo?: string[];
+}
+
+/** The usual flex and hint replacement subroutines (0–4). */
+export const STANDARD_SUBRS: Token[][] = [
+  [3, 0, 'callothersubr', 'pop', 'pop', 'setcurrentpoint', 'return'],
+  [0, 1, 'callothersubr', 'return'],
+  [0, 2, 'callothersubr', 'return'],
+  ['return'],
+  [1, 3, 'callothersubr', 'pop', 'callsubr', 'return'],
+];
+
+/** A Type 1 font program (the three parts of a FontFile stream) from glyphs, subroutines and an encoding. */
+export function type1Program(spec: Type1Spec): HandMadeType1 {
+  const { glyphs, subrs = STANDARD_SUBRS, encoding, fontMatrix = [0.001, 0, 0, 0.001, 0, 0] } = spec;
+  const info = spec.fontInfo ?? ['/FullName (Hand Made) readonly def'];
+  const encodingText =
+    encoding === 'standard'
+      ? '/Encoding StandardEncoding def\n'
+      : '/Encoding 256 array\n0 1 255 {1 index exch /.notdef put} for\n' + encoding.map(([code, name]) => `dup ${code} /${name} put\n`).join('') + 'readonly def\n';
+  const clear =
+    '%!PS-AdobeFont-1.0: HandMade 001\n' +
+    `11 dict begin\n/FontInfo ${info.length + 2} dict dup begin\n${info.join('\n')}\n/ItalicAngle 0 def\n/isFixedPitch false def\nend readonly def\n` +
+    `/FontName /HandMade def\n/PaintType 0 def\n/FontType 1 def\n/FontMatrix [${fontMatrix.join(' ')}] readonly def\n` +
+    encodingText +
+    '/FontBBox {0 -100 1000 900} readonly def\ncurrentdict end\ncurrentfile eexec\n';
+
+  const priv: number[] = latin1(
+    'dup /Private 9 dict dup begin\n/RD{string currentfile exch readstring pop}executeonly def\n/ND{noaccess def}executeonly def\n' +
+      '/NP{noaccess put}executeonly def\n/BlueValues [-20 0 700 720] def\n/StdHW [60] def\n/StdVW [80] def\n/BlueScale 0.039625 def\n/lenIV 4 def\n' +
+      `/Subrs ${subrs.length} array\n`,
+  );
+  subrs.forEach((tokens, i) => {
+    const data = encrypt(charstring(tokens), 4330);
+    priv.push(...latin1(`dup ${i} ${data.length} RD `), ...data, ...latin1(' NP\n'));
+  });
+  priv.push(...latin1(`ND\n2 index /CharStrings ${glyphs.length} dict dup begin\n`));
+  for (const [name, tokens] of glyphs) {
+    const data = encrypt(charstring(tokens), 4330);
+    priv.push(...latin1(`/${name} ${data.length} RD `), ...data, ...latin1(' ND\n'));
+  }
+  priv.push(...latin1('end\nend\nreadonly put\nnoaccess put\ndup /FontName get exch definefont pop\nmark currentfile closefile\n'));
+
+  const encrypted = encrypt(priv, 55665);
+  const trailer = latin1(`${'0'.repeat(64)}\n`.repeat(8) + 'cleartomark\n');
+  const program = Uint8Array.from([...latin1(clear), ...encrypted, ...trailer]);
+  return { program, length1: clear.length, length2: encrypted.length, length3: trailer.length };
+}
+
 /** Glyphs of the test font; `extraGlyph` adds one more (used to plant a construction the converter must refuse). */
 export function handMadeType1(extraGlyph?: Token[]): HandMadeType1 {
   const subrs: Token[][] = [
-    // the usual flex and hint replacement subroutines
-    [3, 0, 'callothersubr', 'pop', 'pop', 'setcurrentpoint', 'return'],
-    [0, 1, 'callothersubr', 'return'],
-    [0, 2, 'callothersubr', 'return'],
-    ['return'],
-    [3, 1, 3, 'callothersubr', 'pop', 'callsubr', 'return'],
+    ...STANDARD_SUBRS,
     // hint sets
     [0, 100, 'hstem', 0, 80, 'vstem', 'return'],
     [200, 60, 'hstem', 500, 80, 'vstem', 'return'],
@@ -127,35 +178,8 @@ export function handMadeType1(extraGlyph?: Token[]): HandMadeType1 {
     ['Aring', [50, 700, 'hsbw', 100, 250, 20, 65, 202, 'seac']],
   ];
   if (extraGlyph) glyphs.push(['D', extraGlyph]);
-
-  const clear =
-    '%!PS-AdobeFont-1.0: HandMade 001\n' +
-    '11 dict begin\n/FontInfo 3 dict dup begin\n/FullName (Hand Made) readonly def\n/ItalicAngle 0 def\n/isFixedPitch false def\nend readonly def\n' +
-    '/FontName /HandMade def\n/PaintType 0 def\n/FontType 1 def\n/FontMatrix [0.001 0 0 0.001 0 0] readonly def\n' +
-    '/Encoding 256 array\n0 1 255 {1 index exch /.notdef put} for\n' +
-    'dup 65 /A put\ndup 66 /B put\ndup 67 /C put\ndup 68 /D put\ndup 97 /A put\ndup 197 /Aring put\ndup 202 /ring put\nreadonly def\n' +
-    '/FontBBox {0 -100 1000 900} readonly def\ncurrentdict end\ncurrentfile eexec\n';
-
-  const priv: number[] = latin1(
-    'dup /Private 9 dict dup begin\n/RD{string currentfile exch readstring pop}executeonly def\n/ND{noaccess def}executeonly def\n' +
-      '/NP{noaccess put}executeonly def\n/BlueValues [-20 0 700 720] def\n/StdHW [60] def\n/StdVW [80] def\n/BlueScale 0.039625 def\n/lenIV 4 def\n' +
-      `/Subrs ${subrs.length} array\n`,
-  );
-  subrs.forEach((tokens, i) => {
-    const data = encrypt(charstring(tokens), 4330);
-    priv.push(...latin1(`dup ${i} ${data.length} RD `), ...data, ...latin1(' NP\n'));
-  });
-  priv.push(...latin1(`ND\n2 index /CharStrings ${glyphs.length} dict dup begin\n`));
-  for (const [name, tokens] of glyphs) {
-    const data = encrypt(charstring(tokens), 4330);
-    priv.push(...latin1(`/${name} ${data.length} RD `), ...data, ...latin1(' ND\n'));
-  }
-  priv.push(...latin1('end\nend\nreadonly put\nnoaccess put\ndup /FontName get exch definefont pop\nmark currentfile closefile\n'));
-
-  const encrypted = encrypt(priv, 55665);
-  const trailer = latin1(`${'0'.repeat(64)}\n`.repeat(8) + 'cleartomark\n');
-  const program = Uint8Array.from([...latin1(clear), ...encrypted, ...trailer]);
-  return { program, length1: clear.length, length2: encrypted.length, length3: trailer.length };
+  const encoding: [number, string][] = [[65, 'A'], [66, 'B'], [67, 'C'], [68, 'D'], [97, 'A'], [197, 'Aring'], [202, 'ring']];
+  return type1Program({ glyphs, subrs, encoding });
 }
 
 /**
@@ -182,5 +206,44 @@ export function handMadeType1Pdf(font: HandMadeType1 = handMadeType1(), { second
     '<< /Type /FontDescriptor /FontName /HandMade /Flags 4 /FontBBox [0 -100 1000 900] /ItalicAngle 0 /Ascent 900 /Descent -100 /CapHeight 700 /StemV 80 /FontFile 7 0 R >>',
     streamObject(`/Length ${font.program.length} /Length1 ${font.length1} /Length2 ${font.length2} /Length3 ${font.length3}`, font.program),
     ...extra,
+  ]);
+}
+
+export interface CodesPdfOptions {
+  /**
+   * 'indirect': one font, its descriptor an object of its own. 'shared': a
+   * second font, written directly in the page's resources with its descriptor
+   * inside it, uses the same program.
+   */
+  descriptors?: 'indirect' | 'shared';
+  /** The font dictionary's /Encoding, written as it is. */
+  encoding?: string;
+}
+
+/**
+ * One page that shows every code 0–255 in the font, 16 to a row, through the
+ * font's own encoding (no /Encoding in the font dictionary unless given).
+ */
+export function codesPdf(font: HandMadeType1, { descriptors = 'indirect', encoding }: CodesPdfOptions = {}): Uint8Array<ArrayBuffer> {
+  const rows: string[] = [];
+  for (let row = 0; row < 16; row++) {
+    const hex = Array.from({ length: 16 }, (_, i) => (row * 16 + i).toString(16).padStart(2, '0')).join('');
+    rows.push(`BT /F1 36 Tf 20 ${1000 - 60 * row} Td <${hex}> Tj ET`);
+    if (descriptors === 'shared') rows.push(`BT /F2 12 Tf 20 ${1040 - 60 * row} Td <${hex}> Tj ET`);
+  }
+  const content = rows.join('\n');
+  const widths = new Array(256).fill(1600).join(' ');
+  const fontDict = (descriptor: string) =>
+    `<< /Type /Font /Subtype /Type1 /BaseFont /HandMade /FirstChar 0 /LastChar 255 /Widths [${widths}]${encoding ? ` /Encoding ${encoding}` : ''} /FontDescriptor ${descriptor} >>`;
+  const descriptor = '<< /Type /FontDescriptor /FontName /HandMade /Flags 4 /FontBBox [0 -100 1000 900] /ItalicAngle 0 /Ascent 900 /Descent -100 /CapHeight 700 /StemV 80 /FontFile 7 0 R >>';
+  const fonts = descriptors === 'shared' ? `/F1 5 0 R /F2 ${fontDict(descriptor)}` : '/F1 5 0 R';
+  return writePdf([
+    '<< /Type /Catalog /Pages 2 0 R >>',
+    '<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
+    `<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1000 1080] /Contents 4 0 R /Resources << /Font << ${fonts} >> >> >>`,
+    streamObject(`/Length ${content.length}`, Uint8Array.from(latin1(content))),
+    fontDict('6 0 R'),
+    descriptor,
+    streamObject(`/Length ${font.program.length} /Length1 ${font.length1} /Length2 ${font.length2} /Length3 ${font.length3}`, font.program),
   ]);
 }
