@@ -158,15 +158,15 @@ TEST(PageGlue, KeepsTheKeyFromHooksThePageInstallsLater) {
     js.eval_json(kPageHooks);
     // One command over the scheme, one through the script-message fall-back.
     js.eval_json("window.__ORVANE_INTERNALS__.invoke('plugin:app|name', { a: 1 }); 0;");
+    // The page's own headers go along; one of a name the glue sets gives way.
+    js.eval_json("window.__ORVANE_INTERNALS__.invoke('plugin:app|name', {},"
+                 " { headers: { 'X-Extra': 'mine', 'ORVANE-INVOKE-KEY': 'forged', 'content-type': 'text/x' } }); 0;");
     js.eval_json("failFetch = true; window.__ORVANE_INTERNALS__.invoke('plugin:app|version', [1, 2]); 0;");
     js.eval_json("delete Object.prototype.toJSON; delete Object.prototype.signal; 0;");
     const Json fetched = Json::parse(js.eval_json("fetched"));
-    ASSERT_EQ(fetched.size(), 2u);
+    ASSERT_EQ(fetched.size(), 3u);
     EXPECT_EQ(fetched[0]["orvane-invoke-key"], builder.invoke_key);
-    // The page's own headers go along; one of a name the glue sets gives way.
-    js.eval_json("failFetch = false; window.__ORVANE_INTERNALS__.invoke('plugin:app|name', {},"
-                 " { headers: { 'X-Extra': 'mine', 'ORVANE-INVOKE-KEY': 'forged', 'content-type': 'text/x' } }); 0;");
-    const Json with_own = Json::parse(js.eval_json("fetched[2]"));
+    const Json& with_own = fetched[1];
     EXPECT_EQ(with_own["x-extra"], "mine");
     EXPECT_EQ(with_own["orvane-invoke-key"], builder.invoke_key);
     EXPECT_EQ(with_own["content-type"], "application/json");
@@ -204,7 +204,7 @@ TEST(PageGlue, RelayPutsTheKeyInPlaceOfTheNull) {
         std::string relayed;
     };
     const Case cases[] = {
-        {R"({"cmd":"a","__invokeKey":null})", R"({"cmd":"a","__invokeKey":")" + key + ""}"},
+        {R"({"cmd":"a","__invokeKey":null})", R"({"cmd":"a","__invokeKey":")" + key + R"("})"},
         // A key the page wrote itself stays as it is, right or wrong; so does any other text.
         {R"({"cmd":"a","__invokeKey":"guess"})", R"({"cmd":"a","__invokeKey":"guess"})"},
         {R"({"cmd":"a","__invokeKey":null} )", R"({"cmd":"a","__invokeKey":null} )"},

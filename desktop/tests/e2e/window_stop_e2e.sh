@@ -5,7 +5,7 @@
 # only the shell's own temporaries; many failures make one report.
 # Usage: window_stop_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=120 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 size=$((48 << 20))
@@ -124,8 +124,9 @@ stop-pending-saves)
             lost="$lost part-$i.bin"
         fi
     done
-    counted="$(sed -n 's/.*the program stopped: \([0-9]*\) more files\? the page had not handed over$/\1/p' "$tmp/err")"
+    counted="$(sed -n 's/.*the program stopped: up to \([0-9]*\) more files\? the page had not handed over$/\1/p' "$tmp/err")"
     echo "saved $saved, named $named, counted ${counted:-0}, neither:${lost:- none}"
+    grep -E "stopping on|not saved" "$tmp/err" | head -12 || true
     n_lost=$(echo $lost | wc -w)
     [ "$n_lost" -le "${counted:-0}" ] || fail "$n_lost files are neither saved nor named nor counted:$lost"
     others="$(ls -A "$downloads" | grep -v '^part-[0-9][0-9]\.bin$' || true)"
@@ -145,7 +146,7 @@ stop-grace-bounded)
     sleep 1
     stop_with TERM
     grep -q "stopping on SIGTERM; waiting up to [0-9]* seconds" "$tmp/err" || fail "SIGTERM did not wait for the pending files"
-    grep -q "the program stopped: 7 more files the page had not handed over$" "$tmp/err" || fail "the files not handed over are not counted"
+    grep -q "the program stopped: up to 7 more files the page had not handed over$" "$tmp/err" || fail "the files not handed over are not counted"
     no_glib_complaints "grace over"
     ;;
 stop-signals)

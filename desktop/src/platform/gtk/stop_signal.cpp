@@ -104,7 +104,8 @@ void SignalStop::finish() {
     for (const std::string& name : unsaved)
         std::fprintf(stderr, "orvane-pdf: not saved, the program stopped: \"%s\"\n", one_line(name).c_str());
     if (not_handed_over > 0)
-        std::fprintf(stderr, "orvane-pdf: not saved, the program stopped: %lld more %s the page had not handed over\n",
+        // The page's count is as of its last report: files saved since may still be in it.
+        std::fprintf(stderr, "orvane-pdf: not saved, the program stopped: up to %lld more %s the page had not handed over\n",
                      static_cast<long long>(not_handed_over), not_handed_over == 1 ? "file" : "files");
     std::fflush(stderr);
     end_();
