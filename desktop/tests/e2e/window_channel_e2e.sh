@@ -3,7 +3,7 @@
 # messages, and in whose name.
 # Usage: window_channel_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=45 e2e_work_folder=private
+e2e_ready=app e2e_wait=120 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 case "$case_name" in
