@@ -168,6 +168,8 @@ stop-signals)
         [ "$status" -eq "$expected" ] || fail "SIG$signal: exit status $status, expected $expected"
         grep -q "stopping on SIG$signal" "$tmp/err" || fail "SIG$signal was not handled"
         nothing_partial
+        [ -e "$downloads/big.bin" ] || grep -qF 'not saved, the program stopped: "big.bin"' "$tmp/err" ||
+            fail "SIG$signal: big.bin is neither saved nor named"
     done
     ;;
 killed-then-restarted)
