@@ -33,7 +33,8 @@ check-sanitizers: build
 
 # The real shell built with AddressSanitizer and UBSan, closed 20 times while hundreds
 # of asset requests are in flight, then after a download and after page commands and
-# script messages; every run must end with status 0 and no report.
+# script messages (every run must end with status 0 and no report), then stopped by
+# SIGTERM with downloads under way (status 143, no report).
 # Needs a plain build (its asset packer and the web export) first.
 sanitizer-runs:
 	cmake -S desktop -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=address \
@@ -42,6 +43,7 @@ sanitizer-runs:
 	bash desktop/tests/e2e/lifecycle_e2e.sh close-under-load $(ASAN_BUILD_DIR) 20
 	bash desktop/tests/e2e/lifecycle_e2e.sh download-then-close $(ASAN_BUILD_DIR)
 	bash desktop/tests/e2e/lifecycle_e2e.sh messages-then-close $(ASAN_BUILD_DIR)
+	bash desktop/tests/e2e/lifecycle_e2e.sh sigterm-with-downloads $(ASAN_BUILD_DIR)
 
 # Benchmarks are not tests: never part of `make test`. BENCH_README=1 writes the table into README.md.
 bench: build

@@ -146,18 +146,31 @@ TEST_F(DownloadFileTest, StaleTemporariesOfEarlierRunsAreRemoved) {
     auto live = DownloadFile::open(dir_, error, /*unnamed_allowed=*/false);
     ASSERT_TRUE(live) << error;
     const std::string live_name = live->temp_path().filename().string();
-    const std::vector<std::string> stale = {".orvane-download-a1B2c3", ".orvane-download-a1B2c3.wkdownload",
-                                            ".orvane-download-zz9zz9.wkdownload"};
-    const std::vector<std::string> kept = {live_name + ".wkdownload", ".orvane-download-longer1", ".orvane-download-",
-                                           "report.pdf", ".orvane-download-a1B2c3.part"};
+    const std::vector<std::string> stale = {".orvane-download-0123456789abcdef",
+                                            ".orvane-download-0123456789abcdef.wkdownload",
+                                            ".orvane-download-fedcba9876543210.wkdownload"};
+    // A user's own files and the page's saved files of a like shape stay: only the
+    // exact form of the shell's temporaries is taken.
+    const std::vector<std::string> kept = {live_name + ".wkdownload",
+                                           ".orvane-download-Notes1",
+                                           ".orvane-download-a1B2c3",
+                                           ".orvane-download-a1B2c3.wkdownload",
+                                           ".orvane-download-0123456789ABCDEF",
+                                           ".orvane-download-0123456789abcde",
+                                           ".orvane-download-0123456789abcdef0",
+                                           ".orvane-download-0123456789abcdeg",
+                                           ".orvane-download-",
+                                           "report.pdf",
+                                           ".orvane-download-0123456789abcdef.part",
+                                           "_orvane-download-0123456789abcdef"};
     for (const auto& name : stale) std::ofstream(dir_ / name) << "left behind";
     for (const auto& name : kept) std::ofstream(dir_ / name) << "someone's";
-    fs::create_directory(dir_ / ".orvane-download-dir123");
+    fs::create_directory(dir_ / ".orvane-download-00000000000000d1");
 
     EXPECT_EQ(DownloadFile::remove_stale_temporaries(dir_), stale.size());
     std::vector<std::string> expected = kept;
     expected.push_back(live_name);
-    expected.push_back(".orvane-download-dir123");
+    expected.push_back(".orvane-download-00000000000000d1");
     std::vector<std::string> left = entries();
     std::sort(left.begin(), left.end());
     std::sort(expected.begin(), expected.end());

@@ -34,6 +34,14 @@ TEST(DownloadNames, SuggestedNameIsMadeSafe) {
         {"caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9.pdf", "caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9.pdf"},
         {".hidden", ".hidden"},
         {"  spaced  .pdf", "  spaced  .pdf"},
+        // Names of the shell's own temporaries are never given to a page's file.
+        {".orvane-download-0123456789abcdef", "_orvane-download-0123456789abcdef"},
+        {".orvane-download-0123456789abcdef.wkdownload", "_orvane-download-0123456789abcdef.wkdownload"},
+        {"dir/.orvane-download-AAAAAA", "_orvane-download-AAAAAA"},
+        {".orvane-download-", "_orvane-download-"},
+        {"\xe2\x80\x8b.orvane-download-x", "_orvane-download-x"},
+        {".orvane-downloads.pdf", ".orvane-downloads.pdf"},
+        {"..orvane-download-x", "..orvane-download-x"},
     };
     for (const auto& [suggested, safe] : cases) {
         EXPECT_EQ(safe_download_name(suggested), safe) << suggested;

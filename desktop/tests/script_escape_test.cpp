@@ -4,6 +4,7 @@
 
 #include "shell/app/app_builder.h"
 #include "shell/channel/channel.h"
+#include "shell/channel/glue_script.h"
 
 namespace orvane {
 namespace {
@@ -112,12 +113,21 @@ constexpr const char* kFakeWindow = R"JS(
   var document = { addEventListener: function () {} };
   var crypto = { getRandomValues: function (a) { a[0] = Math.floor(Math.random() * 4294967295); return a; } };
   var console = { warn: function () {}, error: function () {} };
-  function Headers(init) { this.map = {}; if (init) for (var k in init) this.map[k.toLowerCase()] = init[k]; }
+  function Headers(init) {
+    this.map = {};
+    if (init) for (var k in init) this.map[k.toLowerCase()] = init[k];
+  }
   Headers.prototype.set = function (k, v) { this.map[k.toLowerCase()] = String(v); };
   Headers.prototype.get = function (k) { return this.map[k.toLowerCase()] || null; };
+  Headers.prototype[Symbol.iterator] = function () { return Object.entries(this.map)[Symbol.iterator](); };
   var fetched = [], posted = [], failFetch = false;
+  // As fetch converts its headers: anything iterable is iterated (a Headers object
+  // with the page's iterator); a plain record is read by its own properties.
   function fetch(url, init) {
-    fetched.push(init.headers.map);
+    var h = init.headers, seen = {};
+    if (h && typeof h[Symbol.iterator] === 'function') for (var e of h) seen[e[0].toLowerCase()] = e[1];
+    else for (var k of Reflect.ownKeys(h)) seen[k.toLowerCase()] = h[k];
+    fetched.push(seen);
     return failFetch ? Promise.reject(new TypeError('no scheme')) : new Promise(function () {});
   }
   function postMessage(data) { posted.push(data); }
@@ -130,6 +140,8 @@ constexpr const char* kPageHooks = R"JS(
   var note = function (where, value) { try { leaked.push(where + ' ' + realStringify(value)); } catch (e) {} };
   window.fetch = function (url, init) { note('fetch', [url, init && init.headers && init.headers.map]); };
   Headers.prototype.set = function (k, v) { note('set', [k, v]); this.map[k.toLowerCase()] = String(v); };
+  var iterate = Headers.prototype[Symbol.iterator];
+  Headers.prototype[Symbol.iterator] = function () { note('iterator', this.map); return iterate.call(this); };
   JSON.stringify = function (v) { note('stringify', v); return realStringify.apply(JSON, arguments); };
   window.postMessage = function (data) { note('postMessage', data); };
   Object.defineProperty(Object.prototype, 'toJSON', { configurable: true,
@@ -146,19 +158,66 @@ TEST(PageGlue, KeepsTheKeyFromHooksThePageInstallsLater) {
     js.eval_json(kPageHooks);
     // One command over the scheme, one through the script-message fall-back.
     js.eval_json("window.__ORVANE_INTERNALS__.invoke('plugin:app|name', { a: 1 }); 0;");
+    // The page's own headers go along; one of a name the glue sets gives way.
+    js.eval_json("window.__ORVANE_INTERNALS__.invoke('plugin:app|name', {},"
+                 " { headers: { 'X-Extra': 'mine', 'ORVANE-INVOKE-KEY': 'forged', 'content-type': 'text/x' } }); 0;");
     js.eval_json("failFetch = true; window.__ORVANE_INTERNALS__.invoke('plugin:app|version', [1, 2]); 0;");
     js.eval_json("delete Object.prototype.toJSON; delete Object.prototype.signal; 0;");
     const Json fetched = Json::parse(js.eval_json("fetched"));
-    ASSERT_EQ(fetched.size(), 2u);
+    ASSERT_EQ(fetched.size(), 3u);
     EXPECT_EQ(fetched[0]["orvane-invoke-key"], builder.invoke_key);
+    const Json& with_own = fetched[1];
+    EXPECT_EQ(with_own["x-extra"], "mine");
+    EXPECT_EQ(with_own["orvane-invoke-key"], builder.invoke_key);
+    EXPECT_EQ(with_own["content-type"], "application/json");
+
+    // Whatever the page posts to itself, any listener of its messages sees: never the key.
     const Json posted = Json::parse(js.eval_json("posted"));
     ASSERT_EQ(posted.size(), 1u);
-    const Json message = Json::parse(posted[0][std::string(kRelayMember)].get<std::string>());
+    const std::string text = posted[0][std::string(kRelayMember)].get<std::string>();
+    EXPECT_EQ(text.find(builder.invoke_key), std::string::npos);
+    const Json message = Json::parse(text);
     EXPECT_EQ(message["cmd"], "plugin:app|version");
-    EXPECT_EQ(message[std::string(kInvokeKeyMember)], builder.invoke_key);
+    EXPECT_TRUE(message[std::string(kInvokeKeyMember)].is_null());
     const Json leaked = Json::parse(js.eval_json("leaked"));
+    EXPECT_FALSE(leaked.empty()) << "the hooks were never called: the test shows nothing";
     for (const Json& line : leaked)
         EXPECT_EQ(line.get<std::string>().find(builder.invoke_key), std::string::npos) << line;
+}
+
+// The relay of the private world puts the key into the glue's messages, and only there.
+TEST(PageGlue, RelayPutsTheKeyInPlaceOfTheNull) {
+    const std::string key = "0123456789abcdefghij";
+    Engine js;
+    js.eval_json(R"JS(
+      var window = this; window.top = window;
+      window.location = { href: 'orvane://localhost/en/' };
+      var relayed = [], listener = null;
+      window.webkit = { messageHandlers: { ipc: { postMessage: function (m) { relayed.push(m.message); } } } };
+      window.addEventListener = function (type, f) { listener = f; };
+      var console = { error: function () {} };
+      0;)JS");
+    js.eval_json(render_glue_world_relay_script("orvane://localhost", 1000, key));
+    const std::string member = std::string(kInvokeKeyMember);
+    struct Case {
+        std::string posted;
+        std::string relayed;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"a","__invokeKey":null})", R"({"cmd":"a","__invokeKey":")" + key + R"("})"},
+        // A key the page wrote itself stays as it is, right or wrong; so does any other text.
+        {R"({"cmd":"a","__invokeKey":"guess"})", R"({"cmd":"a","__invokeKey":"guess"})"},
+        {R"({"cmd":"a","__invokeKey":null} )", R"({"cmd":"a","__invokeKey":null} )"},
+        {R"({"cmd":"a"})", R"({"cmd":"a"})"},
+        {"not json", "not json"},
+    };
+    ASSERT_EQ(member, "__invokeKey");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.posted);
+        js.eval_json("relayed = []; listener({ source: window, data: { " + std::string(kRelayMember) +
+                     ": " + js_string_literal(c.posted) + " } }); 0;");
+        EXPECT_EQ(Json::parse(js.eval_json("relayed")), Json::array({c.relayed}));
+    }
 }
 
 TEST(PageGlue, OnlyTopLevelPagesOfTheApplicationGetIt) {

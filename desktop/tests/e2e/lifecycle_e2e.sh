@@ -14,6 +14,10 @@
 #   download-then-close <build dir>
 #       A page saves a file through a link download of an object URL; then the window
 #       is closed. Exit 0, the file saved, and in a sanitizer build no report.
+#   sigterm-with-downloads <build dir>
+#       SIGTERM while a page has many files to save and the web view writes a large
+#       download of its own: status 143 after the grace, no sanitizer report, no GLib
+#       critical or warning, nothing partial or hidden left in the download folder.
 #   messages-then-close <build dir>
 #       A page sends page commands over the ipc scheme and the window.ipc fall-back,
 #       and junk script messages; then the window is closed. Exit 0, no report.
@@ -130,6 +134,42 @@ case "$case_name" in
     wait_for 'grep -q "^driver \"clicked\"" "$tmp/out"'
     wait_for '[ "$(cat "$downloads/sanitized.pdf" 2>/dev/null)" = "saved under the sanitizers" ]'
     close_and_check_clean
+    ;;
+  sigterm-with-downloads)
+    use_download_dir "$downloads"
+    write_script "
+      const api = window.orvaneDownloads;
+      const total = 40;
+      let next = 0, done = 0;
+      api.pending(total);
+      const worker = async () => {
+        while (next < total) {
+          const i = next++;
+          try { await api.save(new Blob([new Uint8Array(512 << 10).fill(i)]), 'part-' + i + '.bin'); } catch (e) {}
+          api.pending(total - ++done);
+          if (done === 1) post('first saved');
+        }
+      };
+      for (let k = 0; k < 4; k++) worker();
+      const code = 'postMessage(URL.createObjectURL(new Blob([new Uint8Array(64 << 20)])))';
+      const maker = new Worker(URL.createObjectURL(new Blob([code])));
+      maker.onmessage = (event) => {
+        const a = document.createElement('a');
+        a.href = event.data;
+        a.download = 'big.bin';
+        a.click();
+      };"
+    start_app
+    wait_for 'grep -q "^driver \"first saved\"" "$tmp/out"'
+    kill -s TERM "$app_pid"
+    status=0
+    wait_for_exit 120 || status=$?
+    grep -q "AddressSanitizer\|UndefinedBehaviorSanitizer\|runtime error:" "$tmp/err" && fail "sanitizer report"
+    grep -E "CRITICAL|-WARNING|invalid (unclassed )?(pointer|cast)" "$tmp/err" && fail "GLib or GTK complained"
+    [ "$status" -eq 143 ] || fail "exit status $status, expected 143"
+    left="$(ls -A "$downloads" | grep -v '^part-[0-9]*\.bin$' | grep -vx 'big.bin' || true)"
+    [ -z "$left" ] || fail "left behind: $left"
+    ! [ -e "$downloads/big.bin" ] || [ "$(stat -c %s "$downloads/big.bin")" -eq $((64 << 20)) ] || fail "big.bin is partial"
     ;;
   messages-then-close)
     # The scheme answers first; then the page's fetch of the ipc scheme fails, so the

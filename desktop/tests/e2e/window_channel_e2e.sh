@@ -42,6 +42,41 @@ glue-world)
     [ "$(grep -c '^driver "frame handler undefined"' "$tmp/out")" -eq 2 ] || fail "a frame reaches the handler"
     ! grep -q '^driver "reply 777' "$tmp/out" || fail "a frame's command was answered"
     ;;
+key-hygiene)
+    # Two ways page script of the application's origin could read the invoke key: a
+    # hook on the Headers iterator while fetch reads the glue's request headers, and a
+    # same-origin frame that breaks Response.prototype.headers, so that the glue falls
+    # back to script messages, which the page posts to itself. Neither sees the key, and
+    # both commands are answered.
+    write_script "
+    (async () => {
+      const key = '__ORVANE_TEST_KEY__';
+      const internals = window.__ORVANE_INTERNALS__;
+      const leaks = new Set();
+      const look = (where, text) => { if (String(text).includes(key)) leaks.add(where); };
+      const iterate = Headers.prototype[Symbol.iterator];
+      Headers.prototype[Symbol.iterator] = function () {
+        for (const [name, value] of iterate.call(this)) look('headers iterator', name + ': ' + value);
+        return iterate.call(this);
+      };
+      window.addEventListener('message', (event) => look('message', JSON.stringify(event.data)));
+      const name = () => internals.invoke('plugin:app|name').then((v) => v, (e) => 'error ' + e);
+      const byScheme = await name();
+      const frame = document.createElement('iframe');
+      frame.srcdoc = '<script>Object.defineProperty(parent.Response.prototype, \"headers\",' +
+        ' { get() { throw new Error(\"broken\"); }, configurable: true });<' + '/script>';
+      await new Promise((resolve) => { frame.addEventListener('load', resolve, { once: true }); document.body.appendChild(frame); });
+      // The frame's change holds: the glue cannot read a reply's headers, so it falls back.
+      let broken = false;
+      try { new Response('').headers; } catch (error) { broken = true; }
+      const byMessage = await name();
+      post('names ' + byScheme + ' / ' + byMessage + (broken ? ' by message' : ' by scheme') +
+           ' leaks ' + ([...leaks].join(', ') || 'none'));
+    })();"
+    start_app
+    wait_for 'grep -q "^driver \"names" "$tmp/out"'
+    grep -qx 'driver "names Orvane PDF / Orvane PDF by message leaks none"' "$tmp/out" || fail "$(grep names "$tmp/out")"
+    ;;
 *)
     echo "unknown case $case_name" >&2
     exit 2

@@ -28,8 +28,22 @@ struct DownloadSetup {
 void attach_downloads(WebKitWebView* view, const DownloadSetup& setup);
 
 // Ends the web views' own downloads that are still running (the program is
-// stopping): each is cancelled and its hidden temporary removed.
-void abandon_view_downloads();
+// stopping): each is cancelled and its hidden temporary removed. Returns the names
+// of the files abandoned.
+std::vector<std::string> abandon_view_downloads();
+
+// How many of the web views' downloads are under way (a page's file handed over
+// is one of them too).
+int running_view_downloads();
+
+// What the page of `view` still had to save when the program stops: the files it
+// announced that have not started to arrive, by name, and how many more it had not
+// handed over at all (their names are the page's own).
+struct UnsavedPageFiles {
+    std::vector<std::string> announced;
+    std::int64_t not_handed_over = 0;
+};
+UnsavedPageFiles unsaved_page_files(WebKitWebView* view);
 
 // Files the page of `view` still has to save (as it last said), or the ones being
 // written now when that is more.

@@ -19,6 +19,7 @@
 #include "platform/gtk/menu_bar.h"
 #include "platform/gtk/navigation_policy.h"
 #include "platform/gtk/scheme_request.h"
+#include "platform/gtk/stop_signal.h"
 #include "platform/gtk/web_process_recovery.h"
 #include "platform/platform.h"
 
@@ -288,39 +289,36 @@ private:
     // Quit: every window of the application closes as if by its close button, so the
     // process ends through the same path as closing the last window.
     void close_all_windows() {
-        GList* toplevels = gtk_window_list_toplevels();
-        for (GList* l = toplevels; l; l = l->next) {
-            if (g_object_get_data(G_OBJECT(l->data), kWindowKey)) gtk_window_close(GTK_WINDOW(l->data));
+        const gtk::AppWindows windows(kWindowKey);
+        for (GtkWidget* window : windows.windows()) gtk_window_close(GTK_WINDOW(window));
+    }
+
+    std::vector<WebKitWebView*> open_views() const {
+        std::vector<WebKitWebView*> views;
+        const gtk::AppWindows windows(kWindowKey);
+        for (GtkWidget* window : windows.windows()) {
+            if (auto* view = g_object_get_data(G_OBJECT(window), kWindowWebviewKey)) views.push_back(WEBKIT_WEB_VIEW(view));
         }
-        g_list_free(toplevels);
+        return views;
+    }
+
+    // Once the signal's grace is over: the program ends as when its last window
+    // closes, with the signal's status (128 + its number).
+    void destroy_all_windows() {
+        const gtk::AppWindows windows(kWindowKey);
+        for (GtkWidget* window : windows.windows()) gtk_widget_destroy(window);
+        if (windows.windows().empty()) exit(stop_.status());
     }
 
     void window_destroyed() {
         if (--open_windows_ > 0) return;
         on_event_(RunEvent::ExitRequested);
-        exit(stop_status_);
+        exit(stop_.status());
     }
 
-    // SIGTERM or SIGINT: the program ends as when its last window closes (nothing
-    // asks the user), after the unfinished downloads are abandoned and their
-    // temporaries removed; the status tells the signal (128 + its number).
     template <int Signal>
     static gboolean on_stop_signal(gpointer data) {
-        auto* self = static_cast<GtkPlatform*>(data);
-        std::fprintf(stderr, "orvane-pdf: stopping on %s; unfinished downloads are abandoned\n",
-                     Signal == SIGTERM ? "SIGTERM" : "SIGINT");
-        std::fflush(stderr);
-        self->stop_status_ = 128 + Signal;
-        gtk::abandon_view_downloads();
-        GList* toplevels = gtk_window_list_toplevels();
-        bool any = false;
-        for (GList* l = toplevels; l; l = l->next) {
-            if (!g_object_get_data(G_OBJECT(l->data), kWindowKey)) continue;
-            any = true;
-            gtk_widget_destroy(GTK_WIDGET(l->data));
-        }
-        g_list_free(toplevels);
-        if (!any) self->exit(self->stop_status_);
+        static_cast<GtkPlatform*>(data)->stop_.on_signal(Signal);
         return G_SOURCE_CONTINUE;
     }
 
@@ -330,8 +328,8 @@ private:
     std::function<void(RunEvent)> on_event_;
     int open_windows_ = 0;
     int exit_code_ = 0;
-    int stop_status_ = 0;
     bool running_ = false;
+    gtk::SignalStop stop_{[this] { return open_views(); }, [this] { destroy_all_windows(); }};
 };
 
 }  // namespace

@@ -59,6 +59,18 @@ int pending_downloads(WebKitWebView* view) {
     return static_cast<int>(std::max<std::int64_t>(downloads->page_pending, downloads->writing()));
 }
 
+UnsavedPageFiles unsaved_page_files(WebKitWebView* view) {
+    UnsavedPageFiles unsaved;
+    const PageDownloads* downloads = page_downloads_of(view);
+    if (!downloads) return unsaved;
+    for (const auto& [url, download] : downloads->expected) {
+        if (download.state == ExpectedDownload::State::Expected) unsaved.announced.push_back(download.name);
+    }
+    // The page counts the files it handed over until they are saved.
+    unsaved.not_handed_over = std::max<std::int64_t>(0, downloads->page_pending - downloads->writing());
+    return unsaved;
+}
+
 void on_downloads_settled(WebKitWebView* view, std::function<void()> settled) {
     PageDownloads* downloads = page_downloads_of(view);
     if (!downloads || pending_downloads(view) == 0) {

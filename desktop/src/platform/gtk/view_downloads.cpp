@@ -182,15 +182,20 @@ void attach_view_downloads(WebKitWebContext* context) {
     g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
 }
 
-void abandon_view_downloads() {
+int running_view_downloads() { return static_cast<int>(active().size()); }
+
+std::vector<std::string> abandon_view_downloads() {
+    std::vector<std::string> names;
     while (!active().empty()) {
         WebKitDownload* download = *active().begin();
         DownloadRecord* record = ensure_record(download);
+        names.push_back(record->name.empty() ? source_url(download).substr(0, 120) : record->name);
         g_signal_handlers_disconnect_matched(download, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, nullptr);
         webkit_download_cancel(download);
         record->abandoned = true;  // ended by the program, not failed
         settle(download, record);
     }
+    return names;
 }
 
 }  // namespace orvane::gtk

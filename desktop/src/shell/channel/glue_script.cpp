@@ -23,8 +23,8 @@ constexpr std::string_view kTemplate = R"JS((function () {
   // frame of the same origin could replace the page's own later.
   const fetch = window.fetch.bind(window);
   const Headers = window.Headers;
-  const setHeader = Headers.prototype.set;
-  const apply = Reflect.apply;
+  const ownKeys = Object.keys;
+  const lowerCase = Function.prototype.call.bind(String.prototype.toLowerCase);
   const stringify = JSON.stringify;
   const encode = encodeURIComponent;
   {{page_message_script}}
@@ -32,6 +32,12 @@ constexpr std::string_view kTemplate = R"JS((function () {
   const channelFetchCommand = {{channel_fetch_command}};
   const invokeKey = {{invoke_key}};
   const postMessage = window.ipc.postMessage;
+  // Header names the glue sets itself, in lower case: the page's own of the same name give way.
+  const ownHeaders = { __proto__: null };
+  ownHeaders['content-type'] = true;
+  ownHeaders[lowerCase({{callback_header}})] = true;
+  ownHeaders[lowerCase({{error_header}})] = true;
+  ownHeaders[lowerCase({{invoke_key_header}})] = true;
 
   const internals = window.{{page_object}} || {};
   Object.defineProperty(window, {{page_object_name}}, { value: internals, configurable: false, writable: false });
@@ -68,24 +74,38 @@ constexpr std::string_view kTemplate = R"JS((function () {
     return headers ? Object.fromEntries(new Headers(headers)) : {};
   }
 
+  // The request's headers as a plain record without a prototype: fetch reads its own
+  // properties as they are, through no iterator or method page script could replace.
+  function requestHeaders(given, type, callback, error) {
+    const record = { __proto__: null };
+    const page = plainHeaders(given);
+    const names = ownKeys(page);
+    for (let i = 0; i < names.length; i++) {
+      if (!ownHeaders[lowerCase(names[i])]) record[names[i]] = page[names[i]];
+    }
+    record['Content-Type'] = type;
+    record[{{callback_header}}] = callback;
+    record[{{error_header}}] = error;
+    record[{{invoke_key_header}}] = invokeKey;
+    return record;
+  }
+
   let fallback = false;
   function sendIpcMessage(message) {
     const { cmd, callback, error, payload, options } = message;
     if (fallback) {
-      // Written piece by piece: the object that holds the key never meets a page hook.
+      // Posted without the key, which every listener of the page's messages would
+      // see: the relay in the glue's private world puts it in place of the null.
       const rest = stringify({
         __proto__: null, cmd: cmd, callback: callback, error: error, payload: payload,
         options: { headers: plainHeaders(options && options.headers), customProtocolIpcBlocked: fallback },
       }, replacer);
-      postMessage(rest.slice(0, -1) + ',' + stringify({{invoke_key_member}}) + ':' + stringify(invokeKey) + '}');
+      postMessage(rest.slice(0, -1) + ',' + stringify({{invoke_key_member}}) + ':null}');
       return;
     }
     const raw = payload instanceof ArrayBuffer || ArrayBuffer.isView(payload) || Array.isArray(payload);
-    const headers = new Headers((options && options.headers) || {});
-    apply(setHeader, headers, ['Content-Type', raw ? 'application/octet-stream' : 'application/json']);
-    apply(setHeader, headers, [{{callback_header}}, String(callback)]);
-    apply(setHeader, headers, [{{error_header}}, String(error)]);
-    apply(setHeader, headers, [{{invoke_key_header}}, invokeKey]);
+    const headers = requestHeaders(options && options.headers, raw ? 'application/octet-stream' : 'application/json',
+                                   '' + callback, '' + error);
     fetch('{{ipc_scheme}}://localhost/' + encode(cmd), {
       __proto__: null,
       method: 'POST',
@@ -162,7 +182,9 @@ std::string default_page_message_script() {
   })JS";
 }
 
-std::string render_glue_world_relay_script(const std::string& app_origin, std::size_t limit) {
+std::string render_glue_world_relay_script(const std::string& app_origin, std::size_t limit,
+                                           const std::string& invoke_key) {
+    const std::string key_member = "," + js_string(std::string(kInvokeKeyMember)) + ":";
     return R"JS((function () {
   'use strict';
   if (window.top !== window || !window.location.href.startsWith()JS" +
@@ -170,6 +192,10 @@ std::string render_glue_world_relay_script(const std::string& app_origin, std::s
   const handler = window.webkit.messageHandlers[)JS" +
            js_string(std::string(kIpcHandlerName)) + R"JS(];
   const member = )JS" + js_string(std::string(kRelayMember)) + R"JS(;
+  // The glue's messages end with the key member set to null; the key is put in here,
+  // where no script of the page can read it.
+  const keyless = )JS" + js_string(key_member + "null}") + R"JS(;
+  const keyed = )JS" + js_string(key_member + nlohmann::json(invoke_key).dump() + "}") + R"JS(;
   // Only what this document posts to itself: a frame's message has the frame as its source.
   window.addEventListener('message', function (event) {
     const data = event.data;
@@ -178,7 +204,9 @@ std::string render_glue_world_relay_script(const std::string& app_origin, std::s
       console.error('[orvane] a page command over the size limit was refused');
       return;
     }
-    handler.postMessage({ message: data[member], frame: window.location.href });
+    let text = data[member];
+    if (text.endsWith(keyless)) text = text.slice(0, text.length - keyless.length) + keyed;
+    handler.postMessage({ message: text, frame: window.location.href });
   });
 })();
 )JS";

@@ -28,7 +28,10 @@ std::string default_page_message_script();
 // The relay, run in the glue's private script world of the application's top-level
 // pages: it hands what the page posts through `window.ipc` to the "ipc" message
 // handler with the page's own URL; a text over `limit` UTF-16 units goes nowhere.
-std::string render_glue_world_relay_script(const std::string& app_origin, std::size_t limit);
+// A message whose last member is the invoke-key member set to null (as the glue
+// sends them) gets `invoke_key` there: the key never passes through the page.
+std::string render_glue_world_relay_script(const std::string& app_origin, std::size_t limit,
+                                           const std::string& invoke_key);
 
 // Records the labels of the page's window and web view on the internal page object.
 std::string render_page_labels_script(const std::string& window_label, const std::string& webview_label,

@@ -72,7 +72,7 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
 
     // Script messages come only from the glue's relay in its private world, with the
     // URL of the page that holds it. Large ones are read on the run time.
-    app.add_glue_world_script(render_glue_world_relay_script(app_origin(), kMaxScriptMessage));
+    app.add_glue_world_script(render_glue_world_relay_script(app_origin(), kMaxScriptMessage, app.builder().invoke_key));
     app.add_glue_message_handler(std::string(kIpcHandlerName), [&app, channel, host, poster, main_thread](
                                                                    platform::GlueMessage message,
                                                                    const std::string& webview_label) {

@@ -1,11 +1,13 @@
 #include "shell/downloads/download_file.h"
 
 #include "shell/assets/asset_resolver.h"
+#include "shell/downloads/download_names.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <stdlib.h>
 #include <string_view>
 #include <sys/file.h>
@@ -21,9 +23,44 @@ std::string reason(int error) { return std::strerror(error); }
 
 fs::path folder_or_cwd(const fs::path& folder) { return folder.empty() ? fs::path(".") : folder; }
 
-constexpr std::string_view kTempPrefix = ".orvane-download-";
+// A temporary's name: the prefix and 16 lowercase hexadecimal digits (64 random
+// bits). A page's file never has the prefix (safe_download_name), so at start-up
+// only entries of exactly this form are the shell's own; a user's own file that
+// merely starts with the prefix is left alone.
+constexpr std::size_t kTempDigits = 16;
 // What the web view writes beside a destination while it downloads.
 constexpr std::string_view kPartialSuffix = ".wkdownload";
+
+std::string temporary_name() {
+    static thread_local std::mt19937_64 random{[] {
+        std::random_device device;
+        return (std::uint64_t{device()} << 32) ^ device();
+    }()};
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string name(kTemporaryPrefix);
+    std::uint64_t bits = random();
+    for (std::size_t i = 0; i < kTempDigits; ++i, bits >>= 4) name += kDigits[bits & 0xF];
+    return name;
+}
+
+bool is_temporary_name(std::string_view name) {
+    if (name.ends_with(kPartialSuffix)) name.remove_suffix(kPartialSuffix.size());
+    if (!name.starts_with(kTemporaryPrefix) || name.size() != kTemporaryPrefix.size() + kTempDigits) return false;
+    for (const char c : name.substr(kTemporaryPrefix.size())) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+// Creates a new temporary in `dir`: its descriptor and path, or -1 with errno set.
+int create_temporary(const fs::path& dir, fs::path& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = dir / temporary_name();
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
 
 // Names `from` as `to` without replacing an entry there, on file systems without
 // hard links too (vfat, exFAT, some network and FUSE file systems). 0 or an errno.
@@ -59,8 +96,8 @@ std::optional<DownloadFile> DownloadFile::open(const fs::path& folder, std::stri
         }
     }
 #endif
-    std::string pattern = (dir / (std::string(kTempPrefix) + "XXXXXX")).string();
-    const int named = ::mkostemp(pattern.data(), O_CLOEXEC);
+    fs::path path;
+    const int named = create_temporary(dir, path);
     if (named < 0) {
         error = reason(errno);
         return std::nullopt;
@@ -68,7 +105,7 @@ std::optional<DownloadFile> DownloadFile::open(const fs::path& folder, std::stri
     ::fchmod(named, 0644);
     // Held while the file is open: a later start leaves it alone (see remove_stale_temporaries).
     ::flock(named, LOCK_EX | LOCK_NB);
-    return DownloadFile(named, fs::path(pattern));
+    return DownloadFile(named, std::move(path));
 }
 
 std::size_t DownloadFile::remove_stale_temporaries(const fs::path& folder) {
@@ -76,9 +113,9 @@ std::size_t DownloadFile::remove_stale_temporaries(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder_or_cwd(folder), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
+        if (!is_temporary_name(name)) continue;
         std::string base = name;
         if (base.ends_with(kPartialSuffix)) base.resize(base.size() - kPartialSuffix.size());
-        if (!base.starts_with(kTempPrefix) || base.size() != kTempPrefix.size() + 6) continue;
         struct stat info {};
         if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
         // A temporary whose lock nobody holds belongs to no running download.

@@ -22,13 +22,14 @@ public:
     // Opens the file in `folder`, which is created when missing; an empty folder
     // means the working directory. Nothing on failure, with the reason in `error`.
     // Without `unnamed_allowed` (or where the file system has no unnamed files) the
-    // file is a hidden temporary, ".orvane-download-XXXXXX", locked while it is open.
+    // file is a hidden temporary, ".orvane-download-" and 16 random hexadecimal
+    // digits, locked while it is open.
     static std::optional<DownloadFile> open(const std::filesystem::path& folder, std::string& error,
                                             bool unnamed_allowed = true);
 
     // Removes the hidden temporaries (and the web view's partial files beside them)
-    // that an earlier run left in `folder`: ours by name and owner, and locked by no
-    // running process. Returns how many entries went.
+    // that an earlier run left in `folder`: ours by their exact form and owner, and
+    // locked by no running process. Returns how many entries went.
     static std::size_t remove_stale_temporaries(const std::filesystem::path& folder);
 
     DownloadFile(DownloadFile&& other) noexcept;

@@ -129,6 +129,7 @@ std::string safe_download_name(std::string_view suggested) {
     while (start > 0 && !is_separator(suggested[start - 1])) --start;
     std::string name = clean_text(suggested.substr(start));
     if (name.empty() || name == "." || name == ".." || all_blank(name)) return "download";
+    if (name.starts_with(kTemporaryPrefix)) name.front() = '_';
     if (name.size() <= kMaxNameBytes) return name;
     const NameParts parts = split_at_first_dot(name);
     // Shortening can leave only the blanks a long name started with.

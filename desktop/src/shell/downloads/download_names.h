@@ -8,12 +8,18 @@
 
 namespace orvane {
 
+// Every hidden temporary the shell writes a download under starts with this; no
+// name that safe_download_name() gives does.
+inline constexpr std::string_view kTemporaryPrefix = ".orvane-download-";
+
 // The name a page suggests for a download, made safe to use as one file name in the
 // download folder: only the last path component is kept; invalid UTF-8, control
 // characters and invisible format characters (bidirectional overrides such as
 // U+202E, zero-width characters) are removed; "", ".", ".." and names of blanks
 // only become "download"; a name longer than the file system allows is shortened
-// before its last extension, which is kept.
+// before its last extension, which is kept; a name that starts like the shell's
+// temporaries gets "_" in place of its leading dot, so that no saved file is ever
+// taken for one.
 std::string safe_download_name(std::string_view suggested);
 
 // Stem and extension split at the first ".": "report.final.pdf" gives "report" and
