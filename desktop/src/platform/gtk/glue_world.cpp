@@ -35,17 +35,17 @@ std::optional<std::string> string_property(JSCValue* object, const char* name) {
 std::int64_t utf8_size_within(JSCValue* text, std::uint64_t limit) {
     static constexpr const char* kCount =
         "(function (s, limit) {"
-        "  var n = 0;"
-        "  for (var i = 0; i < s.length; i++) {"
-        "    var c = s.charCodeAt(i);"
-        "    if (c < 0x80) n += 1;"
-        "    else if (c < 0x800) n += 2;"
-        "    else if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.length &&"
-        "             (s.charCodeAt(i + 1) & 0xFC00) === 0xDC00) { n += 4; i++; }"
-        "    else n += 3;"
+        "  var rest = s.replace(/[\\x00-\\x7f]+/g, '');"  // ASCII text goes by the fast regular-expression engine
+        "  var n = s.length - rest.length;"
+        "  for (var i = 0; i < rest.length; i++) {"
         "    if (n > limit) return -1;"
+        "    var c = rest.charCodeAt(i);"
+        "    if (c < 0x800) n += 2;"
+        "    else if (c >= 0xD800 && c < 0xDC00 && i + 1 < rest.length &&"
+        "             (rest.charCodeAt(i + 1) & 0xFC00) === 0xDC00) { n += 4; i++; }"
+        "    else n += 3;"
         "  }"
-        "  return n;"
+        "  return n > limit ? -1 : n;"
         "})";
     JSCContext* context = jsc_value_get_context(text);
     JSCValue* count = jsc_context_evaluate(context, kCount, -1);
