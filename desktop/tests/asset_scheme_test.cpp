@@ -26,7 +26,9 @@ public:
     void on_stopped(std::function<void()> stopped) override { stopped_ = std::move(stopped); }
     void respond(HttpResponse r, std::function<void()> delivered) override {
         responses.push_back(r);
-        if (delivered) delivered();
+        if (!delivered) return;
+        if (hold) held = std::move(delivered);
+        else delivered();
     }
     // The web view stops the request: it says so from the event loop.
     void stop(std::deque<std::function<void()>>& posted) {
@@ -35,6 +37,8 @@ public:
     }
 
     bool gone = false;
+    bool hold = false;  // the page has not read the answer yet
+    std::function<void()> held;
     std::vector<HttpResponse> responses;
     std::function<void()> stopped_;
 
@@ -67,14 +71,15 @@ std::vector<std::shared_ptr<FakeRequest>> request_many(AssetScheme& scheme, int 
 }
 
 std::shared_ptr<AssetScheme> make_scheme(const EmbeddedAssets& assets, Loop& loop,
-                                         std::size_t max_in_flight = AssetScheme::kDefaultMaxInFlight) {
+                                         std::size_t max_in_flight = AssetScheme::kDefaultMaxInFlight,
+                                         std::size_t small_answer = AssetScheme::kDefaultSmallAnswer) {
     return std::make_shared<AssetScheme>(
         assets, app_origin(), HeaderList{},
         [&loop](std::function<void()> t) {
             loop.posted.push_back(std::move(t));
             return true;
         },
-        [&loop](std::function<void()> t) { loop.spawned.push_back(std::move(t)); }, max_in_flight);
+        [&loop](std::function<void()> t) { loop.spawned.push_back(std::move(t)); }, max_in_flight, small_answer);
 }
 
 TEST(AssetScheme, ReturnsAtOnceAndFinishesThroughTheMainThread) {
@@ -202,6 +207,40 @@ TEST(AssetScheme, StoppedRequestsAreForgottenAtOnceAndFreeTheirPlaces) {
     ASSERT_EQ(fresh->responses.size(), 1u);
     EXPECT_EQ(fresh->responses[0].status, 200);
     for (const auto& r : flood) EXPECT_TRUE(r->responses.empty());
+    EXPECT_EQ(scheme->pending(), 0u);
+    EXPECT_EQ(scheme->in_flight(), 0u);
+}
+
+// A page floods the scheme with requests for a large file and reads the answers
+// slowly: its request for a small file is answered at once, not after the flood. Here
+// files over 64 bytes count as large: "/index.html" (107 bytes) is, "/index.txt" (40) is not.
+TEST(AssetScheme, SmallFilesAreNotHeldBehindAFloodOfLargeOnes) {
+    const EmbeddedAssets assets = fixture_assets();
+    Loop loop;
+    auto scheme = make_scheme(assets, loop, 2, 64);
+    std::vector<std::shared_ptr<FakeRequest>> flood;
+    for (int i = 0; i < 300; ++i) {
+        flood.push_back(std::make_shared<FakeRequest>(app_origin() + "/index.html?n=" + std::to_string(i), "main"));
+        flood.back()->hold = true;
+        scheme->handle(flood.back());
+    }
+    loop.run_all();
+    auto small = std::make_shared<FakeRequest>(app_origin() + "/index.txt", "main");
+    scheme->handle(small);
+    loop.run_all();
+    ASSERT_EQ(small->responses.size(), 1u) << "the small request waits behind the flood";
+    EXPECT_EQ(small->responses[0].content_type, "text/plain");
+    const auto answered = std::count_if(flood.begin(), flood.end(), [](const auto& r) { return !r->responses.empty(); });
+    EXPECT_EQ(answered, 2) << "the flood is still held to its places";
+
+    // The flood drains as the page reads its answers, in order.
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(flood[i]->responses.size(), 1u) << i;
+        auto delivered = std::move(flood[i]->held);
+        ASSERT_TRUE(delivered);
+        delivered();
+        loop.run_all();
+    }
     EXPECT_EQ(scheme->pending(), 0u);
     EXPECT_EQ(scheme->in_flight(), 0u);
 }

@@ -199,6 +199,32 @@ TEST(EventGroup, BoundsListenersAndTheWorkOfOneEmit) {
     EXPECT_EQ(w.host->scripts.size(), 10u);
 }
 
+// Emits faster than the pages run them: deliveries not yet run are bounded, so a page
+// that emits in a loop is refused until its earlier events are through.
+TEST(EventGroup, BoundsTheDeliveriesThatThePagesHaveNotRunYet) {
+    WiredChannel w;
+    w.host->hold_scripts = true;
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(call(w, "plugin:event|listen", {{"event", "e"}, {"handler", i}}).first, "ok");
+    const std::string payload(10 << 20, 'x');  // 4 x 10 MiB a call: under the limit of one emit
+    EXPECT_EQ(call(w, "plugin:event|emit", {{"event", "e"}, {"payload", payload}}).first, "ok");
+    auto [again, why] = call(w, "plugin:event|emit", {{"event", "e"}, {"payload", payload}});
+    EXPECT_EQ(again, "error");
+    EXPECT_NE(why.get<std::string>().find("still waiting for their pages"), std::string::npos) << why;
+    EXPECT_EQ(w.host->scripts.size(), 4u) << "a refused emit writes no script";
+    EXPECT_EQ(call(w, "plugin:event|emit", {{"event", "e"}, {"payload", "small"}}).first, "ok");
+
+    w.host->run_held();
+    EXPECT_EQ(call(w, "plugin:event|emit", {{"event", "e"}, {"payload", payload}}).first, "ok");
+    // A new document in the view: deliveries to the old one no longer count.
+    w.groups.forget_page("main");
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(call(w, "plugin:event|listen", {{"event", "e"}, {"handler", i}}).first, "ok");
+    EXPECT_EQ(call(w, "plugin:event|emit", {{"event", "e"}, {"payload", payload}}).first, "ok");
+    w.host->run_held(4);  // late answers for the old document do not count for the new one
+    EXPECT_EQ(call(w, "plugin:event|emit", {{"event", "e"}, {"payload", payload}}).first, "error");
+    w.host->run_held();
+    EXPECT_EQ(call(w, "plugin:event|emit", {{"event", "e"}, {"payload", payload}}).first, "ok");
+}
+
 TEST(ImageAndResourcesGroups, ManageImageResources) {
     WiredChannel w;
     Json pixels = Json::array({1, 2, 3, 4, 5, 6, 7, 8});

@@ -1,5 +1,8 @@
 #pragma once
 // An in-memory CommandHost: one window "main" holding the web view "main".
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +53,21 @@ public:
     void evaluate_script(const std::string& webview, const std::string& script) override {
         scripts.emplace_back(webview, script);
     }
+    // With `hold_scripts`, a page runs its scripts only when the test calls run_held().
+    void evaluate_script_then(const std::string& webview, const std::string& script,
+                              std::function<void()> done) override {
+        scripts.emplace_back(webview, script);
+        if (hold_scripts) held.push_back(std::move(done));
+        else done();
+    }
+    // Runs the first `count` held scripts (all by default).
+    void run_held(std::size_t count = SIZE_MAX) {
+        count = std::min(count, held.size());
+        std::vector<std::function<void()>> running(std::make_move_iterator(held.begin()),
+                                                   std::make_move_iterator(held.begin() + count));
+        held.erase(held.begin(), held.begin() + count);
+        for (auto& done : running) done();
+    }
     std::optional<std::string> directory(BaseDirectory which) override {
         auto it = dirs.find(which);
         if (it == dirs.end()) return std::nullopt;
@@ -64,6 +82,8 @@ public:
         return DecodedImage{encoded, 1, 1};
     }
 
+    bool hold_scripts = false;
+    std::vector<std::function<void()>> held;
     std::vector<std::uint64_t> decode_limits;
     std::map<std::string, WindowState> windows;
     std::vector<WebviewState> webview_list;

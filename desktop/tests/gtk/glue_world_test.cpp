@@ -51,6 +51,46 @@ TEST(GlueMessages, AreReadWithinTheLimit) {
     }
 }
 
+// The UTF-8 size is counted before any conversion, and the count stops past the limit.
+TEST(GlueMessages, Utf8SizeIsCountedWithoutConverting) {
+    struct Case {
+        const char* string;
+        std::uint64_t limit;
+        std::int64_t bytes;
+    };
+    const Case cases[] = {
+        {"''", 0, 0},
+        {"'abc'", 3, 3},
+        {"'abc'", 2, -1},
+        {"'\\u00e9'", 2, 2},              // two bytes
+        {"'\\u20ac'", 3, 3},              // three
+        {"'\\ud83d\\ude00'", 4, 4},      // a surrogate pair: four, not six
+        {"'\\ud83d\\ude00'", 3, -1},
+        {"'\\ud83dx'", 4, 4},             // a lone surrogate: at most U+FFFD
+        {"'\\ude00'", 3, 3},
+        {"'\\u00e9'.repeat(1000)", 2000, 2000},
+        {"'\\u00e9'.repeat(1000)", 1999, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.string);
+        Evaluated text(c.string);
+        EXPECT_EQ(utf8_size_within(text.value, c.limit), c.bytes);
+    }
+    // The count is what the conversion writes; a lone surrogate, which the conversion
+    // drops or replaces, is counted as the largest it could be.
+    const std::pair<const char*, bool> converted_cases[] = {
+        {"'a\\u00e9\\u20ac\\ud83d\\ude00'", true}, {"'a\\udc00b'", false}, {"'\\ud83d'", false}};
+    for (const auto& [string, exact] : converted_cases) {
+        SCOPED_TRACE(string);
+        Evaluated text(string);
+        GBytes* bytes = jsc_value_to_string_as_bytes(text.value);
+        const auto converted = static_cast<std::int64_t>(g_bytes_get_size(bytes));
+        g_bytes_unref(bytes);
+        if (exact) EXPECT_EQ(utf8_size_within(text.value, 1000), converted);
+        else EXPECT_GE(utf8_size_within(text.value, 1000), converted);
+    }
+}
+
 TEST(MessageNumbers, OnlyWholeNumbersInRangeAreRead) {
     struct Case {
         const char* value;

@@ -32,6 +32,34 @@ std::optional<std::string> string_property(JSCValue* object, const char* name) {
 
 }  // namespace
 
+std::int64_t utf8_size_within(JSCValue* text, std::uint64_t limit) {
+    static constexpr const char* kCount =
+        "(function (s, limit) {"
+        "  var rest = s.replace(/[\\x00-\\x7f]+/g, '');"  // ASCII text goes by the fast regular-expression engine
+        "  var n = s.length - rest.length;"
+        "  for (var i = 0; i < rest.length; i++) {"
+        "    if (n > limit) return -1;"
+        "    var c = rest.charCodeAt(i);"
+        "    if (c < 0x800) n += 2;"
+        "    else if (c >= 0xD800 && c < 0xDC00 && i + 1 < rest.length &&"
+        "             (rest.charCodeAt(i + 1) & 0xFC00) === 0xDC00) { n += 4; i++; }"
+        "    else n += 3;"
+        "  }"
+        "  return n > limit ? -1 : n;"
+        "})";
+    JSCContext* context = jsc_value_get_context(text);
+    JSCValue* count = jsc_context_evaluate(context, kCount, -1);
+    JSCValue* bound = jsc_value_new_number(context, static_cast<double>(limit));
+    JSCValue* size = count ? jsc_value_function_call(count, JSC_TYPE_VALUE, text, JSC_TYPE_VALUE, bound, G_TYPE_NONE)
+                           : nullptr;
+    std::int64_t bytes = -1;
+    if (size && jsc_value_is_number(size)) bytes = static_cast<std::int64_t>(jsc_value_to_double(size));
+    if (size) g_object_unref(size);
+    g_object_unref(bound);
+    if (count) g_object_unref(count);
+    return bytes;
+}
+
 void add_glue_world_script(WebKitUserContentManager* ucm, const std::string& source) {
     WebKitUserScript* script =
         webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -73,10 +101,13 @@ std::optional<platform::GlueMessage> read_glue_message(JSCValue* value, std::siz
     }
     platform::GlueMessage out;
     out.page_url = std::move(*frame);
-    // A UTF-16 unit takes at least one byte in UTF-8: a longer string is never converted.
+    // Nothing over the limit is converted: a UTF-16 unit takes one to three bytes in
+    // UTF-8, so only a string whose length lies between a third of the limit and the
+    // limit needs its bytes counted first.
     const std::int64_t units = string_length(message);
-    GBytes* bytes = units >= 0 && static_cast<std::uint64_t>(units) <= limit ? jsc_value_to_string_as_bytes(message)
-                                                                              : nullptr;
+    bool within = units >= 0 && static_cast<std::uint64_t>(units) <= limit;
+    if (within && static_cast<std::uint64_t>(units) > limit / 3) within = utf8_size_within(message, limit) >= 0;
+    GBytes* bytes = within ? jsc_value_to_string_as_bytes(message) : nullptr;
     gsize size = 0;
     const auto* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes, &size)) : nullptr;
     if (!bytes || size > limit) out.too_large = true;

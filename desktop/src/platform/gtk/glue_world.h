@@ -27,6 +27,11 @@ void register_glue_world_handler(WebKitUserContentManager* ucm, const std::strin
 // ("script-message-with-reply-received::<name>").
 void register_glue_world_reply_handler(WebKitUserContentManager* ucm, const std::string& name);
 
+// The number of bytes a JavaScript string takes in UTF-8, counted without converting
+// it (a lone surrogate counts as three bytes, the most the conversion makes of it);
+// -1 once it passes `limit`.
+std::int64_t utf8_size_within(JSCValue* text, std::uint64_t limit);
+
 // Reads a message that the glue posted as { message: <text>, frame: <URL> }. A text
 // longer than `limit` bytes is refused before it is converted (`too_large`, no text).
 // Nothing when the value has not that form.

@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstring>
+#include <memory>
 
 namespace orvane::platform {
 namespace {
@@ -207,6 +208,27 @@ public:
         if (!f.webview) return;
         webkit_web_view_evaluate_javascript(f.webview, script.data(), static_cast<gssize>(script.size()), nullptr,
                                             nullptr, nullptr, nullptr, nullptr);
+    }
+
+    // The web view answers every evaluation, with an error when the page went away
+    // before running it.
+    void evaluate_script_then(const std::string& label, const std::string& script,
+                              std::function<void()> done) override {
+        Found f = find(label);
+        if (!f.webview) {
+            done();
+            return;
+        }
+        auto* held = new std::function<void()>(std::move(done));
+        webkit_web_view_evaluate_javascript(
+            f.webview, script.data(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer data) {
+                std::unique_ptr<std::function<void()>> done(static_cast<std::function<void()>*>(data));
+                JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+                if (value) g_object_unref(value);
+                (*done)();
+            },
+            held);
     }
 
     std::optional<std::string> directory(BaseDirectory which) override {

@@ -26,17 +26,30 @@ void on_size_prepared(GdkPixbufLoader* loader, int width, int height, gpointer d
     gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
+// The pixels as RGBA rows, written straight from the loader's pixels (no RGBA copy
+// of the whole image in between).
 DecodedImage rgba_of(GdkPixbuf* pixbuf) {
-    GdkPixbuf* rgba = gdk_pixbuf_add_alpha(pixbuf, FALSE, 0, 0, 0);
-    const int w = gdk_pixbuf_get_width(rgba), h = gdk_pixbuf_get_height(rgba);
-    const int stride = gdk_pixbuf_get_rowstride(rgba);
-    const guint8* pixels = gdk_pixbuf_read_pixels(rgba);
+    const int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);
     DecodedImage image{{}, w, h};
     image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * w * 4,
-                    pixels + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(w) * 4);
-    g_object_unref(rgba);
+    for (int y = 0; y < h; ++y) {
+        const guint8* in = pixels + static_cast<std::size_t>(y) * stride;
+        std::uint8_t* out = image.rgba.data() + static_cast<std::size_t>(y) * w * 4;
+        if (alpha && channels == 4) {
+            std::memcpy(out, in, static_cast<std::size_t>(w) * 4);
+            continue;
+        }
+        for (int x = 0; x < w; ++x, in += channels, out += 4) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            out[3] = 255;
+        }
+    }
     return image;
 }
 
@@ -57,7 +70,8 @@ std::optional<DecodedImage> decode_image_bytes(const std::vector<std::uint8_t>& 
     if (check.too_large) {
         out = DecodedImage{{}, check.width, check.height, true};
     } else if (GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-               pixbuf && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8) {
+               pixbuf && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
+               gdk_pixbuf_get_colorspace(pixbuf) == GDK_COLORSPACE_RGB && gdk_pixbuf_get_n_channels(pixbuf) >= 3) {
         out = rgba_of(pixbuf);
     }
     g_object_unref(loader);

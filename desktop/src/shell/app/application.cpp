@@ -1,5 +1,7 @@
 #include "shell/app/application.h"
 
+#include "shell/channel/heavy_reads.h"
+
 #include "shell/downloads/download_file.h"
 
 #include "shell/app/fatal.h"
@@ -98,7 +100,17 @@ void Application::shutdown() {
 
 void Application::setup() {
     std::shared_ptr<CommandHost> host = platform_->command_host();
-    register_builtin_command_groups(commands_, context_.config.plugins, host, app_info_of(context_));
+    // Images are decoded on the run time, one at a time: each may take hundreds of megabytes.
+    auto decodes = std::make_shared<HeavyReads>(
+        [this](std::function<void()> task) { runtime().spawn_blocking(std::move(task)); },
+        [poster = poster_](std::function<void()> task) { return poster->post(std::move(task)); }, 1);
+    register_builtin_command_groups(commands_, context_.config.plugins, host, app_info_of(context_),
+                                    [decodes](std::function<void()> task) {
+                                        decodes->submit([task = std::move(task)]() -> std::function<void()> {
+                                            task();
+                                            return {};
+                                        });
+                                    });
     // The standard application menu, unless the program supplies its own.
     if (builder_.menu_factory) {
         builder_.menu_factory();

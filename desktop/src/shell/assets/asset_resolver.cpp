@@ -46,6 +46,14 @@ std::optional<ResolvedAsset> resolve_asset(const EmbeddedAssets& assets, std::st
     return std::nullopt;
 }
 
+std::size_t expected_answer_size(const EmbeddedAssets& assets, std::string_view url, std::string_view origin) {
+    const std::string lookup = lookup_path_of(request_path_of(url, origin));
+    const std::string candidates[] = {lookup, lookup + ".html", lookup + "/index.html", "index.html"};
+    for (const std::string& candidate : candidates)
+        if (const AssetEntry* entry = assets.assets.find(as_asset_path(candidate))) return entry->raw_size;
+    return 0;
+}
+
 HttpResponse answer_asset_request(const EmbeddedAssets& assets, std::string_view url,
                                   std::string_view origin, const HeaderList& extra_headers) {
     const std::string lookup = lookup_path_of(request_path_of(url, origin));

@@ -25,6 +25,10 @@ struct ResolvedAsset {
 // Tries the path, then path + ".html", then path + "/index.html", then "index.html".
 std::optional<ResolvedAsset> resolve_asset(const EmbeddedAssets& assets, std::string_view lookup_path);
 
+// The size of the file that answer_asset_request() would serve, from the table alone
+// (nothing is decompressed); 0 when none would be found.
+std::size_t expected_answer_size(const EmbeddedAssets& assets, std::string_view url, std::string_view origin);
+
 HttpResponse answer_asset_request(const EmbeddedAssets& assets, std::string_view url,
                                   std::string_view origin, const HeaderList& extra_headers = {});
 

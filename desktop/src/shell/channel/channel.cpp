@@ -102,6 +102,12 @@ bool Channel::is_local_origin(std::string_view url) const {
 }
 
 void Channel::dispatch(PageRequest request, const Caller& caller, Responder respond) {
+    dispatch_request(request, caller, respond);
+    if (request.large && dispose_) dispose_(std::move(request.payload));
+}
+
+// Leaves in `request.payload` whatever the command group did not take.
+void Channel::dispatch_request(PageRequest& request, const Caller& caller, const Responder& respond) {
     PageOrigin origin =
         is_local_origin(request.origin_url) ? PageOrigin::Local() : PageOrigin::Remote(request.origin_url);
 
@@ -141,9 +147,11 @@ void Channel::dispatch(PageRequest request, const Caller& caller, Responder resp
     try {
         handled = group->invoke(inv);
     } catch (const std::exception& e) {
+        request.payload = std::move(inv.payload);
         respond(Reply::Error(e.what()));
         return;
     }
+    request.payload = std::move(inv.payload);
     if (!handled) respond(Reply::Error("Command " + command + " not found"));
 }
 
@@ -177,14 +185,18 @@ void Channel::handle_scheme_request(const IpcRequest& request, const std::option
         answer(std::move(*early));
         return;
     }
-    auto read = read_scheme_request(request);
+    answer_scheme_read(read_scheme_request(request), *caller, std::move(answer));
+}
+
+void Channel::answer_scheme_read(std::variant<PageRequest, std::string> read, const Caller& caller,
+                                 std::function<void(HttpResponse)> answer) {
     if (auto* failure = std::get_if<std::string>(&read)) {
         answer(scheme_text(500, *failure));
         return;
     }
     // Exactly one answer per request, whatever a command group does.
     auto once = std::make_shared<std::function<void(HttpResponse)>>(std::move(answer));
-    dispatch(std::move(std::get<PageRequest>(read)), *caller, [once](Reply reply) {
+    dispatch(std::move(std::get<PageRequest>(read)), caller, [once](Reply reply) {
         if (!*once) return;
         auto fn = std::move(*once);
         *once = nullptr;

@@ -54,6 +54,8 @@ struct PageRequest {
     HeaderList headers;
     std::string origin_url;
     std::string invoke_key;
+    // Read from a large text: its payload may be big enough that freeing it is work.
+    bool large = false;
 };
 
 struct Reply {
@@ -188,6 +190,11 @@ public:
     // `answer` runs exactly once, possibly later; a wrong key gets wrong_key_answer().
     void handle_scheme_request(const IpcRequest& request, const std::optional<Caller>& caller,
                                std::function<void(HttpResponse)> answer);
+    // The two halves of handle_scheme_request() after screening: reading the body
+    // (read_scheme_request(), safe on any thread), then on the main thread the answer
+    // for an unreadable request or the dispatch.
+    void answer_scheme_read(std::variant<PageRequest, std::string> read, const Caller& caller,
+                            std::function<void(HttpResponse)> answer);
 
     // A script message posted by a page; `evaluate` runs a script in that page.
     // The same as read_script_message() followed by answer_script_message().
@@ -206,7 +213,14 @@ public:
 
     bool is_local_origin(std::string_view url) const;
 
+    // Where what is left of a large request's payload goes once it is dispatched
+    // (to be freed off the main thread); unset, it is freed where it is.
+    void set_payload_disposer(std::function<void(Payload)> dispose) { dispose_ = std::move(dispose); }
+
 private:
+    void dispatch_request(PageRequest& request, const Caller& caller, const Responder& respond);
+
+    std::function<void(Payload)> dispose_;
     std::string invoke_key_;
     std::string app_scheme_;
     std::string app_host_;

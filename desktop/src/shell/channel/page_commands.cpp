@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "shell/assets/asset_scheme.h"
+#include "shell/channel/heavy_reads.h"
 
 namespace orvane {
 
@@ -29,11 +30,20 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
                                              app.commands());
     std::shared_ptr<MainThreadPoster> poster = app.main_poster();
     const std::thread::id main_thread = std::this_thread::get_id();
+    // Large commands are read on the run time, a few at a time; what is left of their
+    // payloads after the dispatch is freed there too. The run time is made on the main
+    // thread by the first large command, before any of these calls can come from a worker.
+    auto heavy = std::make_shared<HeavyReads>(
+        [&app](std::function<void()> task) { app.runtime().spawn_blocking(std::move(task)); },
+        [poster](std::function<void()> task) { return poster->post(std::move(task)); });
+    channel->set_payload_disposer([&app](Payload payload) {
+        app.runtime().spawn_blocking([payload = std::move(payload)] {});
+    });
 
     // The handlers own the channel: it lives as long as they can be called.
     app.platform().register_scheme(
         {std::string(kIpcScheme),
-         [channel, poster, main_thread](std::shared_ptr<platform::SchemeRequest> request) {
+         [channel, heavy, poster, main_thread](std::shared_ptr<platform::SchemeRequest> request) {
              IpcRequest ipc{request->method(), request->url(), request->headers(), {}};
              std::optional<Caller> caller;
              if (!request->abandoned()) caller = Caller{request->webview_label(), request->webview_label()};
@@ -52,7 +62,7 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
                  answer(std::move(*early));
                  return;
              }
-             request->read_body(kMaxCommandBody, [channel, ipc = std::move(ipc), caller,
+             request->read_body(kMaxCommandBody, [channel, heavy, ipc = std::move(ipc), caller,
                                                    answer](platform::BodyRead body) mutable {
                  switch (body.outcome) {
                      case platform::BodyRead::Outcome::TooLarge:
@@ -65,7 +75,18 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
                          break;
                  }
                  ipc.body = std::move(body.bytes);
-                 channel->handle_scheme_request(ipc, caller, answer);
+                 if (ipc.body.size() <= kReadOffMainThreadAbove) {
+                     channel->handle_scheme_request(ipc, caller, answer);
+                     return;
+                 }
+                 // The headers were screened already; the body is parsed on a worker.
+                 heavy->submit([channel, ipc = std::move(ipc), caller, answer]() -> std::function<void()> {
+                     auto read = read_scheme_request(ipc);
+                     if (auto* page = std::get_if<PageRequest>(&read)) page->large = true;
+                     return [channel, read = std::move(read), caller, answer]() mutable {
+                         channel->answer_scheme_read(std::move(read), *caller, answer);
+                     };
+                 });
              });
          },
          /*secure=*/true, /*cors_enabled=*/true});
@@ -73,7 +94,7 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
     // Script messages come only from the glue's relay in its private world, with the
     // URL of the page that holds it. Large ones are read on the run time.
     app.add_glue_world_script(render_glue_world_relay_script(app_origin(), kMaxScriptMessage, app.builder().invoke_key));
-    app.add_glue_message_handler(std::string(kIpcHandlerName), [&app, channel, host, poster, main_thread](
+    app.add_glue_message_handler(std::string(kIpcHandlerName), [channel, heavy, host, poster, main_thread](
                                                                    platform::GlueMessage message,
                                                                    const std::string& webview_label) {
         auto evaluate = script_runner(host, poster, main_thread, webview_label);
@@ -87,12 +108,13 @@ std::shared_ptr<Channel> install_page_command_channel(Application& app, std::sha
             channel->handle_script_message(message.text, std::move(message.page_url), caller, evaluate);
             return;
         }
-        app.runtime().spawn_blocking([channel, poster, caller, evaluate, message = std::move(message)] {
+        heavy->submit([channel, caller, evaluate, message = std::move(message)]() -> std::function<void()> {
             auto read = channel->read_script_message(message.text, message.page_url);
-            if (!read) return;
-            poster->post([channel, caller, evaluate, read = std::move(*read)]() mutable {
+            if (!read) return {};
+            if (auto* page = std::get_if<PageRequest>(&*read)) page->large = true;
+            return [channel, caller, evaluate, read = std::move(*read)]() mutable {
                 channel->answer_script_message(std::move(read), caller, evaluate);
-            });
+            };
         });
     });
     return channel;

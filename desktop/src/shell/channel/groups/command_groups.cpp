@@ -30,7 +30,7 @@ std::unique_ptr<CommandGroup> app_group(AppInfo app) {
 // --- Registration ----------------------------------------------------------------
 
 void register_builtin_command_groups(CommandRegistry& registry, const nlohmann::json& plugin_settings,
-                                     std::shared_ptr<CommandHost> host, AppInfo app) {
+                                     std::shared_ptr<CommandHost> host, AppInfo app, Spawn decode) {
     auto resources = std::make_shared<ResourceTable>();
     std::unique_ptr<CommandGroup> builtin[] = {
         groups::path_group(host, app),
@@ -39,7 +39,7 @@ void register_builtin_command_groups(CommandRegistry& registry, const nlohmann::
         groups::webview_group(host),
         groups::app_group(app),
         groups::resources_group(resources),
-        groups::image_group(host, resources),
+        groups::image_group(host, resources, std::move(decode)),
         // Pages have no use for native menus: the menu group declines every command.
         std::make_unique<groups::TableGroup>("menu", std::map<std::string, groups::Handler>{}),
     };

@@ -3,6 +3,7 @@
 // channel: path, event, window, webview, app, resources, image and menu.
 // Platform work goes through CommandHost, which the platform backend provides.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,10 +45,14 @@ std::string path_dirname(std::string_view path);
 std::string path_basename(std::string_view path, std::string_view strip_ext = {});
 std::string path_extname(std::string_view path);
 
+// Runs a task on another thread (the run time); unset, work runs where it is asked for.
+using Spawn = std::function<void(std::function<void()>)>;
+
 // Registers path, event, window, webview, app, resources, image and menu, in that
-// order, each initialised with its entry of the plugin settings.
+// order, each initialised with its entry of the plugin settings. Images are decoded
+// through `decode`.
 void register_builtin_command_groups(CommandRegistry& registry, const nlohmann::json& plugin_settings,
-                                     std::shared_ptr<CommandHost> host, AppInfo app);
+                                     std::shared_ptr<CommandHost> host, AppInfo app, Spawn decode = {});
 
 // Registers the channel group; the channel-data queue must be in `state` already.
 void register_channel_group(CommandRegistry& registry, const nlohmann::json& plugin_settings, const SharedState& state);

@@ -2,6 +2,7 @@
 // What the built-in command groups ask of the platform: window, monitor and web
 // view queries, a few window actions, the user's directories and image decoding.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,7 +63,8 @@ struct DecodedImage {
     bool too_large = false;  // over the pixel limit: not decoded, no pixels
 };
 
-// What the command groups need from the platform. Called on the main thread.
+// What the command groups need from the platform. Called on the main thread, but for
+// decode_image().
 class CommandHost {
 public:
     virtual ~CommandHost() = default;
@@ -76,9 +78,18 @@ public:
     virtual std::vector<WebviewState> webviews() = 0;
     virtual void toggle_devtools(const std::string& webview_label) = 0;
     virtual void evaluate_script(const std::string& webview_label, const std::string& script) = 0;
+    // The same, and `done` runs on the main thread once the page has run the script, or
+    // once it cannot any more (the web view or its page is gone). Hosts that cannot tell
+    // call it at once.
+    virtual void evaluate_script_then(const std::string& webview_label, const std::string& script,
+                                      std::function<void()> done) {
+        evaluate_script(webview_label, script);
+        done();
+    }
     virtual std::optional<std::string> directory(BaseDirectory which) = 0;
     // Nothing when the bytes are no image; an image over `max_pixels` is refused
-    // from its header, before its pixels are decoded (`too_large`).
+    // from its header, before its pixels are decoded (`too_large`). Unlike the
+    // rest, called on worker threads.
     virtual std::optional<DecodedImage> decode_image(const std::vector<std::uint8_t>& encoded,
                                                      std::uint64_t max_pixels) = 0;
 };

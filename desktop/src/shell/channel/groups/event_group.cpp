@@ -1,6 +1,8 @@
 // The event group: pages listen for named events and emit them to one another.
-// What one page can ask of it is bounded: listeners per web view, and the script
-// text that one emit writes for all its listeners together.
+// What one page can ask of it is bounded: listeners per web view, the script text
+// that one emit writes for all its listeners together, and the script text of all
+// deliveries that the pages have not run yet: emits faster than the pages take them
+// are refused until the earlier ones are through.
 #include <algorithm>
 #include <mutex>
 
@@ -12,6 +14,26 @@ namespace {
 
 constexpr std::size_t kMaxListenersPerWebview = 256;
 constexpr std::size_t kMaxEmitBytes = std::size_t{64} << 20;
+constexpr std::size_t kMaxPendingEmitBytes = std::size_t{64} << 20;
+
+// Script bytes handed to web views and not yet run there, per web view.
+struct PendingDeliveries {
+    std::mutex mutex;
+    std::size_t total = 0;
+    std::map<std::string, std::size_t> per_webview;
+    std::map<std::string, std::uint64_t> document;  // raised by each new document in a view
+
+    void delivered(const std::string& webview, std::uint64_t for_document, std::size_t size) {
+        std::lock_guard lock(mutex);
+        if (document[webview] != for_document) return;  // forgotten with its page
+        auto it = per_webview.find(webview);
+        if (it == per_webview.end()) return;
+        const std::size_t done = std::min(size, it->second);
+        it->second -= done;
+        total -= done;
+        if (it->second == 0) per_webview.erase(it);
+    }
+};
 
 bool valid_event_name(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -62,8 +84,17 @@ public:
 
     // A new document in the web view: its old page's listeners are gone with it.
     void forget_page(const std::string& webview) override {
-        std::lock_guard lock(mutex_);
-        std::erase_if(listeners_, [&](const Listener& l) { return l.webview == webview; });
+        {
+            std::lock_guard lock(mutex_);
+            std::erase_if(listeners_, [&](const Listener& l) { return l.webview == webview; });
+        }
+        // Deliveries to the old document will not run; they are no longer counted.
+        std::lock_guard lock(pending_->mutex);
+        ++pending_->document[webview];
+        auto it = pending_->per_webview.find(webview);
+        if (it == pending_->per_webview.end()) return;
+        pending_->total -= it->second;
+        pending_->per_webview.erase(it);
     }
 
 private:
@@ -82,7 +113,8 @@ private:
     }
 
     // Refuses, before writing any script, an emit whose payload text times the number
-    // of its listeners is over kMaxEmitBytes.
+    // of its listeners is over kMaxEmitBytes, or would bring the deliveries not yet run
+    // over kMaxPendingEmitBytes (one emit alone always fits).
     void deliver(const std::string& event, const std::optional<std::string>& target, const Json& payload) {
         std::map<std::string, std::string> window_of;
         for (const auto& w : host_->webviews()) window_of[w.label] = w.window_label;
@@ -101,13 +133,32 @@ private:
             throw std::runtime_error("an event payload of " + std::to_string(payload_bytes) + " bytes for " +
                                      std::to_string(reached.size()) + " listeners is over the limit of " +
                                      std::to_string(kMaxEmitBytes >> 20) + " MiB");
+        // Counted by payload text: each delivery's script is that text and a few bytes.
+        const std::size_t bytes = payload_bytes * reached.size();
+        std::map<std::string, std::uint64_t> document;
+        {
+            std::lock_guard lock(pending_->mutex);
+            if (pending_->total > 0 && bytes > kMaxPendingEmitBytes - std::min(kMaxPendingEmitBytes, pending_->total))
+                throw std::runtime_error("event deliveries of " + std::to_string(pending_->total) +
+                                         " bytes are still waiting for their pages; emit again once they are through");
+            pending_->total += bytes;
+            for (const auto& l : reached) {
+                pending_->per_webview[l.webview] += payload_bytes;
+                document[l.webview] = pending_->document[l.webview];
+            }
+        }
         for (const auto& l : reached) {
             Json message = {{"event", event}, {"id", l.id}, {"payload", payload}};
-            host_->evaluate_script(l.webview, reply_script(l.handler, message));
+            std::weak_ptr<PendingDeliveries> weak = pending_;
+            host_->evaluate_script_then(l.webview, reply_script(l.handler, message),
+                                        [weak, webview = l.webview, doc = document[l.webview], size = payload_bytes] {
+                                            if (auto pending = weak.lock()) pending->delivered(webview, doc, size);
+                                        });
         }
     }
 
     std::shared_ptr<CommandHost> host_;
+    std::shared_ptr<PendingDeliveries> pending_ = std::make_shared<PendingDeliveries>();
     std::mutex mutex_;
     std::uint32_t next_id_ = 1;
     std::vector<Listener> listeners_;

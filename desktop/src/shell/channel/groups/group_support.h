@@ -60,6 +60,7 @@ std::unique_ptr<CommandGroup> event_group(std::shared_ptr<CommandHost> host);
 std::unique_ptr<CommandGroup> window_group(std::shared_ptr<CommandHost> host);
 std::unique_ptr<CommandGroup> webview_group(std::shared_ptr<CommandHost> host);
 std::unique_ptr<CommandGroup> resources_group(std::shared_ptr<ResourceTable> resources);
-std::unique_ptr<CommandGroup> image_group(std::shared_ptr<CommandHost> host, std::shared_ptr<ResourceTable> resources);
+std::unique_ptr<CommandGroup> image_group(std::shared_ptr<CommandHost> host, std::shared_ptr<ResourceTable> resources,
+                                          Spawn decode);
 
 }  // namespace orvane::groups

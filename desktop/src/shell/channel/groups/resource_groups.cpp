@@ -57,6 +57,21 @@ Bytes byte_argument(const Invocation& inv, const char* name) {
     return out;
 }
 
+// Decodes an image into the resource table and returns its resource id.
+Json decoded_image(CommandHost& host, ResourceTable& resources, Bytes bytes) {
+    auto decoded = host.decode_image(bytes, kMaxImagePixels);
+    Bytes().swap(bytes);
+    if (!decoded) throw std::runtime_error("the image could not be decoded");
+    if (decoded->too_large)
+        throw ArgumentError("an image of " + std::to_string(decoded->width) + " x " + std::to_string(decoded->height) +
+                            " pixels is larger than the limit of " + std::to_string(kMaxImagePixels) + " pixels");
+    auto image = std::make_shared<Image>();
+    image->rgba = std::move(decoded->rgba);
+    image->width = static_cast<std::uint32_t>(decoded->width);
+    image->height = static_cast<std::uint32_t>(decoded->height);
+    return resources.add(image);
+}
+
 }  // namespace
 
 std::unique_ptr<CommandGroup> resources_group(std::shared_ptr<ResourceTable> resources) {
@@ -69,7 +84,8 @@ std::unique_ptr<CommandGroup> resources_group(std::shared_ptr<ResourceTable> res
     return std::make_unique<TableGroup>("resources", std::move(h));
 }
 
-std::unique_ptr<CommandGroup> image_group(std::shared_ptr<CommandHost> host, std::shared_ptr<ResourceTable> resources) {
+std::unique_ptr<CommandGroup> image_group(std::shared_ptr<CommandHost> host, std::shared_ptr<ResourceTable> resources,
+                                          Spawn decode) {
     std::map<std::string, Handler> h;
     h["new"] = [resources](Invocation& inv) {
         auto image = std::make_shared<Image>();
@@ -86,20 +102,23 @@ std::unique_ptr<CommandGroup> image_group(std::shared_ptr<CommandHost> host, std
         if (bytes != image->rgba.size()) throw ArgumentError("rgba must hold width * height * 4 bytes");
         ok(inv, resources->add(image));
     };
-    h["from_bytes"] = [host, resources](Invocation& inv) {
-        const Bytes bytes = byte_argument(inv, "bytes");
+    // Decoding takes seconds and hundreds of megabytes for a large image: it runs on
+    // `decode`'s threads and the reply leaves from there.
+    h["from_bytes"] = [host, resources, decode](Invocation& inv) {
+        Bytes bytes = std::holds_alternative<Bytes>(inv.payload) ? std::get<Bytes>(std::move(inv.payload))
+                                                                 : byte_argument(inv, "bytes");
         if (bytes.empty()) throw ArgumentError("invalid argument `bytes` for command from_bytes: the image is empty");
-        auto decoded = host->decode_image(bytes, kMaxImagePixels);
-        if (!decoded) throw std::runtime_error("the image could not be decoded");
-        if (decoded->too_large)
-            throw ArgumentError("an image of " + std::to_string(decoded->width) + " x " +
-                                std::to_string(decoded->height) + " pixels is larger than the limit of " +
-                                std::to_string(kMaxImagePixels) + " pixels");
-        auto image = std::make_shared<Image>();
-        image->rgba = std::move(decoded->rgba);
-        image->width = static_cast<std::uint32_t>(decoded->width);
-        image->height = static_cast<std::uint32_t>(decoded->height);
-        ok(inv, resources->add(image));
+        auto task = [host, resources, respond = inv.respond, bytes = std::move(bytes)]() mutable {
+            std::optional<Reply> reply;
+            try {
+                reply = Reply::Ok(decoded_image(*host, *resources, std::move(bytes)));
+            } catch (const std::exception& e) {
+                reply = Reply::Error(e.what());
+            }
+            respond(std::move(*reply));
+        };
+        if (decode) decode(std::move(task));
+        else task();
     };
     h["from_path"] = [](Invocation& inv) {
         // Reading a file needs a file-access scope that allows it, and the shell configures none.
