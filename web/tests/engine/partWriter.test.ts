@@ -5,11 +5,14 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { describe, expect, test } from 'vitest';
+import { describe, expect, test, vi } from 'vitest';
 import { loadPdf } from '@/lib/engine/pdfDocument';
 import { splitPdf } from '@/lib/engine/pageOperations';
 import { PartWriter } from '@/lib/engine/partWriter';
 import { checkPdf } from './helpers';
+
+// Each check starts qpdf, pdfinfo or pdftotext: generous on a busy machine, still catching a hang.
+vi.setConfig({ testTimeout: 120_000 });
 
 const text = (word: string) => `BT /F1 24 Tf 20 80 Td (${word}) Tj ET`;
 
