@@ -121,7 +121,9 @@ async function rowsFor({ name, file }: Input): Promise<void> {
 }
 
 async function main() {
-  const list = inputs();
+  // BENCH_PRODUCERS: only the inputs whose name holds one of these words (comma-separated).
+  const wanted = process.env.BENCH_PRODUCERS?.split(',').map((word) => word.trim().toLowerCase());
+  const list = inputs().filter((input) => !wanted || wanted.some((word) => input.name.toLowerCase().includes(word)));
   const load = LOAD > 0 ? startLoad(LOAD, 1800) : undefined;
   try {
     if (load) console.log(`load generator: ${LOAD} spinners; load average now ${(await waitForLoad(LOAD, 90, loadNow)).toFixed(1)}`);
