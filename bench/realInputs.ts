@@ -257,3 +257,61 @@ export function ghostscriptManual(dir: string, minPages: number): string {
   run('ps2pdf', ['-sPAPERSIZE=a4', postscript, out]);
   return out;
 }
+
+/**
+ * The system's manual pages of sections 3, 5 and 7 (library functions, file
+ * formats, overviews), typeset by groff until the PDF has `minPages` A4 pages;
+ * the same source is kept beside it for ghostscriptSections.
+ */
+export function groffSections(dir: string, minPages: number): string {
+  mkdirSync(dir, { recursive: true });
+  const sources = ['man3', 'man5', 'man7'].flatMap((section) => {
+    const folder = join('/usr/share/man', section);
+    return existsSync(folder) ? manualPageSources(readdirSync(folder).map((name) => join(folder, name))) : [];
+  });
+  return typesetUntil(join(dir, `sections-${minPages}.pdf`), sources, minPages, (source) => typeset(['-t', '-mandoc', '-Tpdf', '-P-pa4', source]), 2.5);
+}
+
+/** groffSections' text as groff PostScript through ps2pdf (subset fonts, resources per page). */
+export function ghostscriptSections(dir: string, minPages: number): string {
+  const out = join(dir, `sections-gs-${minPages}.pdf`);
+  if (existsSync(out)) return out;
+  const source = `${groffSections(dir, minPages)}.man`;
+  const postscript = join(dir, 'sections.ps');
+  writeFileSync(postscript, typeset(['-t', '-mandoc', '-Tps', '-P-pa4', source], '%!PS'));
+  run('ps2pdf', ['-sPAPERSIZE=a4', postscript, out]);
+  return out;
+}
+
+/**
+ * A LaTeX book of at least `minPages` pages typeset by pdfTeX (Type 1 fonts,
+ * each page's resources of its own, outlines and links by hyperref), or
+ * undefined when pdflatex is not installed.
+ */
+export function latexBook(dir: string, minPages: number): string | undefined {
+  const out = join(dir, `latex-book-${minPages}.pdf`);
+  if (existsSync(out)) return out;
+  if (!has('pdflatex')) return undefined;
+  const words = 'lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua'.split(' ');
+  let seed = 7;
+  const word = () => words[(seed = (seed * 1103515245 + 12345) & 0x7fffffff) % words.length];
+  const chapters = Math.ceil(minPages / 5.5);
+  const body = Array.from({ length: chapters }, (_, c) =>
+    [
+      `\\chapter{Chapter ${c + 1}}\\label{c${c}}`,
+      ...Array.from({ length: 3 }, (_, s) => [
+        `\\section{Part ${s + 1}}`,
+        ...Array.from({ length: 5 }, () => `${Array.from({ length: 120 }, word).join(' ')} \\textbf{${word()}} \\emph{${word()}} \\texttt{${word()}} $\\sum_{i=1}^{n} x_i^2 = \\int_0^1 f(t)\\,dt$.\n`),
+        `\\begin{equation}\\mathcal{F}(\\omega)=\\int_{-\\infty}^{\\infty} f(t)e^{-i\\omega t}\\,dt\\end{equation}`,
+        `See chapter~\\ref{c${(c * 7) % chapters}} and \\url{https://example.org/${c}/${s}}.`,
+      ].join('\n')),
+    ].join('\n'),
+  );
+  const source = `\\documentclass{book}\n\\usepackage{amsmath}\n\\usepackage{hyperref}\n\\begin{document}\n\\tableofcontents\n${body.join('\n\n')}\n\\end{document}\n`;
+  const texDir = join(dir, 'latex-book');
+  mkdirSync(texDir, { recursive: true });
+  writeFileSync(join(texDir, 'book.tex'), source);
+  for (let pass = 0; pass < 2; pass++) run('pdflatex', ['-interaction=batchmode', 'book.tex'], { cwd: texDir });
+  writeFileSync(out, readFileSync(join(texDir, 'book.pdf')));
+  return out;
+}

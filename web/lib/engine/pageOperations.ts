@@ -18,6 +18,7 @@ import {
 } from './pdfDocument';
 import { PlainError, failureOfInput } from './failures';
 import { sharedResourceTrimmer } from './pageResources';
+import { PartWriter } from './partWriter';
 import { reportProgress } from './progress';
 import type { EngineInput, OperationOptions, PageSize, ProgressCallback } from './types';
 
@@ -125,6 +126,7 @@ export async function splitPdf(
     const parts: Uint8Array[] = [];
     const partCount = Math.ceil(count / perFile);
     const trimSharedResources = sharedResourceTrimmer(source);
+    const writer = await PartWriter.for(source);
     let handedOut = 0;
     let lastHandOut = Date.now();
     const handOut = () => {
@@ -137,18 +139,23 @@ export async function splitPdf(
     for (let start = 0; start < count; start += perFile) {
       await pause();
       reportProgress(onProgress, 'part', start / perFile + 1, partCount);
-      const part = await PDFDocument.create();
       const indices: number[] = [];
       for (let i = start; i < Math.min(start + perFile, count); i++) indices.push(i);
       trimSharedResources(indices);
-      const pages = await part.copyPages(source, indices);
-      for (const page of pages) part.addPage(page);
-      parts.push(await savePdf(part));
+      parts.push(writer.write(indices) ?? (await copiedPart(source, indices)));
       if (parts.length >= PARTS_PER_HAND_OUT || Date.now() - lastHandOut >= HAND_OUT_EVERY_MS) handOut();
     }
     handOut();
     return parts;
   }, input);
+}
+
+/** A new document of the pages of `source` at `indices`, copied by the library. */
+async function copiedPart(source: PDFDocument, indices: number[]): Promise<Uint8Array> {
+  const part = await PDFDocument.create();
+  const pages = await part.copyPages(source, indices);
+  for (const page of pages) part.addPage(page);
+  return savePdf(part);
 }
 
 /** Copies title, author and subject of `source` into `target`, each when not empty. */
