@@ -26,8 +26,16 @@ DownloadTargets& targets();
 // `name`, or for the web view's suggestion when there is none), a download that stops
 // arriving is cancelled, and a failure is reported. `settled`, when set, is told
 // whether the file was saved and its saved name or the reason.
+// With `take`, the finished file is handed to it instead of being named: it answers
+// the result (or the reason the file could not be taken); the file is removed after.
+// Following a download that is followed already only replaces its name and callbacks.
 using DownloadSettled = std::function<void(bool saved, const std::string& result)>;
-void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled);
+using DownloadTaken = std::function<std::optional<std::string>(DownloadFile& file, std::string& result)>;
+void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled,
+                     DownloadTaken take = nullptr);
+
+// Ends a followed download that is still under way as failed, for `reason`.
+void give_up_download(WebKitDownload* download, const std::string& reason);
 
 // Reports a failed download in a dialog over the view's window and with one line on
 // standard error.
