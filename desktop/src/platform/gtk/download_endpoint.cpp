@@ -160,29 +160,55 @@ guint start_seconds(std::uint64_t size) {
     return static_cast<guint>(std::min<std::uint64_t>(kMaxStartSeconds, kStartSeconds + size / kStartBytesPerSecond));
 }
 
+// A batch being written out: one file per turn of the main loop, so that the
+// window stays responsive while each file is written and flushed to disk.
+struct BatchWrite {
+    std::shared_ptr<DownloadFile> file;
+    std::shared_ptr<WeakView> view;
+    std::vector<BatchEntry> entries;
+    std::vector<BatchResult> results;
+    std::uint64_t offset = 0;
+    DownloadTakenDone done;
+};
+
+gboolean write_next(gpointer data) {
+    auto* job = static_cast<BatchWrite*>(data);
+    const std::size_t i = job->results.size();
+    if (i < job->entries.size()) {
+        const BatchEntry& entry = job->entries[i];
+        job->results.push_back(write_batch(job->file->descriptor(), job->offset, {entry}, targets().folder(), name_file).front());
+        job->offset += entry.size;
+        return G_SOURCE_CONTINUE;
+    }
+    auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&job->view->ref));
+    for (std::size_t k = 0; k < job->results.size(); ++k) {
+        if (!job->results[k].saved) report_failure(view, job->entries[k].name, job->results[k].text);
+    }
+    if (view) g_object_unref(view);
+    job->done(std::nullopt, batch_answer(job->results));
+    delete job;
+    return G_SOURCE_REMOVE;
+}
+
 // How a batch's finished download becomes its files: the index is read from its
-// start, each file is written and named, and every failure is reported by name.
+// start, then each file is written and named in turn, every failure reported by name.
 DownloadTaken take_batch(std::shared_ptr<WeakView> weak, std::uint64_t index_size, std::size_t count) {
-    return [weak, index_size, count](DownloadFile& file, std::string& answer_text) -> std::optional<std::string> {
-        if (index_size > kMaxBatchIndexBytes || file.size() < index_size) return std::string("the list of files is missing");
+    return [weak, index_size, count](std::shared_ptr<DownloadFile> file, DownloadTakenDone done) {
+        if (index_size > kMaxBatchIndexBytes || file->size() < index_size)
+            return done(std::string("the list of files is missing"), "");
         std::string index(index_size, '\0');
         std::size_t got = 0;
         while (got < index_size) {
-            const ssize_t n = ::pread(file.descriptor(), index.data() + got, index_size - got, static_cast<off_t>(got));
-            if (n <= 0) return std::string("the list of files could not be read");
+            const ssize_t n = ::pread(file->descriptor(), index.data() + got, index_size - got, static_cast<off_t>(got));
+            if (n <= 0) return done(std::string("the list of files could not be read"), "");
             got += static_cast<std::size_t>(n);
         }
         std::string error;
-        auto entries = parse_batch_index(index, count, file.size() - index_size, error);
-        if (!entries) return error;
-        const std::vector<BatchResult> results = write_batch(file.descriptor(), index_size, *entries, targets().folder(), name_file);
-        auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&weak->ref));
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            if (!results[i].saved) report_failure(view, (*entries)[i].name, results[i].text);
-        }
-        if (view) g_object_unref(view);
-        answer_text = batch_answer(results);
-        return std::nullopt;
+        auto entries = parse_batch_index(index, count, file->size() - index_size, error);
+        if (!entries) return done(error, "");
+        auto* job = new BatchWrite{std::move(file), weak, std::move(*entries), {}, index_size, std::move(done)};
+        job->results.reserve(job->entries.size());
+        g_idle_add(write_next, job);
     };
 }
 

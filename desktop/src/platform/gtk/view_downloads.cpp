@@ -144,12 +144,32 @@ void on_failed(WebKitDownload* download, GError* error, gpointer) {
     record->error = record->file ? real_reason(download, targets().folder(), reported) : reported;
 }
 
+// Hands the finished file to the record's taker; the download settles when it is done.
+void hand_to_taker(WebKitDownload* download, DownloadRecord* record) {
+    // No more data comes: the stall check has nothing left to watch.
+    if (record->watch) g_source_remove(record->watch);
+    record->watch = 0;
+    auto file = std::make_shared<DownloadFile>(std::move(*record->file));
+    record->file.reset();
+    g_object_ref(download);
+    record->take(std::move(file), [download](std::optional<std::string> error, std::string result) {
+        // Settled meanwhile (the program is stopping): nothing more to say.
+        if (active().count(download)) {
+            DownloadRecord* taken = ensure_record(download);
+            if (error) taken->error = *error;
+            else taken->saved = std::move(result);
+            settle(download, taken);
+        }
+        g_object_unref(download);
+    });
+}
+
 void on_finished(WebKitDownload* download, gpointer) {
     DownloadRecord* record = ensure_record(download);
     if (record->error.empty() && record->file) {
         std::optional<std::string> error = record->file->reopen();
-        if (!error) error = record->take ? record->take(*record->file, record->saved)
-                                         : name_file(*record->file, record->name, record->saved);
+        if (!error && record->take) return hand_to_taker(download, record);
+        if (!error) error = name_file(*record->file, record->name, record->saved);
         if (error) record->error = *error;
     }
     settle(download, record);
