@@ -26,6 +26,8 @@ const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 100);
 const HANDOVER_PAGES = Number(process.env.BENCH_HANDOVER_PAGES ?? 200);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
+// BENCH_ONLY=handover: the hand-over rows alone (no merge, split or memory rows, fewer inputs).
+const ONLY = process.env.BENCH_ONLY;
 const build = resolve(process.env.BUILD_DIR ?? '../desktop/build');  // run from web/, as every bench
 const log = (text: string) => console.log(`[window-delivery] ${text}`);
 const ms = (start: bigint) => Number(process.hrtime.bigint() - start) / 1e6;
@@ -228,18 +230,18 @@ async function main(): Promise<void> {
     const manualFile = groffManual(made, Math.min(BIG_MANUAL_PAGES, SPLIT_PAGES));
     const manualPages = pageCount(manualFile);
     const big = join(made, `document-${BIG_MANUAL_PAGES}.pdf`);
-    if (!existsSync(big)) {
+    if (!ONLY && !existsSync(big)) {
       const rest = Math.max(1, BIG_MANUAL_PAGES - manualPages);
       execFileSync('qpdf', ['--empty', '--pages', manualFile, manualFile, `1-${Math.min(rest, manualPages)}`, '--', big]);
     }
     const text = existsSync(join(made, 'text.pdf')) ? join(made, 'text.pdf') : firstPages(manualFile, 12, join(made, 'text.pdf'));
-    const scan = bigScan(text, made, SCAN_PAGES);
-    const manual = join(made, `split-${SPLIT_PAGES}.pdf`);
+    const handoverFile = bigScan(text, made, HANDOVER_PAGES);
+    const scan = ONLY ? handoverFile : bigScan(text, made, SCAN_PAGES);
+    const manual = ONLY ? manualFile : join(made, `split-${SPLIT_PAGES}.pdf`);
     if (!existsSync(manual)) firstPages(manualFile, Math.min(SPLIT_PAGES, manualPages), manual);
     const splitPages = pageCount(manual);
-    const handoverFile = bigScan(text, made, HANDOVER_PAGES);
     const sizeMb = (f: string) => (statSync(f).size / 1e6).toFixed(0);
-    log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; text ${pageCount(big)} pages; split input ${splitPages} pages; hand-over ${sizeMb(handoverFile)} MB`);
+    log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; split input ${splitPages} pages; hand-over ${sizeMb(handoverFile)} MB`);
 
     const files = new Map([[basename(scan), scan], [basename(big), big], [basename(manual), manual], ['handover.pdf', handoverFile]]);
     const bench = benchServer(files);
@@ -294,7 +296,7 @@ async function main(): Promise<void> {
     const q = (path: string) => `'${path.replace(/'/g, "'\\''")}'`;
 
     // Merges of the scan and the big manual, about 150 MB, and of the bigger scan and the manual, about 300 MB.
-    for (const [input, label] of [[scan, 'merge'], [handoverFile, 'merge (big)']] as const) {
+    for (const [input, label] of ONLY ? [] : ([[scan, 'merge'], [handoverFile, 'merge (big)']] as const)) {
       const load = loadNow();
       const merge = await measured(
         () => windowRun('/en/', [basename(input), basename(big)], 1),
@@ -315,6 +317,7 @@ async function main(): Promise<void> {
     // Split of the manual into single pages.
     const peerOut = join(work, 'peer');
     const splitLoad = loadNow();
+    if (!ONLY) {
     const split = await measured(
       () => windowRun('/en/split/', [basename(manual)], splitPages),
       () => {
@@ -335,6 +338,7 @@ async function main(): Promise<void> {
       ...split.samples,
       checked: `${parts.length} files, 20 of them checked: one page and qpdf --check ok; ${split.cpu}`,
     });
+    }
 
     // Hand-over alone: the output's bytes in page memory (as the engine hands them over)
     // to a named file; making the blob is included. Peers: a fresh buffer written out
@@ -375,6 +379,7 @@ async function main(): Promise<void> {
 
     // Memory between runs: four merges of about 150 MB in one window, Clear all after
     // each; the product's processes should come back to within ~100 MB of idle.
+    if (ONLY) return;
     const settle = () => new Promise((r) => setTimeout(r, 5000));
     await settle();
     const idle = productPss(root);
