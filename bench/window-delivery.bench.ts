@@ -2,7 +2,9 @@
 // script) under xvfb-run, the workspace driven like a user (files added, Run
 // pressed) and timed from the press to the dialog's "ready", which the page shows
 // only once every output is saved in the download folder. Peers in the same run,
-// interleaved: qpdf on the same files, and `cp` of the same bytes for the hand-over.
+// interleaved: qpdf on the same files; for the hand-over, a fresh buffer written out
+// (`dd` from /dev/zero) and `cp` of the same bytes. CPU (user+sys) of the shell, web and
+// network processes from /proc beside the peers' own, and the web process's peak memory.
 // Inputs made at bench time: a JPEG scan (img2pdf) and groff manuals.
 // Settings: BENCH_RUNS (pairs, default 3), BENCH_SCAN_PAGES (default 100, about
 // 150 MB: a 300 MB merge takes the web process past 3 GB), BENCH_HANDOVER_PAGES (the
@@ -10,11 +12,13 @@
 // BENCH_BIG_MANUAL_PAGES (default 2053), BENCH_SPLIT_PAGES (default 1115),
 // BENCH_INPUTS (a folder that keeps the inputs for the next run).
 import { execFileSync, spawn } from 'node:child_process';
-import { createReadStream, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { firstPages, groffManual, jpegScan, pageCount } from './realInputs';
+import { median } from './fixtures';
+import { descendants, executableName, rollup } from './support/processMemory';
 import { interleave, report } from './table';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
@@ -22,6 +26,8 @@ const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 100);
 const HANDOVER_PAGES = Number(process.env.BENCH_HANDOVER_PAGES ?? 200);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
+// BENCH_ONLY=handover: the hand-over rows alone (no merge, split or memory rows, fewer inputs).
+const ONLY = process.env.BENCH_ONLY;
 const build = resolve(process.env.BUILD_DIR ?? '../desktop/build');  // run from web/, as every bench
 const log = (text: string) => console.log(`[window-delivery] ${text}`);
 const ms = (start: bigint) => Number(process.hrtime.bigint() - start) / 1e6;
@@ -41,7 +47,7 @@ function bigScan(text: string, dir: string, pages: number): string {
 interface Job {
   id: number;
   route: string;
-  action: 'run' | 'save';
+  action: 'run' | 'save' | 'clear';
   files: string[];
 }
 
@@ -55,12 +61,21 @@ function pageScript(origin: string): string {
   const status = () => document.querySelector('[role=dialog][data-status]')?.dataset.status;
   const fetchFile = async (name) => new File([await (await fetch(server + '/file/' + name)).blob()], name, { type: 'application/pdf' });
   const runJob = async (job) => {
-    const files = await Promise.all(job.files.map(fetchFile));
     if (job.action === 'save') {
+      // From bytes in page memory, as the engine's finished buffer arrives, to the named file.
+      let bytes = new Uint8Array(await (await fetch(server + '/file/' + job.files[0])).arrayBuffer());
       const t0 = performance.now();
-      await window.orvaneDownloads.save(files[0], 'handover.pdf');
+      const blob = new Blob([bytes], { type: 'application/pdf' });
+      bytes = null;
+      await window.orvaneDownloads.save(blob, 'handover.pdf');
       return tell({ id: job.id, event: 'saved', ms: performance.now() - t0 });
     }
+    if (job.action === 'clear') {
+      const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Clear all');
+      if (button) button.click();
+      return tell({ id: job.id, event: 'cleared' });
+    }
+    const files = await Promise.all(job.files.map(fetchFile));
     const clear = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Clear all');
     if (clear) clear.click();
     await until(() => !document.querySelector('[data-testid=file-queue] li'));
@@ -127,12 +142,13 @@ function benchServer(files: Map<string, string>) {
   return {
     server,
     /** Hands the page a job and waits for the event named `until` (or a failure). */
-    async run(route: string, action: Job['action'], names: string[], until: string) {
+    async run(route: string, action: Job['action'], names: string[], until: string, heard?: (event: string) => void) {
       job = { id: ++ids, route, action, files: names };
       const events: Record<string, { at: bigint; ms?: number }> = {};
       for (;;) {
         const event = await next();
         if (event.id !== ids) continue;
+        heard?.(event.event);
         if (event.event === 'error' || event.event === 'partial') throw new Error(`the page failed: ${event.message ?? event.event}`);
         events[event.event] = event;
         if (event.event === until) return events;
@@ -140,6 +156,62 @@ function benchServer(files: Map<string, string>) {
     },
   };
 }
+
+/** CPU time (user+sys, ms) of the product's processes below `root`: the shell, the web and network processes. */
+const TICK_MS = 1000 / Number(execFileSync('getconf', ['CLK_TCK']).toString().trim() || 100);
+const PRODUCT = new Set(['orvane-pdf-driver', 'WebKitWebProcess', 'WebKitNetworkProcess']);
+function productPids(root: number): number[] {
+  return descendants(root).filter((pid) => PRODUCT.has(executableName(pid)));
+}
+function productCpu(root: number): number {
+  let total = 0;
+  for (const pid of productPids(root)) {
+    try {
+      const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      total += (Number(fields[11]) + Number(fields[12])) * TICK_MS;
+    } catch {
+      // ended meanwhile
+    }
+  }
+  return total;
+}
+/** PSS (MB) of the product's processes, all and the web process alone. */
+function productPss(root: number): { all: number; web: number } {
+  let all = 0;
+  let web = 0;
+  for (const pid of productPids(root)) {
+    const { pss } = rollup(pid);
+    all += pss / 1e6;
+    if (executableName(pid) === 'WebKitWebProcess') web = Math.max(web, pss / 1e6);
+  }
+  return { all, web };
+}
+/** Samples the product's memory every 250 ms until stopped; answers the peaks. */
+function memorySampler(root: number) {
+  let peak = { all: 0, web: 0 };
+  const sample = () => {
+    const now = productPss(root);
+    peak = { all: Math.max(peak.all, now.all), web: Math.max(peak.web, now.web) };
+  };
+  const timer = setInterval(sample, 250);
+  sample();
+  return () => (clearInterval(timer), sample(), peak);
+}
+/** A peer's wall time and its children's CPU (user+sys, ms), through the shell's `times`. */
+function timedPeer(command: string): { wall: number; cpu: number } {
+  const t0 = process.hrtime.bigint();
+  const out = execFileSync('bash', ['-c', `${command} > /dev/null 2>&1; times`]).toString().trim().split('\n');
+  const wall = ms(t0);
+  const seconds = (text: string) => {
+    const [, m, s] = /(\d+)m([\d.]+)s/.exec(text) ?? [];
+    return (Number(m) * 60 + Number(s)) * 1000;
+  };
+  const [user, sys] = (out.at(-1) ?? '').split(/\s+/);
+  return { wall, cpu: seconds(user) + seconds(sys) };
+}
+const cpuText = (ours: number[], theirs: number[]) =>
+  `CPU user+sys median ours ${(median(ours) / 1000).toFixed(2)} s (shell, web and network processes), peer ${(median(theirs) / 1000).toFixed(2)} s`;
+const loadNow = () => readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
 
 function emptyFolder(dir: string): void {
   rmSync(dir, { recursive: true, force: true });
@@ -158,18 +230,18 @@ async function main(): Promise<void> {
     const manualFile = groffManual(made, Math.min(BIG_MANUAL_PAGES, SPLIT_PAGES));
     const manualPages = pageCount(manualFile);
     const big = join(made, `document-${BIG_MANUAL_PAGES}.pdf`);
-    if (!existsSync(big)) {
+    if (!ONLY && !existsSync(big)) {
       const rest = Math.max(1, BIG_MANUAL_PAGES - manualPages);
       execFileSync('qpdf', ['--empty', '--pages', manualFile, manualFile, `1-${Math.min(rest, manualPages)}`, '--', big]);
     }
     const text = existsSync(join(made, 'text.pdf')) ? join(made, 'text.pdf') : firstPages(manualFile, 12, join(made, 'text.pdf'));
-    const scan = bigScan(text, made, SCAN_PAGES);
-    const manual = join(made, `split-${SPLIT_PAGES}.pdf`);
+    const handoverFile = bigScan(text, made, HANDOVER_PAGES);
+    const scan = ONLY ? handoverFile : bigScan(text, made, SCAN_PAGES);
+    const manual = ONLY ? manualFile : join(made, `split-${SPLIT_PAGES}.pdf`);
     if (!existsSync(manual)) firstPages(manualFile, Math.min(SPLIT_PAGES, manualPages), manual);
     const splitPages = pageCount(manual);
-    const handoverFile = bigScan(text, made, HANDOVER_PAGES);
     const sizeMb = (f: string) => (statSync(f).size / 1e6).toFixed(0);
-    log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; text ${pageCount(big)} pages; split input ${splitPages} pages; hand-over ${sizeMb(handoverFile)} MB`);
+    log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; split input ${splitPages} pages; hand-over ${sizeMb(handoverFile)} MB`);
 
     const files = new Map([[basename(scan), scan], [basename(big), big], [basename(manual), manual], ['handover.pdf', handoverFile]]);
     const bench = benchServer(files);
@@ -190,45 +262,67 @@ async function main(): Promise<void> {
       detached: true,
     });
 
+    const root = app.pid!;
+    const cpu = { ours: [] as number[], theirs: [] as number[] };
+    let webPeak = 0;
+    // Run pressed to the dialog's "ready"; CPU of the product's processes over the same span.
     const windowRun = async (route: string, names: string[], expected: number) => {
       emptyFolder(downloads);
-      const events = await bench.run(route, 'run', names, 'success');
+      let cpuAtClick = 0;
+      const stop = memorySampler(root);
+      const events = await bench.run(route, 'run', names, 'success', (event) => {
+        if (event === 'clicking') cpuAtClick = productCpu(root);
+      });
+      cpu.ours.push(productCpu(root) - cpuAtClick);
+      webPeak = Math.max(webPeak, stop().web);
       const time = Number(events.success.at - events.clicking.at) / 1e6;
       const saved = readdirSync(downloads).filter((f) => f.endsWith('.pdf'));
       if (saved.length !== expected) throw new Error(`expected ${expected} files, found ${saved.length}`);
       return time;
     };
-    const timed = (command: string, args: string[]) => {
-      const t0 = process.hrtime.bigint();
-      execFileSync(command, args, { stdio: 'ignore' });
-      return ms(t0);
+    const peer = (command: string) => {
+      const { wall, cpu: used } = timedPeer(command);
+      cpu.theirs.push(used);
+      return wall;
     };
+    /** Interleaved samples with their CPU; the warm-up pair's CPU is dropped with it. */
+    const measured = async (ours: () => Promise<number>, theirs: () => number) => {
+      cpu.ours = [];
+      cpu.theirs = [];
+      webPeak = 0;
+      const samples = await interleave(RUNS, ours, theirs);
+      return { samples, cpu: cpuText(cpu.ours.slice(1), cpu.theirs.slice(1)), webPeak };
+    };
+    const q = (path: string) => `'${path.replace(/'/g, "'\\''")}'`;
 
-    // Merge of the scan and the big manual.
-    const peerOut = join(work, 'peer');
-    const mergeSamples = await interleave(
-      RUNS,
-      () => windowRun('/en/', [basename(scan), basename(big)], 1),
-      () => timed('qpdf', ['--empty', '--pages', scan, big, '--', join(work, 'peer-merged.pdf')]),
-    );
-    const mergedOut = join(downloads, readdirSync(downloads).find((f) => f.endsWith('.pdf'))!);
-    execFileSync('qpdf', ['--check', mergedOut], { stdio: 'ignore' });
-    report({
-      benchmark: 'merge, end to end in the window (Run pressed to every file saved)',
-      input: `JPEG scan (img2pdf), ${pageCount(scan)} pages, and groff text, ${pageCount(big)} pages; ${sizeMb(mergedOut)} MB out`,
-      runtime: 'WebKitGTK',
-      peer: 'qpdf --empty --pages',
-      ...mergeSamples,
-      checked: `1 file, ${pageCount(mergedOut)} pages, qpdf --check ok`,
-    });
+    // Merges of the scan and the big manual, about 150 MB, and of the bigger scan and the manual, about 300 MB.
+    for (const [input, label] of ONLY ? [] : ([[scan, 'merge'], [handoverFile, 'merge (big)']] as const)) {
+      const load = loadNow();
+      const merge = await measured(
+        () => windowRun('/en/', [basename(input), basename(big)], 1),
+        () => peer(`qpdf --empty --pages ${q(input)} ${q(big)} -- ${q(join(work, 'peer-merged.pdf'))}`),
+      );
+      const mergedOut = join(downloads, readdirSync(downloads).find((f) => f.endsWith('.pdf'))!);
+      execFileSync('qpdf', ['--check', mergedOut], { stdio: 'ignore' });
+      report({
+        benchmark: `${label}, end to end in the window (Run pressed to every file saved)`,
+        input: `JPEG scan (img2pdf), ${pageCount(input)} pages, and groff text, ${pageCount(big)} pages; ${sizeMb(mergedOut)} MB out; load ${load} → ${loadNow()}`,
+        runtime: 'WebKitGTK',
+        peer: 'qpdf --empty --pages',
+        ...merge.samples,
+        checked: `1 file, ${pageCount(mergedOut)} pages, qpdf --check ok; web process peak ${merge.webPeak.toFixed(0)} MB PSS; ${merge.cpu}`,
+      });
+    }
 
     // Split of the manual into single pages.
-    const splitSamples = await interleave(
-      RUNS,
+    const peerOut = join(work, 'peer');
+    const splitLoad = loadNow();
+    if (!ONLY) {
+    const split = await measured(
       () => windowRun('/en/split/', [basename(manual)], splitPages),
       () => {
         emptyFolder(peerOut);
-        return timed('qpdf', ['--split-pages', manual, join(peerOut, 'part-%d.pdf')]);
+        return peer(`qpdf --split-pages ${q(manual)} ${q(join(peerOut, 'part-%d.pdf'))}`);
       },
     );
     const parts = readdirSync(downloads).filter((f) => f.endsWith('.pdf')).sort();
@@ -238,35 +332,68 @@ async function main(): Promise<void> {
     }
     report({
       benchmark: 'split by 1, end to end in the window (Run pressed to every file saved)',
-      input: `groff manual, ${splitPages} pages`,
+      input: `groff manual, ${splitPages} pages; load ${splitLoad} → ${loadNow()}`,
       runtime: 'WebKitGTK',
       peer: 'qpdf --split-pages',
-      ...splitSamples,
-      checked: `${parts.length} files, 20 of them checked: one page and qpdf --check ok`,
+      ...split.samples,
+      checked: `${parts.length} files, 20 of them checked: one page and qpdf --check ok; ${split.cpu}`,
     });
+    }
 
-    // Hand-over alone: a scan's bytes, as a blob of the page, into the download folder.
-    const handover = await interleave(
-      RUNS,
-      async () => {
-        emptyFolder(downloads);
-        const events = await bench.run('/en/', 'save', ['handover.pdf'], 'saved');
-        if (statSync(join(downloads, 'handover.pdf')).size !== statSync(handoverFile).size) throw new Error('the saved file differs in size');
-        return events.saved.ms!;
-      },
-      () => {
-        emptyFolder(downloads);
-        return timed('cp', [handoverFile, join(downloads, 'copy.pdf')]);
-      },
-    );
-    report({
-      benchmark: 'hand-over of one output (page blob to a named file in the download folder)',
-      input: `${sizeMb(handoverFile)} MB PDF (JPEG scan, ${pageCount(handoverFile)} pages)`,
-      runtime: 'WebKitGTK',
-      peer: 'cp of the same bytes into the same folder',
-      ...handover,
-      checked: 'the saved file has the output\'s size in every run',
-    });
+    // Hand-over alone: the output's bytes in page memory (as the engine hands them over)
+    // to a named file; making the blob is included. Peers: a fresh buffer written out
+    // (dd from /dev/zero in one block of the same size) and cp of the same file.
+    const bytes = statSync(handoverFile).size;
+    const handLoad = loadNow();
+    const samples = { ours: [] as number[], dd: [] as number[], cp: [] as number[] };
+    const cpus = { ours: [] as number[], dd: [] as number[], cp: [] as number[] };
+    for (let i = 0; i <= RUNS; i++) {
+      emptyFolder(downloads);
+      const before = productCpu(root);
+      const events = await bench.run('/en/', 'save', ['handover.pdf'], 'saved');
+      const used = productCpu(root) - before;
+      if (statSync(join(downloads, 'handover.pdf')).size !== bytes) throw new Error('the saved file differs in size');
+      emptyFolder(downloads);
+      const dd = timedPeer(`dd if=/dev/zero of=${q(join(downloads, 'x'))} bs=${bytes} count=1`);
+      emptyFolder(downloads);
+      const cp = timedPeer(`cp ${q(handoverFile)} ${q(join(downloads, 'copy.pdf'))}`);
+      if (i === 0) continue;  // warm-up
+      samples.ours.push(events.saved.ms!);
+      samples.dd.push(dd.wall);
+      samples.cp.push(cp.wall);
+      cpus.ours.push(used);  // includes fetching the input into the page, before the clock starts
+      cpus.dd.push(dd.cpu);
+      cpus.cp.push(cp.cpu);
+    }
+    for (const [peerName, key] of [[`dd if=/dev/zero bs=${bytes} count=1 (a fresh buffer written)`, 'dd'], ['cp of the same bytes into the same folder', 'cp']] as const) {
+      report({
+        benchmark: 'hand-over of one output (bytes in page memory to a named file, blob making included)',
+        input: `${sizeMb(handoverFile)} MB PDF (JPEG scan, ${pageCount(handoverFile)} pages); load ${handLoad} → ${loadNow()}`,
+        runtime: 'WebKitGTK',
+        peer: peerName,
+        ours: samples.ours,
+        theirs: samples[key],
+        checked: `the saved file has the output's size in every run; ${cpuText(cpus.ours, cpus[key])} (ours also reads the input into the page)`,
+      });
+    }
+
+    // Memory between runs: four merges of about 150 MB in one window, Clear all after
+    // each; the product's processes should come back to within ~100 MB of idle.
+    if (ONLY) return;
+    const settle = () => new Promise((r) => setTimeout(r, 5000));
+    await settle();
+    const idle = productPss(root);
+    const after: string[] = [];
+    for (let i = 0; i < 4; i++) {
+      const stop = memorySampler(root);
+      await windowRun('/en/', [basename(scan), basename(big)], 1);
+      const peak = stop();
+      await bench.run('/en/', 'clear', [], 'cleared');
+      await settle();
+      const now = productPss(root);
+      after.push(`run ${i + 1}: peak ${peak.all.toFixed(0)} MB (web ${peak.web.toFixed(0)}), after Clear all ${now.all.toFixed(0)} MB (${(now.all - idle.all >= 0 ? '+' : '') + (now.all - idle.all).toFixed(0)})`);
+    }
+    log(`memory, four merges with Clear all between (PSS of shell, web and network processes; idle ${idle.all.toFixed(0)} MB, load ${loadNow()}): ${after.join('; ')}`);
   } finally {
     if (app?.pid) {
       try {

@@ -1,6 +1,6 @@
 'use client';
 
-import { useMemo, type ReactNode } from 'react';
+import { useCallback, useMemo, type ReactNode } from 'react';
 import type { OperationMode } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
@@ -135,6 +135,13 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
   const { state } = workspace;
   const runner = useRunner(workspace, notifications, catalog);
   const handlers = useWorkspaceHandlers(workspace);
+  const { onClearFiles } = handlers;
+  const { release } = runner;
+  // Clear all also lets go of what the finished runs hold.
+  const clearAll = useCallback(() => {
+    onClearFiles();
+    release();
+  }, [onClearFiles, release]);
   const previews = useCompressionPreviews(workspace, texts.errors.unknown);
 
   const { mode, files, options, isProcessing, dialog } = state;
@@ -152,7 +159,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
             onFilesSelected={handlers.onFilesSelected}
             onRemoveFile={handlers.onRemoveFile}
             onMoveFile={multiFile ? handlers.onMoveFile : undefined}
-            onClearFiles={handlers.onClearFiles}
+            onClearFiles={clearAll}
             currentIndex={state.activeFileIndex}
             onFileSelect={handlers.selectActiveFile}
             acceptImages={mode === 'imagesToPdf'}
@@ -174,6 +181,11 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
           onExecute={runner.executeOperation}
           executeDisabled={executeDisabled(state)}
           executeButtonLabel={executeButtonLabel(catalog, mode, pickedPageCount(state), usableFiles(state).length)}
+          runStatus={
+            isProcessing && !dialog.isOpen ? (
+              <RunIndicator label={texts.statusDialog.showProgressLabel} onShow={runner.showProgress} />
+            ) : null
+          }
         >
           {files.length > 0 && !isProcessing ? (
             <ProcessingOptions mode={mode} options={options} onOptionsChangeAction={handlers.onOptionsChange} />
@@ -195,7 +207,6 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         onClose={runner.closeStatusDialog}
         analyticsContext={{ mode }}
       />
-      {isProcessing && !dialog.isOpen ? <RunIndicator label={texts.statusDialog.showProgressLabel} onShow={runner.showProgress} /> : null}
       <PendingSaves text={texts.statusDialog.pendingSaves} leaveQuestion={texts.statusDialog.leavePending} />
       <NotificationContainer />
     </div>

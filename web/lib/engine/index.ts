@@ -56,6 +56,11 @@ export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
   return new Blob([view as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
 }
 
+/** Gives back the memory of finished runs: the engine's worker, when idle, stops (the next run starts another). */
+export function releaseEngine(): void {
+  pdfWorkerClient.release();
+}
+
 /**
  * Runs `mode` in the worker; when the worker itself failed, warns and runs
  * `fallback` on this thread. `signal` cancels either run: the run on this

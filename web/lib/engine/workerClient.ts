@@ -134,6 +134,17 @@ export class PdfWorkerClient {
     );
   }
 
+  /**
+   * Stops an idle worker, and with it all the memory its runs left behind (a
+   * worker's heap seldom shrinks on its own); the next run starts a new one.
+   * A worker with requests waiting is left alone. Answers whether it stopped one.
+   */
+  release(): boolean {
+    if (!this.worker || this.pendingRequests.size > 0) return false;
+    this.dropWorker();
+    return true;
+  }
+
   /** Stops the worker; every request still waiting on it fails as stopped. The next run starts a new one. */
   terminate(): void {
     this.dropWorker();

@@ -178,3 +178,21 @@ describe('cancelling through the facade', () => {
     expect(lines).toEqual([]);
   });
 });
+
+describe('giving the worker back', () => {
+  test('an idle worker is stopped and the next run starts a new one; a busy one is left alone', async () => {
+    const client = new PdfWorkerClient();
+    const running = client.run('split', [new Uint8Array()]);
+    const [busy] = StubWorker.instances;
+    expect(client.release()).toBe(false);
+    expect(busy.terminated).toBe(false);
+    busy.say({ id: busy.requests()[0].id, success: true, result: [] });
+    await running;
+    expect(client.release()).toBe(true);
+    expect(busy.terminated).toBe(true);
+    expect(client.release()).toBe(false);
+    void client.run('merge', [new Uint8Array()]).catch(() => {});
+    expect(StubWorker.instances).toHaveLength(2);
+    expect(StubWorker.instances[1].requests()).toHaveLength(1);
+  });
+});

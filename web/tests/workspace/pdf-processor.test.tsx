@@ -13,10 +13,12 @@ const engine = vi.hoisted(() => ({
   processPdf: vi.fn(),
   inspectPdf: vi.fn(async (file: File) => ({ pageCount: await engine.countPages(file) })),
   toPdfBlob: (bytes: Uint8Array) => new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }),
+  releaseEngine: vi.fn(),
 }));
 vi.mock('@/lib/engine', () => engine);
 
 const { PdfProcessor } = await import('@/components/workspace/PdfProcessor');
+const { downloadQueue } = await import('@/components/workspace/run/delivery');
 
 const pdf = (name: string) => new File([new Uint8Array(8)], name, { type: 'application/pdf', lastModified: 5 });
 const png = (name: string) => new File([new Uint8Array(8)], name, { type: 'image/png', lastModified: 5 });
@@ -103,6 +105,32 @@ test('a run opens the dialog; Escape closes it and "Download again" downloads ev
   click.mockRestore();
 });
 
+test('"Download again" pressed twice quickly hands each output over once; Clear all lets go of the outputs', async () => {
+  engine.processPdf.mockResolvedValue([new Blob(['1']), new Blob(['2']), new Blob(['3'])]);
+  const click = vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  render(<PdfProcessor initialMode="split" />);
+  addFiles([pdf('a.pdf')]);
+  fireEvent.click(screen.getByTestId('run-button'));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(3));
+  const again = screen.getByRole('button', { name: 'Download again' });
+  fireEvent.click(again);
+  // The second press lands while the first one's files are still going out, one already handed over.
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(4));
+  fireEvent.click(again);
+  await waitFor(() => expect(downloadQueue().pending()).toBe(0));
+  expect(click).toHaveBeenCalledTimes(6);
+  // Once they are all out, a press downloads them all again.
+  fireEvent.click(again);
+  await waitFor(() => expect(click).toHaveBeenCalledTimes(9));
+
+  fireEvent.click(screen.getAllByRole('button', { name: 'Close' })[0]);
+  engine.releaseEngine.mockClear();
+  fireEvent.click(screen.getByRole('button', { name: 'Clear all' }));
+  expect(engine.releaseEngine).toHaveBeenCalledTimes(1);
+  click.mockRestore();
+});
+
 test.each([
   { cause: 'the PDF engine stopped unexpectedly', retry: true },
   { cause: 'b.pdf: the PDF is password-protected', retry: false },
@@ -176,6 +204,12 @@ test('Cancel stops the run and says what was saved; a closed dialog leaves "Show
   await waitFor(() => expect(click).toHaveBeenCalledTimes(1));
   fireEvent.click(screen.getAllByRole('button', { name: 'Close' })[0]);
   expect(screen.queryByRole('dialog')).toBeNull();
+  // The way back sits in the run bar, above the run button, never over it.
+  const bar = screen.getByTestId('run-bar');
+  expect(bar.contains(screen.getByTestId('run-indicator'))).toBe(true);
+  expect(screen.getByTestId('run-indicator').compareDocumentPosition(screen.getByTestId('run-button'))).toBe(
+    Node.DOCUMENT_POSITION_FOLLOWING,
+  );
   fireEvent.click(screen.getByRole('button', { name: 'Show progress' }));
   expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('processing');
   fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));

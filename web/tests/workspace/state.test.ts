@@ -312,3 +312,22 @@ describe('file problems', () => {
     expect(fileProblem(state, b)).toBe('damaged');
   });
 });
+
+describe('releasing results', () => {
+  const output = { blob: new Blob(['part']), fileName: 'a_1.pdf' };
+  const finished = (processing: boolean) =>
+    run(
+      withFiles('split', [pdf('a.pdf')]),
+      { type: 'openDialog', content: { status: 'success', title: 'Done', highlights: [], downloads: [output] } },
+      { type: 'setProcessing', value: processing },
+    ).state;
+
+  test.each([
+    { when: 'after a finished run', processing: false, kept: 0 },
+    { when: 'while a run is under way', processing: true, kept: 1 },
+  ])('the outputs kept for "Download again" go $when: $kept left', ({ processing, kept }) => {
+    const { state } = run(finished(processing), { type: 'releaseResults' });
+    expect(state.dialog.downloads).toHaveLength(kept);
+    expect(state.dialog.status).toBe('success');
+  });
+});

@@ -1,11 +1,14 @@
-// The download endpoint. A page saves a file in two requests: "expect" names the
-// object URL it is about to download, the web view then downloads it straight into
-// the download folder (no byte passes through JavaScript or this process), and
-// "wait" is answered with the saved name once the file is complete, or with the
-// reason it could not be saved. Every request must come from a top-level page of
-// the application (its Origin header, the view's page) with the launch's invoke key.
+// The download endpoint. A page saves files in two requests: "expect" hands the
+// shell the page's object URL of one file, or of many files packed behind a small
+// index; the shell starts the web view's download of it straight into the download
+// folder (no byte passes through JavaScript or this process) and answers a token.
+// "wait" with that token is answered once every file is named on disk, or with the
+// reason it could not be saved (for many files, one line each). Every request must
+// come from a top-level page of the application (its Origin header, the view's page)
+// with the launch's invoke key.
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,13 +17,22 @@
 #include "platform/gtk/download_support.h"
 #include "platform/gtk/page_downloads.h"
 #include "shell/assets/url_path.h"
+#include "shell/downloads/download_batch.h"
 #include "shell/downloads/download_script.h"
 
 namespace orvane::gtk {
 namespace {
 
-// The page hands over one file at a time; a few more cover a page being replaced.
+// Hand-overs under way at once; a few more than the page uses cover a page being replaced.
 constexpr std::size_t kMaxExpectedPerView = 8;
+// Outcomes kept for a page that has not asked for them yet; the oldest go first.
+constexpr std::size_t kMaxUncollected = 64;
+// A download with no answer from the page's object URL by then never will have one:
+// it fails and frees its place. Big files get longer (their blob may take a while to
+// open on a busy machine).
+constexpr guint kStartSeconds = 5;
+constexpr std::uint64_t kStartBytesPerSecond = 16u << 20;
+constexpr guint kMaxStartSeconds = 60;
 
 std::string header(WebKitURISchemeRequest* request, const char* name) {
     SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
@@ -46,7 +58,8 @@ void answer(WebKitURISchemeRequest* request, const std::string& origin, guint st
     soup_message_headers_append(headers, "Access-Control-Allow-Origin", origin.c_str());
     soup_message_headers_append(headers, "Access-Control-Allow-Methods", "POST");
     soup_message_headers_append(headers, "Access-Control-Allow-Headers",
-                                "X-Orvane-Key, X-Orvane-Name, X-Orvane-Size, X-Orvane-Url, X-Orvane-Count");
+                                "X-Orvane-Key, X-Orvane-Name, X-Orvane-Size, X-Orvane-Url, X-Orvane-Count, "
+                                "X-Orvane-Index, X-Orvane-Token");
     webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
     webkit_uri_scheme_request_finish_with_response(request, response);
     g_object_unref(response);
@@ -74,93 +87,211 @@ void answer_outcome(WebKitURISchemeRequest* request, const std::string& origin, 
     answer(request, origin, saved ? 200 : 500, download.result);
 }
 
-// "expect": the web view downloads the page's object URL `url`, a file of
-// X-Orvane-Size bytes to be named X-Orvane-Name. A folder that cannot take files is
-// reported now, before anything is downloaded.
-void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISchemeRequest* request) {
-    const std::string& origin = downloads.setup.app_origin;
-    const std::string url = percent_decode_lossy(header(request, "X-Orvane-Url"));
-    const std::string name = safe_download_name(percent_decode_lossy(header(request, "X-Orvane-Name")));
-    const std::optional<std::uint64_t> size = whole_number(header(request, "X-Orvane-Size"));
-    if (!is_page_blob(url, origin) || !size) return refuse(request, origin, 400, "not an object URL of the page");
-    if (downloads.expected.size() >= kMaxExpectedPerView) return refuse(request, origin, 429, "too many downloads at once");
-    // Asked again (the page's first request was cancelled on its way back): one download.
-    if (downloads.expected.count(url)) return answer(request, origin, 200, "");
-    std::string error;
-    if (!DownloadFile::open(targets().folder(), error)) {
-        report_failure(view, name, error);
-        return answer(request, origin, 500, error);
-    }
-    ExpectedDownload& expected = downloads.expected[url];
-    expected.name = name;
-    expected.size = *size;
-    // The shell starts the download itself: a link clicked in the page is a
-    // navigation, which the page's next navigation would cancel.
-    WebKitDownload* download = webkit_web_view_download_uri(view, url.c_str());
-    if (download) g_object_unref(download);
-    answer(request, origin, 200, "");
-}
-
-// "wait": answered once the download of `url` is saved or has failed.
-void wait_for_download(PageDownloads& downloads, WebKitURISchemeRequest* request) {
-    const std::string& origin = downloads.setup.app_origin;
-    auto found = downloads.expected.find(percent_decode_lossy(header(request, "X-Orvane-Url")));
-    if (found == downloads.expected.end()) return refuse(request, origin, 404, "no such download");
-    ExpectedDownload& download = found->second;
-    // Asked again: the earlier request was cancelled in the page, only the new one is answered.
-    if (download.waiter) g_object_unref(download.waiter);
-    download.waiter = nullptr;
-    if (download.state == ExpectedDownload::State::Saved || download.state == ExpectedDownload::State::Failed) {
-        answer_outcome(request, origin, download);
-        downloads.expected.erase(found);
-        return;
-    }
-    download.waiter = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
-}
-
-// The outcome of an expected download goes to the page's open wait, or is kept
-// until it asks. A failure has been reported already.
-void settle_expected(WebKitWebView* view, const std::string& url, bool saved, const std::string& result) {
-    PageDownloads* downloads = page_downloads_of(view);
-    if (!downloads) return;
-    auto found = downloads->expected.find(url);
-    if (found == downloads->expected.end()) return;
-    ExpectedDownload& expected = found->second;
-    expected.state = saved ? ExpectedDownload::State::Saved : ExpectedDownload::State::Failed;
-    expected.result = result;
-    if (expected.waiter) {
-        answer_outcome(expected.waiter, downloads->setup.app_origin, expected);
-        g_object_unref(expected.waiter);
-        downloads->expected.erase(found);
-    }
-    notify_if_settled(*downloads);
-}
-
 // The web view weakly: a download may end after its view is gone.
 struct WeakView {
     GWeakRef ref;
     explicit WeakView(WebKitWebView* view) { g_weak_ref_init(&ref, view); }
     ~WeakView() { g_weak_ref_clear(&ref); }
+    WeakView(const WeakView&) = delete;
+    WeakView& operator=(const WeakView&) = delete;
 };
 
-// Every download of the context: the ones a page expects are followed here under the
-// page's name (the web view would drop a leading dot); the web view's other downloads
-// are left to their own handling.
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
-    WebKitWebView* view = webkit_download_get_web_view(download);
+// Keeps at most kMaxUncollected outcomes that no page asked for, dropping the oldest.
+void drop_uncollected(PageDownloads& downloads) {
+    while (downloads.expected.size() - downloads.unsettled() > kMaxUncollected) {
+        auto oldest = downloads.expected.end();
+        for (auto it = downloads.expected.begin(); it != downloads.expected.end(); ++it) {
+            if (it->second.state == ExpectedDownload::State::Running || it->second.waiter) continue;
+            if (oldest == downloads.expected.end() || it->second.serial < oldest->second.serial) oldest = it;
+        }
+        if (oldest == downloads.expected.end()) return;
+        release_expected(oldest->second);
+        downloads.expected.erase(oldest);
+    }
+}
+
+// The outcome of a hand-over goes to the page's open wait, or is kept until it asks.
+// A failure has been reported already.
+void settle_expected(WebKitWebView* view, const std::string& token, bool saved, const std::string& result) {
     PageDownloads* downloads = page_downloads_of(view);
-    WebKitURIRequest* request = webkit_download_get_request(download);
-    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
-    if (!downloads || !uri) return;
-    auto found = downloads->expected.find(uri);
-    if (found == downloads->expected.end() || found->second.state != ExpectedDownload::State::Expected) return;
-    found->second.state = ExpectedDownload::State::Running;
+    if (!downloads) return;
+    auto found = downloads->expected.find(token);
+    if (found == downloads->expected.end() || found->second.state != ExpectedDownload::State::Running) return;
+    ExpectedDownload& expected = found->second;
+    expected.state = saved ? ExpectedDownload::State::Saved : ExpectedDownload::State::Failed;
+    expected.result = result;
+    release_expected(expected);
+    if (expected.waiter) {
+        answer_outcome(expected.waiter, downloads->setup.app_origin, expected);
+        g_object_unref(expected.waiter);
+        downloads->expected.erase(found);
+    }
+    drop_uncollected(*downloads);
+    notify_if_settled(*downloads);
+}
+
+struct StartCheck {
+    StartCheck(WebKitWebView* v, std::string t) : view(v), token(std::move(t)) {}
+    WeakView view;
+    std::string token;
+};
+
+// A download that the web view has not begun to receive gives up.
+gboolean check_started(gpointer data) {
+    auto* check = static_cast<StartCheck*>(data);
+    auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&check->view.ref));
+    PageDownloads* downloads = page_downloads_of(view);
+    auto found = downloads ? downloads->expected.find(check->token) : std::map<std::string, ExpectedDownload>::iterator{};
+    if (downloads && found != downloads->expected.end()) {
+        ExpectedDownload& expected = found->second;
+        expected.start_check = 0;
+        WebKitDownload* download = expected.download ? WEBKIT_DOWNLOAD(g_object_ref(expected.download)) : nullptr;
+        const bool started = download && (webkit_download_get_response(download) != nullptr ||
+                                          webkit_download_get_received_data_length(download) > 0);
+        if (download && !started && expected.state == ExpectedDownload::State::Running)
+            give_up_download(download, "the download did not start");
+        if (download) g_object_unref(download);
+    }
+    if (view) g_object_unref(view);
+    return G_SOURCE_REMOVE;
+}
+
+guint start_seconds(std::uint64_t size) {
+    return static_cast<guint>(std::min<std::uint64_t>(kMaxStartSeconds, kStartSeconds + size / kStartBytesPerSecond));
+}
+
+// A batch being written out: one file per turn of the main loop, so that the
+// window stays responsive while each file is written and flushed to disk.
+struct BatchWrite {
+    std::shared_ptr<DownloadFile> file;
+    std::shared_ptr<WeakView> view;
+    std::vector<BatchEntry> entries;
+    std::vector<BatchResult> results;
+    std::uint64_t offset = 0;
+    DownloadTakenDone done;
+};
+
+gboolean write_next(gpointer data) {
+    auto* job = static_cast<BatchWrite*>(data);
+    const std::size_t i = job->results.size();
+    if (i < job->entries.size()) {
+        const BatchEntry& entry = job->entries[i];
+        job->results.push_back(write_batch(job->file->descriptor(), job->offset, {entry}, targets().folder(), name_file).front());
+        job->offset += entry.size;
+        return G_SOURCE_CONTINUE;
+    }
+    auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&job->view->ref));
+    for (std::size_t k = 0; k < job->results.size(); ++k) {
+        if (!job->results[k].saved) report_failure(view, job->entries[k].name, job->results[k].text);
+    }
+    if (view) g_object_unref(view);
+    job->done(std::nullopt, batch_answer(job->results));
+    delete job;
+    return G_SOURCE_REMOVE;
+}
+
+// How a batch's finished download becomes its files: the index is read from its
+// start, then each file is written and named in turn, every failure reported by name.
+DownloadTaken take_batch(std::shared_ptr<WeakView> weak, std::uint64_t index_size, std::size_t count) {
+    return [weak, index_size, count](std::shared_ptr<DownloadFile> file, DownloadTakenDone done) {
+        if (index_size > kMaxBatchIndexBytes || file->size() < index_size)
+            return done(std::string("the list of files is missing"), "");
+        std::string index(index_size, '\0');
+        std::size_t got = 0;
+        while (got < index_size) {
+            const ssize_t n = ::pread(file->descriptor(), index.data() + got, index_size - got, static_cast<off_t>(got));
+            if (n <= 0) return done(std::string("the list of files could not be read"), "");
+            got += static_cast<std::size_t>(n);
+        }
+        std::string error;
+        auto entries = parse_batch_index(index, count, file->size() - index_size, error);
+        if (!entries) return done(error, "");
+        auto* job = new BatchWrite{std::move(file), weak, std::move(*entries), {}, index_size, std::move(done)};
+        job->results.reserve(job->entries.size());
+        g_idle_add(write_next, job);
+    };
+}
+
+// What a batch is called in reports about the whole download.
+std::string batch_label(const std::string& first, std::size_t count) {
+    return count <= 1 ? first : first + " and " + std::to_string(count - 1) + " more files";
+}
+
+// "expect": the shell downloads the page's object URL X-Orvane-Url, X-Orvane-Size
+// bytes: one file to be named X-Orvane-Name, or, with X-Orvane-Index, X-Orvane-Count
+// files behind an index of that many bytes. Answered with the hand-over's token. A
+// folder that cannot take files is reported now, before anything is downloaded.
+void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISchemeRequest* request) {
+    const std::string& origin = downloads.setup.app_origin;
+    const std::string url = percent_decode_lossy(header(request, "X-Orvane-Url"));
+    const std::string name = safe_download_name(percent_decode_lossy(header(request, "X-Orvane-Name")));
+    const std::optional<std::uint64_t> size = whole_number(header(request, "X-Orvane-Size"));
+    const bool batch = !header(request, "X-Orvane-Index").empty();
+    const std::optional<std::uint64_t> index_size = whole_number(header(request, "X-Orvane-Index"));
+    const std::optional<std::uint64_t> count = whole_number(header(request, "X-Orvane-Count"));
+    if (!is_page_blob(url, origin) || !size) return refuse(request, origin, 400, "not an object URL of the page");
+    if (batch && (!index_size || !count || *count == 0 || *count > kMaxBatchFiles || *index_size > *size))
+        return refuse(request, origin, 400, "not a valid list of files");
+    // Asked again (the page's first request was cancelled on its way back): one download.
+    for (const auto& [token, expected] : downloads.expected) {
+        if (expected.url == url && expected.state == ExpectedDownload::State::Running)
+            return answer(request, origin, 200, token);
+    }
+    if (downloads.unsettled() >= kMaxExpectedPerView) return refuse(request, origin, 429, "too many downloads at once");
+    const std::size_t files = batch ? static_cast<std::size_t>(*count) : 1;
+    const std::string label = batch_label(name, files);
+    std::string error;
+    if (!DownloadFile::open(targets().folder(), error)) {
+        report_failure(view, label, error);
+        return answer(request, origin, 500, error);
+    }
+    // The shell starts the download itself and follows the download it is given: a link
+    // clicked in the page is a navigation, which the page's next navigation would cancel,
+    // and no URL has to be recognised again.
+    WebKitDownload* download = webkit_web_view_download_uri(view, url.c_str());
+    if (!download) return answer(request, origin, 500, "the download could not be started");
+    gchar* token_text = g_uuid_string_random();
+    const std::string token = token_text;
+    g_free(token_text);
+    ExpectedDownload& expected = downloads.expected[token];
+    expected.url = url;
+    expected.name = label;
+    expected.size = *size;
+    expected.files = files;
+    expected.serial = downloads.next_serial++;
+    expected.download = download;  // the reference download_uri gave
     auto weak = std::make_shared<WeakView>(view);
-    follow_download(download, found->second.name, [weak, url = std::string(uri)](bool saved, const std::string& result) {
+    auto settled = [weak, token](bool saved, const std::string& result) {
         auto* live = static_cast<WebKitWebView*>(g_weak_ref_get(&weak->ref));
-        settle_expected(live, url, saved, result);
+        settle_expected(live, token, saved, result);
         if (live) g_object_unref(live);
-    });
+    };
+    follow_download(download, label, settled, batch ? take_batch(weak, *index_size, files) : nullptr);
+    auto still = downloads.expected.find(token);
+    if (still != downloads.expected.end() && still->second.state == ExpectedDownload::State::Running) {
+        auto* check = new StartCheck{view, token};
+        still->second.start_check = g_timeout_add_seconds_full(G_PRIORITY_DEFAULT, start_seconds(*size), check_started, check,
+                                                          [](gpointer p) { delete static_cast<StartCheck*>(p); });
+    }
+    answer(request, origin, 200, token);
+}
+
+// "wait": answered once the hand-over X-Orvane-Token is saved or has failed.
+void wait_for_download(PageDownloads& downloads, WebKitURISchemeRequest* request) {
+    const std::string& origin = downloads.setup.app_origin;
+    auto found = downloads.expected.find(header(request, "X-Orvane-Token"));
+    if (found == downloads.expected.end()) return refuse(request, origin, 404, "no such download");
+    ExpectedDownload& download = found->second;
+    // Asked again: the earlier request was cancelled in the page, only the new one is answered.
+    if (download.waiter) g_object_unref(download.waiter);
+    download.waiter = nullptr;
+    if (download.state != ExpectedDownload::State::Running) {
+        answer_outcome(request, origin, download);
+        release_expected(download);
+        downloads.expected.erase(found);
+        return;
+    }
+    download.waiter = WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request));
 }
 
 // A file of the application, saved in one step.
@@ -226,7 +357,6 @@ void register_download_endpoint(WebKitWebContext* context) {
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
-    g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
 }
 
 }  // namespace orvane::gtk

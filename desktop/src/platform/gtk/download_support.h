@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,8 +27,18 @@ DownloadTargets& targets();
 // `name`, or for the web view's suggestion when there is none), a download that stops
 // arriving is cancelled, and a failure is reported. `settled`, when set, is told
 // whether the file was saved and its saved name or the reason.
+// With `take`, the finished file is handed to it instead of being named; it calls
+// `done` on the main thread once it has taken it (now or later), with the result or
+// the reason it could not. The file is removed once the last holder lets go.
+// Following a download that is followed already only replaces its name and callbacks.
 using DownloadSettled = std::function<void(bool saved, const std::string& result)>;
-void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled);
+using DownloadTakenDone = std::function<void(std::optional<std::string> error, std::string result)>;
+using DownloadTaken = std::function<void(std::shared_ptr<DownloadFile> file, DownloadTakenDone done)>;
+void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled,
+                     DownloadTaken take = nullptr);
+
+// Ends a followed download that is still under way as failed, for `reason`.
+void give_up_download(WebKitDownload* download, const std::string& reason);
 
 // Reports a failed download in a dialog over the view's window and with one line on
 // standard error.

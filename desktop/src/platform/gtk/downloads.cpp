@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gtk/download_support.h"
+#include "shell/downloads/download_batch.h"
 #include "shell/assets/url_path.h"
 
 namespace orvane::gtk {
@@ -94,19 +95,7 @@ void report_failure(WebKitWebView* view, const std::string& raw_name, const std:
 }
 
 std::optional<std::string> name_file(DownloadFile& file, const std::string& name, std::string& saved) {
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        std::optional<fs::path> target = targets().reserve(name);
-        if (!target) return std::string("no free file name is left for it");
-        bool taken = false;
-        std::optional<std::string> error = file.commit(*target, taken);
-        targets().release(*target);
-        if (error) return error;
-        if (!taken) {
-            saved = target->filename().string();
-            return std::nullopt;
-        }
-    }
-    return std::string("no free file name is left for it");
+    return name_download(targets(), file, name, saved);
 }
 
 bool save_bytes(WebKitWebView* view, const std::string& suggested, std::span<const std::uint8_t> bytes,

@@ -22,11 +22,24 @@ PageDownloads* page_downloads_of(WebKitWebView* view) {
 }
 
 int PageDownloads::writing() const {
-    int n = 0;
-    for (const auto& [url, download] : expected) {
-        if (download.state == ExpectedDownload::State::Expected || download.state == ExpectedDownload::State::Running) ++n;
+    std::size_t n = 0;
+    for (const auto& [token, download] : expected) {
+        if (download.state == ExpectedDownload::State::Running) n += download.files;
     }
-    return n;
+    return static_cast<int>(n);
+}
+
+std::size_t PageDownloads::unsettled() const {
+    return static_cast<std::size_t>(std::count_if(expected.begin(), expected.end(), [](const auto& entry) {
+        return entry.second.state == ExpectedDownload::State::Running;
+    }));
+}
+
+void release_expected(ExpectedDownload& download) {
+    if (download.start_check) g_source_remove(download.start_check);
+    download.start_check = 0;
+    if (download.download) g_object_unref(download.download);
+    download.download = nullptr;
 }
 
 void forget_expected(PageDownloads& downloads, bool all) {
@@ -39,9 +52,14 @@ void forget_expected(PageDownloads& downloads, bool all) {
         }
         if (download.waiter) g_object_unref(download.waiter);
         download.waiter = nullptr;
-        // Only a file the web view is writing goes on; one that never started never will.
+        // Files the web view is writing go on to disk; nobody collects an outcome any more.
         const bool writing = download.state == ExpectedDownload::State::Running;
-        it = all || !writing ? downloads.expected.erase(it) : std::next(it);
+        if (all || !writing) {
+            release_expected(download);
+            it = downloads.expected.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -82,7 +100,7 @@ void on_downloads_settled(WebKitWebView* view, std::function<void()> settled) {
 
 void attach_page_downloads(WebKitWebView* view, const DownloadSetup& setup) {
     register_download_endpoint(webkit_web_view_get_context(view));
-    g_object_set_data_full(G_OBJECT(view), kStateKey, new PageDownloads{setup, 0, {}, {}}, [](gpointer p) {
+    g_object_set_data_full(G_OBJECT(view), kStateKey, new PageDownloads{setup, 0, {}, {}, 0}, [](gpointer p) {
         auto* downloads = static_cast<PageDownloads*>(p);
         forget_expected(*downloads, true);
         delete downloads;

@@ -27,6 +27,8 @@ struct DownloadRecord {
     bool name_given = false;           // named by the page, not by the web view's suggestion
     std::string saved;                 // the file name it was saved under
     DownloadSettled settled;           // told the outcome, when set
+    DownloadTaken take;                // takes the finished file in place of naming it
+    bool followed = false;
     bool abandoned = false;            // ended by the program: neither saved nor reported
     std::optional<DownloadFile> file;  // the hidden temporary the web view writes
     std::string error;                 // set when the download failed
@@ -142,10 +144,31 @@ void on_failed(WebKitDownload* download, GError* error, gpointer) {
     record->error = record->file ? real_reason(download, targets().folder(), reported) : reported;
 }
 
+// Hands the finished file to the record's taker; the download settles when it is done.
+void hand_to_taker(WebKitDownload* download, DownloadRecord* record) {
+    // No more data comes: the stall check has nothing left to watch.
+    if (record->watch) g_source_remove(record->watch);
+    record->watch = 0;
+    auto file = std::make_shared<DownloadFile>(std::move(*record->file));
+    record->file.reset();
+    g_object_ref(download);
+    record->take(std::move(file), [download](std::optional<std::string> error, std::string result) {
+        // Settled meanwhile (the program is stopping): nothing more to say.
+        if (active().count(download)) {
+            DownloadRecord* taken = ensure_record(download);
+            if (error) taken->error = *error;
+            else taken->saved = std::move(result);
+            settle(download, taken);
+        }
+        g_object_unref(download);
+    });
+}
+
 void on_finished(WebKitDownload* download, gpointer) {
     DownloadRecord* record = ensure_record(download);
     if (record->error.empty() && record->file) {
         std::optional<std::string> error = record->file->reopen();
+        if (!error && record->take) return hand_to_taker(download, record);
         if (!error) error = name_file(*record->file, record->name, record->saved);
         if (error) record->error = *error;
     }
@@ -160,18 +183,30 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) 
 
 }  // namespace
 
-void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled) {
+void follow_download(WebKitDownload* download, std::optional<std::string> name, DownloadSettled settled,
+                     DownloadTaken take) {
     DownloadRecord* record = ensure_record(download);
     if (name) {
         record->name = std::move(*name);
         record->name_given = true;
     }
     record->settled = std::move(settled);
+    record->take = std::move(take);
+    if (std::exchange(record->followed, true)) return;
     active().insert(static_cast<WebKitDownload*>(g_object_ref(download)));
     record->watch = g_timeout_add_seconds(kStallCheckSeconds, check_progress, download);
     g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
     g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
     g_signal_connect(download, "finished", G_CALLBACK(on_finished), nullptr);
+}
+
+void give_up_download(WebKitDownload* download, const std::string& reason) {
+    if (!active().count(download)) return;
+    DownloadRecord* record = ensure_record(download);
+    if (record->error.empty()) record->error = reason;
+    g_signal_handlers_disconnect_matched(download, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, nullptr);
+    webkit_download_cancel(download);
+    settle(download, record);
 }
 
 void attach_view_downloads(WebKitWebContext* context) {

@@ -3,6 +3,7 @@
 #include "shell/assets/asset_resolver.h"
 #include "shell/downloads/download_names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -182,6 +183,42 @@ std::optional<std::string> DownloadFile::write(std::span<const std::uint8_t> byt
         done += static_cast<std::size_t>(n);
     }
     written_ += done;
+    return std::nullopt;
+}
+
+std::optional<std::string> DownloadFile::copy_from(int source, std::uint64_t offset, std::uint64_t length) {
+    if (fd_ < 0) return std::string("the file is already closed");
+    loff_t from = static_cast<loff_t>(offset);
+    std::uint64_t left = length;
+    bool in_kernel = true;
+    std::vector<std::uint8_t> buffer;
+    while (left > 0) {
+        const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(left, 1u << 30));
+        ssize_t n = -1;
+        if (in_kernel) {
+            n = ::copy_file_range(source, &from, fd_, nullptr, chunk, 0);
+            // Across file systems or where the kernel cannot: read and write instead.
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+                in_kernel = false;
+                continue;
+            }
+        } else {
+            buffer.resize(std::min<std::size_t>(chunk, 1u << 20));
+            n = ::pread(source, buffer.data(), buffer.size(), from);
+            if (n > 0) {
+                if (auto failed = write({buffer.data(), static_cast<std::size_t>(n)})) return failed;
+                written_ -= static_cast<std::uint64_t>(n);  // counted once, below
+                from += n;
+            }
+        }
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return reason(errno);
+        }
+        if (n == 0) return std::string("the handed-over file is shorter than announced");
+        left -= static_cast<std::uint64_t>(n);
+        written_ += static_cast<std::uint64_t>(n);
+    }
     return std::nullopt;
 }
 

@@ -39,6 +39,11 @@ public:
     // Appends bytes; the reason on failure.
     std::optional<std::string> write(std::span<const std::uint8_t> bytes);
     std::uint64_t size() const { return written_; }
+    // Appends `length` bytes of `source` from `offset`, copied inside the kernel where
+    // the file systems allow it; the reason on failure (a short source included).
+    std::optional<std::string> copy_from(int source, std::uint64_t offset, std::uint64_t length);
+    // The open file, for reading what was written (-1 once closed).
+    int descriptor() const { return fd_; }
 
     // Gives the file the name `target` (in the same folder). Never replaces an
     // existing entry: `target_taken` is set and nothing is named when one appeared

@@ -18,9 +18,16 @@ constexpr std::string_view kScript = R"JS((() => {
   const fetchURL = window.fetch.bind(window);
   const responseText = Function.prototype.call.bind(Response.prototype.text);
   const responseOk = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(Response.prototype, 'ok').get);
+  const responseStatus = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(Response.prototype, 'status').get);
+  const PromiseOf = Promise;
+  const later = setTimeout.bind(window);
   const responseBlob = Function.prototype.call.bind(Response.prototype.blob);
   const blobSize = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(Blob.prototype, 'size').get);
   const encode = encodeURIComponent;
+  const decode = decodeURIComponent;
+  const BlobOf = Blob;
+  const splitText = Function.prototype.call.bind(String.prototype.split);
+  const sliceText = Function.prototype.call.bind(String.prototype.slice);
   const toText = String;
   const Failure = Error;
   const isBlob = (value) => value instanceof Blob;
@@ -53,29 +60,76 @@ constexpr std::string_view kScript = R"JS((() => {
   // no getter the page adds to Object.prototype is consulted while they are read.
   // A navigation the page starts (a link the web view downloads itself) cancels the
   // loads in flight; every request may be sent again.
+  // "Too many at once" (429) passes as the shell's downloads settle: asked again for a while.
   const request = async (op, headers, body) => {
     headers['X-Orvane-Key'] = invokeKey;
-    const response = await again(() => fetchURL(endpoint + op, { __proto__: null, method: 'POST', headers, body }));
+    let response;
+    for (let busy = 0; ; busy++) {
+      response = await again(() => fetchURL(endpoint + op, { __proto__: null, method: 'POST', headers, body }));
+      if (responseStatus(response) !== 429 || busy >= 50) break;
+      await new PromiseOf((resolve) => later(resolve, 200));
+    }
     const text = await responseText(response);
     if (!responseOk(response)) throw new Failure(text || 'the file could not be saved');
     return text;
   };
 
-  // The web view itself downloads the blob into the download folder (its bytes never
-  // pass through JavaScript); the shell answers "wait" once the file is saved there.
-  // The URL is not in `blobs`, so the page never sees it as one of its own.
-  const saveNow = async (blob, name) => {
+  // The shell downloads the blob into the download folder itself (its bytes never
+  // pass through JavaScript) and answers a token; "wait" with that token is answered
+  // once the file is saved there. The URL is not in `blobs`, so the page never sees
+  // it as one of its own.
+  const handOver = async (blob, headers) => {
     const url = callURL(URL, blob);
     try {
-      const headers = () => ({ __proto__: null, 'X-Orvane-Url': encode(url) });
-      const announced = headers();
-      announced['X-Orvane-Name'] = encode(toText(name));
-      announced['X-Orvane-Size'] = toText(blobSize(blob));
-      await request('expect', announced, null);
-      return await request('wait', headers(), null);
+      headers['X-Orvane-Url'] = encode(url);
+      headers['X-Orvane-Size'] = toText(blobSize(blob));
+      const token = await request('expect', headers, null);
+      return await request('wait', { __proto__: null, 'X-Orvane-Token': token }, null);
     } finally {
       callRevoke(URL, url);
     }
+  };
+
+  const saveNow = (blob, name) => handOver(blob, { __proto__: null, 'X-Orvane-Name': encode(toText(name)) });
+
+  // Many files in one download: an index (a line per file, its size and its name),
+  // then the files' bytes; the blob made of them refers to the files, it copies
+  // nothing. Answers one outcome per file, in order: { saved } or { error }.
+  const saveMany = async (files) => {
+    const count = files.length;
+    const parts = [];
+    let index = '';
+    let first = '';
+    for (let i = 0; i < count; i++) {
+      const file = files[i];
+      const blob = file && file.blob;
+      if (!isBlob(blob)) throw new Failure('not a file');
+      const name = toText(file.name);
+      if (i === 0) first = name;
+      index += toText(blobSize(blob)) + ' ' + encode(name) + '\n';
+      parts[i + 1] = blob;
+    }
+    if (count === 0) return [];
+    parts[0] = index;  // only ASCII: its length is its size in bytes
+    const headers = { __proto__: null, 'X-Orvane-Name': encode(first), 'X-Orvane-Index': toText(index.length),
+                      'X-Orvane-Count': toText(count) };
+    let answer;
+    try {
+      answer = await handOver(new BlobOf(parts), headers);
+    } catch (error) {
+      const reason = toText((error && error.message) || 'the file could not be saved');
+      const failed = [];
+      for (let i = 0; i < count; i++) failed[i] = freeze({ __proto__: null, error: reason });
+      return freeze(failed);
+    }
+    const lines = splitText(answer, '\n');
+    const outcomes = [];
+    for (let i = 0; i < count; i++) {
+      const line = lines[i] || '-';
+      const text = decode(sliceText(line, 1));
+      outcomes[i] = freeze(line[0] === '+' ? { __proto__: null, saved: text } : { __proto__: null, error: text || 'the file could not be saved' });
+    }
+    return freeze(outcomes);
   };
 
   // Links: one download at a time, in click order.
@@ -113,7 +167,7 @@ constexpr std::string_view kScript = R"JS((() => {
   };
 
   defineProperty(window, 'orvaneDownloads', {
-    value: freeze({ __proto__: null, save, pending }),
+    value: freeze({ __proto__: null, save, saveMany, pending }),
     writable: false,
     configurable: false,
     enumerable: false,

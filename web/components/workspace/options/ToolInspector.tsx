@@ -18,6 +18,8 @@ export interface ToolInspectorProps {
   executeButtonLabel: string;
   totalSizeBytes?: number;
   pageCountTotal?: number;
+  /** Shown just above the run button (the way back to a run's progress); in the bar, it never covers the button. */
+  runStatus?: ReactNode;
   children?: ReactNode;
 }
 
@@ -52,13 +54,26 @@ function QueueSummary({ fileCount, pageCountTotal, totalSizeBytes }: { fileCount
 }
 
 /** The run button, in a bar that sticks to the window's bottom edge on narrow windows. */
-function RunBar({ onExecute, disabled, isProcessing, label }: { onExecute: () => void; disabled: boolean; isProcessing: boolean; label: string }) {
+function RunBar({
+  onExecute,
+  disabled,
+  isProcessing,
+  label,
+  status,
+}: {
+  onExecute: () => void;
+  disabled: boolean;
+  isProcessing: boolean;
+  label: string;
+  status?: ReactNode;
+}) {
   const sidebar = useMessageCatalog().landing.sidebar;
   return (
     <div
       data-testid="run-bar"
       className="sticky bottom-0 z-30 border-t border-slate-200 bg-white/95 p-4 backdrop-blur lg:static lg:bg-transparent lg:backdrop-blur-none dark:border-slate-800 dark:bg-slate-900/95 lg:dark:bg-transparent"
     >
+      {status ? <div className="mb-3 flex justify-center">{status}</div> : null}
       <button
         type="button"
         onClick={onExecute}
@@ -93,6 +108,7 @@ export function ToolInspector({
   executeButtonLabel,
   totalSizeBytes = 0,
   pageCountTotal = 0,
+  runStatus,
   children,
 }: ToolInspectorProps) {
   return (
@@ -120,7 +136,13 @@ export function ToolInspector({
           {children ? <div className="border-t border-slate-200 pt-4 dark:border-slate-800">{children}</div> : null}
         </div>
       </div>
-      <RunBar onExecute={onExecute} disabled={executeDisabled} isProcessing={isProcessing} label={executeButtonLabel} />
+      <RunBar
+        onExecute={onExecute}
+        disabled={executeDisabled}
+        isProcessing={isProcessing}
+        label={executeButtonLabel}
+        status={runStatus}
+      />
     </aside>
   );
 }

@@ -3,7 +3,7 @@ import type { ActionHandlers } from './types';
 /** A run under way and the status dialog that shows it. */
 export const dialogHandlers: Pick<
   ActionHandlers,
-  'setProcessing' | 'openDialog' | 'dialogProgress' | 'closeDialog' | 'reopenDialog' | 'cancelRequested'
+  'setProcessing' | 'openDialog' | 'dialogProgress' | 'closeDialog' | 'reopenDialog' | 'cancelRequested' | 'releaseResults'
 > = {
   setProcessing: (state, action) =>
     state.isProcessing === action.value ? state : { ...state, isProcessing: action.value },
@@ -16,6 +16,12 @@ export const dialogHandlers: Pick<
 
   // The way back to a run's progress after its dialog was closed.
   reopenDialog: (state) => (state.dialog.isOpen ? state : { ...state, dialog: { ...state.dialog, isOpen: true } }),
+
+  // Clear all: the outputs of a finished run go (and "Download again" with them); a run under way keeps its own.
+  releaseResults: (state) =>
+    state.isProcessing || state.dialog.downloads.length === 0
+      ? state
+      : { ...state, dialog: { ...state.dialog, downloads: [] } },
 
   cancelRequested: (state) =>
     state.dialog.status !== 'processing' || state.dialog.cancelling

@@ -117,6 +117,7 @@ export type WorkspaceAction =
   | { type: 'closeDialog' }
   | { type: 'reopenDialog' }
   | { type: 'cancelRequested' }
+  | { type: 'releaseResults' }
   | { type: 'dialogProgress'; progress: RunProgress }
   | { type: 'compressionStatus'; key: string; status: CompressionStatusEntry }
   | { type: 'compressionResult'; key: string; entry: StoredCompression }

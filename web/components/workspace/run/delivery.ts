@@ -1,5 +1,11 @@
 import type { DownloadEntry } from '../state';
-import { BROWSER_DOWNLOAD_SPACING_MS, createDownloadQueue, type Delivery, type DownloadQueue } from './downloadQueue';
+import {
+  BROWSER_DOWNLOAD_SPACING_MS,
+  createDownloadQueue,
+  type Batching,
+  type Delivery,
+  type DownloadQueue,
+} from './downloadQueue';
 
 /** How long a download's object URL stays valid after its click. */
 export const DOWNLOAD_URL_LIFETIME_MS = 60_000;
@@ -12,6 +18,8 @@ export const DOWNLOAD_URL_LIFETIME_MS = 60_000;
  */
 export interface ShellDownloads {
   save(blob: Blob, name: string): Promise<string>;
+  /** Many files in one hand-over, each written and named on its own: one outcome per file, in order. */
+  saveMany?(files: readonly { blob: Blob; name: string }[]): Promise<readonly ({ saved: string } | { error: string })[]>;
   pending(count: number): void;
 }
 
@@ -38,8 +46,16 @@ export function downloadBlob(blob: Blob, fileName: string): void {
   setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_URL_LIFETIME_MS);
 }
 
-/** Files handed to the desktop window's shell at once (it takes up to eight). */
+/** Hand-overs to the desktop window's shell under way at once (it takes up to eight). */
 export const SHELL_SAVES_AT_ONCE = 4;
+
+/**
+ * Bounds of one hand-over of many files: each hand-over costs the web view a
+ * download of its own (tens of milliseconds to start), so the parts of a split go
+ * over together; the bounds keep what Cancel can no longer stop small.
+ */
+export const SHELL_BATCH_FILES = 64;
+export const SHELL_BATCH_BYTES = 32 << 20;
 
 /**
  * The page's download queue for where it runs: in the desktop window files go
@@ -52,8 +68,20 @@ export function createPageQueue(shell: ShellDownloads | undefined = shellDownloa
       spacingMs: BROWSER_DOWNLOAD_SPACING_MS,
     });
   }
-  // A few files under way at once keep the shell and the web view busy between two files.
-  const queue = createDownloadQueue((entry) => shell.save(entry.blob, entry.fileName), { concurrency: SHELL_SAVES_AT_ONCE });
+  const saveMany = shell.saveMany?.bind(shell);
+  const batching: Batching | undefined = saveMany && {
+    handOver: async (entries) =>
+      (await saveMany(entries.map((entry) => ({ blob: entry.blob, name: entry.fileName })))).map((outcome) =>
+        'error' in outcome ? { error: outcome.error } : {},
+      ),
+    maxFiles: SHELL_BATCH_FILES,
+    maxBytes: SHELL_BATCH_BYTES,
+  };
+  // A few hand-overs under way at once keep the shell and the web view busy between two.
+  const queue = createDownloadQueue((entry) => shell.save(entry.blob, entry.fileName), {
+    concurrency: SHELL_SAVES_AT_ONCE,
+    batching,
+  });
   queue.subscribe(() => shell.pending(queue.pending()));
   return queue;
 }

@@ -1,7 +1,7 @@
 'use client';
 
 import { useCallback, useMemo, useRef } from 'react';
-import { countPages, processPdf, toPdfBlob } from '@/lib/engine';
+import { countPages, processPdf, releaseEngine, toPdfBlob } from '@/lib/engine';
 import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
 import type { NotificationsApi } from '../status/notifications';
 import { deliverDownloads } from './delivery';
@@ -62,6 +62,11 @@ export interface Runner {
   cancel: () => void;
   /** Opens the dialog of the run under way again after it was closed. */
   showProgress: () => void;
+  /**
+   * Lets go of what finished runs hold (Clear all): the outputs kept for "Retry"
+   * and the engine's idle worker with its memory. A run under way keeps its own.
+   */
+  release: () => void;
 }
 
 export function useRunner(workspace: Workspace, notifications: NotificationsApi, catalog: MessageCatalog): Runner {
@@ -73,12 +78,16 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
   // How the last run ended: what "Retry" runs again and keeps (nothing recorded: the whole queue, afresh).
   const lastReport = useRef<RunReport>({});
   const controller = useRef<AbortController | null>(null);
+  // The "Download again" under way: a second press meanwhile adds nothing.
+  const again = useRef<Promise<unknown> | null>(null);
 
   const run = useCallback(
     (retrying?: RunReport) => {
       const state = current();
       if (running.current || state.isProcessing) return;
       running.current = true;
+      // A new run replaces the last one's outputs; only a retry builds on them.
+      lastReport.current = {};
       const progress = progressReporter(dispatch);
       const cancel = new AbortController();
       controller.current = cancel;
@@ -112,9 +121,13 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
   const closeStatusDialog = useCallback(() => dispatch({ type: 'closeDialog' }), [dispatch]);
 
   const downloadAgain = useCallback(() => {
+    if (again.current) return;
     const { downloads } = current().dialog;
     trackProcessorEvent('download_again', { download_count: downloads.length });
-    void deliverDownloads(downloads);
+    const delivering = deliverDownloads(downloads).finally(() => {
+      if (again.current === delivering) again.current = null;
+    });
+    again.current = delivering;
   }, [current, trackProcessorEvent]);
 
   const retry = useCallback(() => {
@@ -132,8 +145,15 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
 
   const showProgress = useCallback(() => dispatch({ type: 'reopenDialog' }), [dispatch]);
 
+  const release = useCallback(() => {
+    if (running.current) return;
+    lastReport.current = {};
+    dispatch({ type: 'releaseResults' });
+    releaseEngine();
+  }, [dispatch]);
+
   return useMemo(
-    () => ({ executeOperation, closeStatusDialog, downloadAgain, retry, cancel, showProgress }),
-    [executeOperation, closeStatusDialog, downloadAgain, retry, cancel, showProgress],
+    () => ({ executeOperation, closeStatusDialog, downloadAgain, retry, cancel, showProgress, release }),
+    [executeOperation, closeStatusDialog, downloadAgain, retry, cancel, showProgress, release],
   );
 }
