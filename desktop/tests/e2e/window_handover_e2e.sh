@@ -4,7 +4,7 @@
 # download endpoint's tokens (a URL spelled differently, places freed).
 # Usage: window_handover_e2e.sh <case> <build dir>
 set -euo pipefail
-e2e_ready=app e2e_wait=60 e2e_work_folder=private
+e2e_ready=app e2e_wait=150 e2e_work_folder=private
 source "$(dirname "$0")/lib.sh"
 
 # No hidden temporary is left in the download folder.

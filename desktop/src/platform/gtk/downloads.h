@@ -36,9 +36,9 @@ std::vector<std::string> abandon_view_downloads();
 // is one of them too).
 int running_view_downloads();
 
-// What the page of `view` still had to save when the program stops: the files it
-// announced that have not started to arrive, by name, and how many more it had not
-// handed over at all (their names are the page's own).
+// What the page of `view` still had to save when the program stops: the batches of
+// files still on their way to disk, by name, and how many more files it had not handed
+// over at all (their names are the page's own).
 struct UnsavedPageFiles {
     std::vector<std::string> announced;
     std::int64_t not_handed_over = 0;

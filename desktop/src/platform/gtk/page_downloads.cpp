@@ -81,8 +81,11 @@ UnsavedPageFiles unsaved_page_files(WebKitWebView* view) {
     UnsavedPageFiles unsaved;
     const PageDownloads* downloads = page_downloads_of(view);
     if (!downloads) return unsaved;
-    for (const auto& [url, download] : downloads->expected) {
-        if (download.state == ExpectedDownload::State::Expected) unsaved.announced.push_back(download.name);
+    // A batch may be past its download and still writing its files out: the web view's
+    // downloads under way do not name it, so it is named here.
+    for (const auto& [token, download] : downloads->expected) {
+        if (download.state == ExpectedDownload::State::Running && download.files > 1)
+            unsaved.announced.push_back(download.name);
     }
     // The page counts the files it handed over until they are saved.
     unsaved.not_handed_over = std::max<std::int64_t>(0, downloads->page_pending - downloads->writing());
