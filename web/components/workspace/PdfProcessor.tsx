@@ -34,6 +34,7 @@ import {
 import { useNotifications } from './status/notifications';
 import { RunIndicator } from './status/RunIndicator';
 import { PendingSaves } from './status/SavingProgress';
+import { LeaveDialog } from './status/LeaveDialog';
 import { StatusDialog, type DialogAction } from './status/StatusDialog';
 import { StatusFooter } from './StatusFooter';
 import { useWorkspace } from './useWorkspace';
@@ -196,7 +197,8 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         analyticsContext={{ mode }}
       />
       {isProcessing && !dialog.isOpen ? <RunIndicator label={texts.statusDialog.showProgressLabel} onShow={runner.showProgress} /> : null}
-      <PendingSaves text={texts.statusDialog.pendingSaves} leaveQuestion={texts.statusDialog.leavePending} />
+      <PendingSaves text={texts.statusDialog.pendingSaves} />
+      <LeaveDialog texts={texts.statusDialog} />
       <NotificationContainer />
     </div>
   );
