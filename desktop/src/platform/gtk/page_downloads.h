@@ -28,6 +28,7 @@ struct ExpectedDownload {
 struct PageDownloads {
     DownloadSetup setup;
     std::int64_t page_pending = 0;  // as the page last reported it
+    bool page_running = false;      // a run under way, as the page last reported it
     std::map<std::string, ExpectedDownload> expected;  // by object URL
     std::vector<std::function<void()>> on_settled;
 
