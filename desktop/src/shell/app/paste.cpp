@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 #include "shell/channel/channel.h"
 
 namespace orvane {
@@ -73,6 +75,27 @@ std::string render_paste_script(const std::vector<PastedFile>& files, std::strin
       document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true, cancelable: true }));
     });
 })();)JS";
+}
+
+std::string paste_too_large_reason() {
+    return "a paste may hold at most " + std::to_string(kMaxPasteBytes >> 20) + " MiB";
+}
+
+std::string refusal_summary(const std::vector<PasteRefusal>& refusals) {
+    std::string text;
+    const std::size_t named = std::min(refusals.size(), kNamedRefusals);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (!text.empty()) text += '\n';
+        text += "\u201c" + refusals[i].name + "\u201d: " + refusals[i].reason;
+    }
+    const std::size_t rest = refusals.size() - named;
+    if (rest > 0) {
+        // Thousands grouped with commas, as the count may run into them.
+        std::string count = std::to_string(rest);
+        for (std::size_t at = count.size(); at > 3; at -= 3) count.insert(at - 3, ",");
+        text += "\nand " + count + (rest == 1 ? " more file" : " more files");
+    }
+    return text;
 }
 
 }  // namespace orvane

@@ -38,4 +38,20 @@ std::string paste_target_script(std::string_view app_origin);
 // on its document, unless paste_target_script says the page takes none (any more).
 std::string render_paste_script(const std::vector<PastedFile>& files, std::string_view app_origin);
 
+// A file of a paste that does not reach the page, and why.
+struct PasteRefusal {
+    std::string name;
+    std::string reason;
+};
+
+// Why a paste over kMaxPasteBytes is refused.
+std::string paste_too_large_reason();
+
+// How many refused files the refusal message names; the rest are counted.
+inline constexpr std::size_t kNamedRefusals = 5;
+
+// The refusal message's text: one line for each of the first kNamedRefusals files,
+// then one line counting the others ("and 4,995 more files").
+std::string refusal_summary(const std::vector<PasteRefusal>& refusals);
+
 }  // namespace orvane
