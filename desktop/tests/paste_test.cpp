@@ -35,10 +35,10 @@ TEST(Paste, ClipboardFileListsGiveTheirLocalFilesInOrder) {
 }
 
 TEST(Paste, ScriptIsValidWhateverTheFileNames) {
-    const std::vector<PastedFile> files = {
-        {"it's \"quoted\"\\ </script> \xe2\x80\xa8.pdf", "application/pdf", {'%', 'P', 'D', 'F'}},
-        {"image.png", "image/png", {}},
-        {"bad \xff utf8.png", "image/png", {0, 1, 2, 255}},
+    const std::vector<PasteLink> files = {
+        {"orvane-paste://localhost/0f1e", "it's \"quoted\"\\ </script> \xe2\x80\xa8.pdf", "application/pdf"},
+        {"orvane-paste://localhost/2d3c", "image.png", "image/png"},
+        {"orvane-paste://localhost/4b5a", "bad \xff utf8.png", "image/png"},
     };
     const std::string script = render_paste_script(files, "orvane://localhost");
     JSCContext* context = jsc_context_new();
@@ -48,7 +48,7 @@ TEST(Paste, ScriptIsValidWhateverTheFileNames) {
     EXPECT_EQ(result, JSC_CHECK_SYNTAX_RESULT_SUCCESS) << (error ? jsc_exception_get_message(error) : "") << "\n" << script;
     if (error) g_object_unref(error);
     g_object_unref(context);
-    EXPECT_NE(script.find("'JVBERg=='"), std::string::npos) << "the bytes travel as base64";
+    EXPECT_NE(script.find("orvane-paste://localhost/4b5a"), std::string::npos) << "the bytes are fetched, not carried";
 }
 
 TEST(Paste, RefusalMessageNamesAFewFilesAndCountsTheRest) {

@@ -123,7 +123,12 @@ paste-bounds)
     wait_for '"$build/orvane-send-keys" --exists "Not pasted"'
     peak="$(awk '/^VmHWM/ { print $2 }' "/proc/$app_pid/status")"
     [ "$peak" -lt 1048576 ] || fail "the window's process reached $peak kB"
-    "$build/orvane-send-keys" "Not pasted" Return || fail "cannot close the message"
+    # The missing files are named at once; the cut-off file once its reading stops.
+    for _ in 1 2 3 4 5; do
+        "$build/orvane-send-keys" --exists "Not pasted" || break
+        "$build/orvane-send-keys" "Not pasted" Return || fail "cannot close the message"
+        sleep 1
+    done
     keys ctrl+q
     wait_for_exit 30 || fail "did not quit"
     ;;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/gtk/paste_files.h"
+#include "platform/gtk/paste_scheme.h"
 #include "shell/app/paste.h"
 
 namespace orvane::gtk {
@@ -27,50 +28,76 @@ void report_refusals(WebKitWebView* view, const std::vector<PasteRefusal>& refus
     GtkWidget* dialog = gtk_message_dialog_new(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr, GTK_DIALOG_MODAL,
                                                GTK_MESSAGE_WARNING, GTK_BUTTONS_OK, "Not pasted");
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", refusal_summary(refusals).c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), "Not pasted");
     g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
     gtk_widget_show(dialog);
 }
 
-// What one paste collects off the main thread: the clipboard's content in, the page's
-// script and the refusals out.
+// What one paste collects off the main thread: the clipboard's content in, the files
+// to offer the page and the refusals out. The files' bytes are not read here: the
+// page fetches them through the paste scheme, which streams and counts them.
 struct PasteJob {
     std::unique_ptr<Paste> paste;
     std::string target;
     std::string content;
-    std::string script;  // empty: no file to hand over
+    std::vector<PastedFile> files;
     std::vector<PasteRefusal> refusals;
 
-    // Worker thread: reads the files (or takes the image) and writes the script.
+    // Worker thread: checks the files (or takes the image).
     void collect() {
-        std::vector<PastedFile> files;
-        const std::string too_large = paste_too_large_reason();
         if (target == kPngImage) {
             if (content.size() <= kMaxPasteBytes)
-                files.push_back({"image.png", std::string(kPngImage), {content.begin(), content.end()}});
-            else refusals.push_back({"image.png", too_large});
-        } else {
-            std::uint64_t budget = kMaxPasteBytes;
-            for (const std::string& uri : pasted_file_uris(target, content)) {
-                PastedFile file;
-                PasteRefusal refusal;
-                if (!read_pasted_file(uri, budget, file, refusal)) {
-                    refusals.push_back(std::move(refusal));
-                    continue;
-                }
-                budget -= file.bytes.size();
-                files.push_back(std::move(file));
-            }
+                files.push_back({"image.png", std::string(kPngImage), {content.begin(), content.end()}, {}});
+            else refusals.push_back({"image.png", paste_too_large_reason()});
+            return;
         }
-        if (!files.empty()) script = render_paste_script(files, paste->app_origin);
+        std::uint64_t budget = kMaxPasteBytes;
+        for (const std::string& uri : pasted_file_uris(target, content)) {
+            PastedFile file;
+            PasteRefusal refusal;
+            std::uint64_t size = 0;
+            if (!check_pasted_file(uri, budget, file, size, refusal)) {
+                refusals.push_back(std::move(refusal));
+                continue;
+            }
+            budget -= size;
+            files.push_back(std::move(file));
+        }
     }
 
-    // Main thread: hands the files to the page and names what was refused.
+    // Main thread: offers the files to the page, which fetches them, and names what
+    // was refused. A file cut off at the cap while the page reads it is named then.
     void deliver() {
         auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
         if (!view) return;
-        if (!script.empty())
+        if (!files.empty()) {
+            auto budget = std::make_shared<PasteBudget>();
+            budget->cap = kMaxPasteBytes;
+            GWeakRef* weak = g_new0(GWeakRef, 1);
+            g_weak_ref_init(weak, view);
+            std::shared_ptr<GWeakRef> owner(weak, [](GWeakRef* w) {
+                g_weak_ref_clear(w);
+                g_free(w);
+            });
+            budget->over = [owner](const std::string& name) {
+                auto* v = static_cast<WebKitWebView*>(g_weak_ref_get(owner.get()));
+                if (!v) return;
+                report_refusals(v, {{name, paste_too_large_reason()}});
+                g_object_unref(v);
+            };
+            std::vector<PasteLink> links;
+            for (PastedFile& file : files) {
+                PasteOffer offer{file.name, file.mime_type, file.path, nullptr, budget};
+                if (file.path.empty()) {
+                    offer.bytes = g_bytes_new(file.bytes.data(), file.bytes.size());
+                    file.bytes = {};
+                }
+                links.push_back({offer_pasted_file(view, paste->app_origin, std::move(offer)), file.name, file.mime_type});
+            }
+            const std::string script = render_paste_script(links, paste->app_origin);
             webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                                 nullptr, nullptr, nullptr, nullptr);
+        }
         report_refusals(view, refusals);
         g_object_unref(view);
     }
@@ -148,6 +175,7 @@ gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer data) {
 }  // namespace
 
 void attach_clipboard_paste(WebKitWebView* view, const std::string& app_origin) {
+    register_paste_scheme(webkit_web_view_get_context(view));
     g_object_set_data_full(G_OBJECT(view), kOriginKey, new std::string(app_origin),
                            [](gpointer p) { delete static_cast<std::string*>(p); });
     g_signal_connect_data(view, "key-press-event", G_CALLBACK(on_key_press), new std::string(app_origin),

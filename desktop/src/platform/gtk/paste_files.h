@@ -7,11 +7,12 @@
 
 namespace orvane::gtk {
 
-// Reads one local file the clipboard names, with the checks of the file chooser: a
-// local path, a regular file (links followed) that can be read. At most `budget`
-// bytes are taken: the bytes are counted as they are read, so a file whose reported
-// size is not its length (a /proc file reports 0) is refused once it passes the
-// budget, having read no more than that. On refusal, `refusal` says why.
-bool read_pasted_file(const std::string& uri, std::uint64_t budget, PastedFile& out, PasteRefusal& refusal);
+// Checks one local file the clipboard names as the file chooser would: a local path,
+// a regular file (links followed) that can be read, reported no larger than `budget`.
+// Fills in its name, path and type (from its name and first bytes); `size` is the size
+// it reports, which need not be its length (a /proc file reports 0): the bytes are
+// counted again as the page reads them. On refusal, `refusal` says why.
+bool check_pasted_file(const std::string& uri, std::uint64_t budget, PastedFile& out, std::uint64_t& size,
+                       PasteRefusal& refusal);
 
 }  // namespace orvane::gtk

@@ -76,7 +76,7 @@ void counted_stream_class_init(CountedStreamClass* klass) {
 
 void counted_stream_init(CountedStream*) {}
 
-GInputStream* counted_stream_new(GInputStream* base, std::shared_ptr<PasteBudget> budget, const std::string& name) {
+GInputStream* new_counted_stream(GInputStream* base, std::shared_ptr<PasteBudget> budget, const std::string& name) {
     auto* self = static_cast<CountedStream*>(g_object_new(counted_stream_get_type(), nullptr));
     self->base = base;  // takes it
     self->budget = new std::shared_ptr<PasteBudget>(std::move(budget));
@@ -114,7 +114,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer) {
         g_object_unref(file);
         if (!base) return fail(request, "cannot be read");
     }
-    GInputStream* stream = counted_stream_new(base, offer.budget, offer.name);
+    GInputStream* stream = new_counted_stream(base, offer.budget, offer.name);
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, length);
     webkit_uri_scheme_response_set_content_type(response, offer.mime_type.c_str());
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -127,7 +127,9 @@ void on_request(WebKitURISchemeRequest* request, gpointer) {
     g_object_unref(stream);
 }
 
-void register_scheme(WebKitWebContext* context) {
+}  // namespace
+
+void register_paste_scheme(WebKitWebContext* context) {
     if (g_object_get_data(G_OBJECT(context), "orvane-paste-scheme")) return;
     g_object_set_data(G_OBJECT(context), "orvane-paste-scheme", GINT_TO_POINTER(1));
     webkit_web_context_register_uri_scheme(context, kPasteScheme, on_request, nullptr, nullptr);
@@ -136,10 +138,12 @@ void register_scheme(WebKitWebContext* context) {
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPasteScheme);
 }
 
-}  // namespace
+GInputStream* counted_paste_stream(GInputStream* base, std::shared_ptr<PasteBudget> budget, const std::string& name) {
+    return new_counted_stream(base, std::move(budget), name);
+}
 
 std::string offer_pasted_file(WebKitWebView* view, const std::string& app_origin, PasteOffer offer) {
-    register_scheme(webkit_web_view_get_context(view));
+    register_paste_scheme(webkit_web_view_get_context(view));
     auto* offers = static_cast<Offers*>(g_object_get_data(G_OBJECT(view), kOffersKey));
     if (!offers) {
         offers = new Offers{app_origin, {}};

@@ -34,6 +34,13 @@ struct PasteOffer {
     std::shared_ptr<PasteBudget> budget;
 };
 
+// A stream that passes `base` (taken) through, counting its bytes against `budget`;
+// reads fail once the budget's total passes its cap, and `over` hears of it with `name`.
+GInputStream* counted_paste_stream(GInputStream* base, std::shared_ptr<PasteBudget> budget, const std::string& name);
+
+// Registers the scheme on `context`, once; before its views load their pages.
+void register_paste_scheme(WebKitWebContext* context);
+
 // Registers the scheme on the context of `view` (once) and offers `offer` to the
 // application's page of `view` (`app_origin`); answers its address, valid for one fetch.
 std::string offer_pasted_file(WebKitWebView* view, const std::string& app_origin, PasteOffer offer);

@@ -56,20 +56,21 @@ std::string paste_target_script(std::string_view app_origin) {
 })())JS";
 }
 
-std::string render_paste_script(const std::vector<PastedFile>& files, std::string_view app_origin) {
+std::string render_paste_script(const std::vector<PasteLink>& files, std::string_view app_origin) {
     std::string list = "[";
-    for (const PastedFile& f : files) {
-        gchar* b64 = g_base64_encode(f.bytes.data(), f.bytes.size());
+    for (const PasteLink& f : files) {
         if (list.size() > 1) list += ',';
-        list += "[" + js_string_literal(f.name) + "," + js_string_literal(f.mime_type) + ",'" + b64 + "']";
-        g_free(b64);
+        list += "[" + js_string_literal(f.url) + "," + js_string_literal(f.name) + "," + js_string_literal(f.mime_type) + "]";
     }
     list += "]";
     return "(function () {\n  if (!" + paste_target_script(app_origin) + ") return;\n  const files = " + list + R"JS(;
-  Promise.all(files.map(([name, type, data]) =>
-    fetch('data:application/octet-stream;base64,' + data).then((r) => r.blob())
+  Promise.allSettled(files.map(([url, name, type]) =>
+    fetch(url, { cache: 'no-store' })
+      .then((r) => { if (!r.ok) throw new Error('not pasted'); return r.blob(); })
       .then((blob) => new File([blob], name, { type: type, lastModified: Date.now() }))))
-    .then((made) => {
+    .then((results) => {
+      const made = results.filter((r) => r.status === 'fulfilled').map((r) => r.value);
+      if (made.length === 0) return;
       const transfer = new DataTransfer();
       for (const file of made) transfer.items.add(file);
       document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true, cancelable: true }));
