@@ -1,6 +1,7 @@
 // Pasting files into the window: which clipboard entries name files, and the script
 // that hands them to the page.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <jsc/jsc.h>
 
 #include "shell/app/paste.h"
@@ -34,10 +35,10 @@ TEST(Paste, ClipboardFileListsGiveTheirLocalFilesInOrder) {
 }
 
 TEST(Paste, ScriptIsValidWhateverTheFileNames) {
-    const std::vector<PastedFile> files = {
-        {"it's \"quoted\"\\ </script> \xe2\x80\xa8.pdf", "application/pdf", {'%', 'P', 'D', 'F'}},
-        {"image.png", "image/png", {}},
-        {"bad \xff utf8.png", "image/png", {0, 1, 2, 255}},
+    const std::vector<PasteLink> files = {
+        {"orvane-paste://localhost/0f1e", "it's \"quoted\"\\ </script> \xe2\x80\xa8.pdf", "application/pdf"},
+        {"orvane-paste://localhost/2d3c", "image.png", "image/png"},
+        {"orvane-paste://localhost/4b5a", "bad \xff utf8.png", "image/png"},
     };
     const std::string script = render_paste_script(files, "orvane://localhost");
     JSCContext* context = jsc_context_new();
@@ -47,7 +48,27 @@ TEST(Paste, ScriptIsValidWhateverTheFileNames) {
     EXPECT_EQ(result, JSC_CHECK_SYNTAX_RESULT_SUCCESS) << (error ? jsc_exception_get_message(error) : "") << "\n" << script;
     if (error) g_object_unref(error);
     g_object_unref(context);
-    EXPECT_NE(script.find("'JVBERg=='"), std::string::npos) << "the bytes travel as base64";
+    EXPECT_NE(script.find("orvane-paste://localhost/4b5a"), std::string::npos) << "the bytes are fetched, not carried";
+}
+
+TEST(Paste, RefusalMessageNamesAFewFilesAndCountsTheRest) {
+    auto refusals = [](std::size_t n) {
+        std::vector<PasteRefusal> out;
+        for (std::size_t i = 0; i < n; ++i) out.push_back({std::string("f").append(std::to_string(i)).append(".pdf"), "it cannot be read"});
+        return out;
+    };
+    EXPECT_EQ(refusal_summary(refusals(1)), "\u201cf0.pdf\u201d: it cannot be read");
+    const std::string five = refusal_summary(refusals(5));
+    EXPECT_EQ(std::count(five.begin(), five.end(), '\n'), 4);
+    EXPECT_EQ(five.find("more"), std::string::npos);
+    EXPECT_NE(refusal_summary(refusals(6)).find("\nand 1 more file"), std::string::npos);
+    const std::string many = refusal_summary(refusals(5000));
+    EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 5) << many;
+    EXPECT_NE(many.find("\u201cf4.pdf\u201d"), std::string::npos);
+    EXPECT_EQ(many.find("f5.pdf"), std::string::npos);
+    EXPECT_NE(many.find("\nand 4,995 more files"), std::string::npos) << many;
+    EXPECT_NE(refusal_summary(refusals(1005)).find("and 1,000 more files"), std::string::npos);
+    EXPECT_NE(refusal_summary(refusals(1004)).find("and 999 more files"), std::string::npos);
 }
 
 }  // namespace

@@ -1,25 +1,35 @@
 /**
- * Questions asked before the page is left by the application's own navigation
- * (the language switch, which loads the page anew). A guard answers the
- * question to ask, or null when nothing would be lost.
+ * Leaving the page by the application's own navigation (the language switch,
+ * which loads the page anew) while it still has work under way. One asker (the
+ * workspace's leave dialog) may hold the request: it asks in the page's own
+ * dialog, so the page's script keeps running (files keep being saved) while the
+ * question is open, and calls `leave` itself once the user has chosen to go.
  */
-type LeaveGuard = () => string | null;
+type Asker = (leave: () => void) => boolean;
 
-const guards = new Set<LeaveGuard>();
+let asker: Asker | null = null;
+let leaving = false;
 
-/** Adds a guard; returns its removal. */
-export function addLeaveGuard(guard: LeaveGuard): () => void {
-  guards.add(guard);
+/** Installs the asker; returns its removal. A new asker starts with the page not being left. */
+export function setLeaveAsker(next: Asker): () => void {
+  asker = next;
+  leaving = false;
   return () => {
-    guards.delete(guard);
+    if (asker === next) asker = null;
   };
 }
 
-/** True when the page may be left: no guard objects, or the user confirmed its question. */
-export function confirmLeave(ask: (question: string) => boolean = (question) => window.confirm(question)): boolean {
-  for (const guard of guards) {
-    const question = guard();
-    if (question && !ask(question)) return false;
-  }
-  return true;
+/** Leaves now when nothing would be lost, else once the asker says so (or never, when the user stays). */
+export function requestLeave(leave: () => void): void {
+  const go = () => {
+    leaving = true;
+    leave();
+  };
+  if (asker && asker(go)) return;
+  go();
+}
+
+/** True once the user chose to leave: the page's own unload question must not ask a second time. */
+export function isLeaving(): boolean {
+  return leaving;
 }

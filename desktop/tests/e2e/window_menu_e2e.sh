@@ -92,6 +92,33 @@ pending-question-settles)
     expect_exit_zero
     grep -q '^driver "saved"' "$tmp/out" || fail "the window closed before the file was saved"
     ;;
+run-question)
+    # A run still computing, no file yet: Close and Quit ask; "Keep Open" keeps the
+    # window. F8 makes the page's run end 8 s later (its one file saved a second after
+    # that): Quit asked meanwhile closes the window by itself once the run is over.
+    start_ready_app "
+    window.orvaneDownloads.running(true);
+    window.addEventListener('keyup', (e) => {
+      if (e.key !== 'F8') return;
+      setTimeout(() => {
+        window.orvaneDownloads.pending(1);
+        window.orvaneDownloads.running(false);
+        setTimeout(() => { post('saved'); window.orvaneDownloads.pending(0); }, 1000);
+      }, 8000);
+    });"
+    sleep 1
+    keys ctrl+w
+    wait_for '"$build/orvane-send-keys" --exists "A run is in progress"'
+    "$build/orvane-send-keys" "A run is in progress" Escape || fail "cannot answer the question"
+    wait_for '! "$build/orvane-send-keys" --exists "A run is in progress"'
+    sleep 1
+    kill -0 "$app_pid" 2>/dev/null || fail "the window closed although the user kept it open"
+    keys F8 ctrl+q
+    wait_for '"$build/orvane-send-keys" --exists "A run is in progress"'
+    grep -q '^driver "saved"' "$tmp/out" && fail "the question came only after the run ended"
+    expect_exit_zero
+    grep -q '^driver "saved"' "$tmp/out" || fail "the window closed before the run's file was saved"
+    ;;
 *)
     echo "unknown case $case_name" >&2
     exit 2

@@ -86,6 +86,52 @@ paste-refused)
     if grep -q '^driver "pasted [^"]' "$tmp/out"; then fail "files reached the page: $(grep pasted "$tmp/out")"; fi
     [ "$(grep -c "was not pasted" "$tmp/err")" -eq 2 ] || fail "the clipboard was read for a text field"
     ;;
+paste-menu)
+    # Edit > Paste in the menu bar hands copied files to the page as Ctrl+V does.
+    cp "$fixtures/thirty-five-pages.pdf" "$tmp/work/menu.pdf"
+    printf 'copy\nfile://%s' "$tmp/work/menu.pdf" > "$tmp/copied"
+    clipboard x-special/gnome-copied-files "$tmp/copied"
+    paste_reporter ""
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    # F10 opens the first menu; Edit is the third; Paste its fifth item (after a separator).
+    keys F10 Right Right Down Down Down Down Down Return
+    wait_for 'grep -q "^driver \"pasted [^\"]" "$tmp/out"'
+    grep -qx "driver \"pasted menu.pdf:application/pdf:$(stat -c %s "$tmp/work/menu.pdf")\"" "$tmp/out" ||
+        fail "wrong files pasted: $(grep pasted "$tmp/out")"
+    ;;
+paste-bounds)
+    # One clipboard with what must not hold the window: a file that reports size 0 and
+    # streams without end (read until the cap, then refused), and 3,000 files that do
+    # not exist; the one real PDF among them is pasted. The refusal names a few files
+    # and counts the rest; the window answers afterwards and quits at once.
+    cp "$fixtures/thirty-five-pages.pdf" "$tmp/work/real.pdf"
+    {
+        printf 'copy\nfile:///proc/self/pagemap\nfile://%s' "$tmp/work/real.pdf"
+        for i in $(seq 1 3000); do printf '\nfile://%s/gone-%d.pdf' "$tmp/work" "$i"; done
+    } > "$tmp/copied"
+    clipboard x-special/gnome-copied-files "$tmp/copied"
+    paste_reporter ""
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+v
+    wait_for 'grep -q "^driver \"pasted [^\"]" "$tmp/out"' 120
+    grep -qx "driver \"pasted real.pdf:application/pdf:$(stat -c %s "$tmp/work/real.pdf")\"" "$tmp/out" ||
+        fail "wrong files pasted: $(grep pasted "$tmp/out")"
+    grep -q '"pagemap" was not pasted: a paste may hold at most 64 MiB' "$tmp/err" || fail "pagemap not refused"
+    [ "$(grep -c '"gone-[0-9]*.pdf" was not pasted' "$tmp/err")" -eq 3000 ] || fail "not every missing file refused"
+    wait_for '"$build/orvane-send-keys" --exists "Not pasted"'
+    peak="$(awk '/^VmHWM/ { print $2 }' "/proc/$app_pid/status")"
+    [ "$peak" -lt 1048576 ] || fail "the window's process reached $peak kB"
+    # The missing files are named at once; the cut-off file once its reading stops.
+    for _ in 1 2 3 4 5; do
+        "$build/orvane-send-keys" --exists "Not pasted" || break
+        "$build/orvane-send-keys" "Not pasted" Return || fail "cannot close the message"
+        sleep 1
+    done
+    keys ctrl+q
+    wait_for_exit 30 || fail "did not quit"
+    ;;
 *)
     echo "unknown case $case_name" >&2
     exit 2

@@ -171,6 +171,58 @@ split-thirty-five | split-thirty-five-busy | split-close-after-ready | split-qui
     done
     grep -q "download of" "$tmp/err" && fail "a download failure was reported"
     ;;
+language-switch-stay | language-switch-leave)
+    # A split of 210 pages still saving when the language is switched: one question,
+    # the page's own (no script dialog), and files keep reaching the disk while it is
+    # open. "Stay" keeps the English page and every file is saved; "Leave" saves every
+    # file first and then shows the German page, with no second question on the way.
+    use_download_dir "$downloads"
+    fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
+    f="$fixtures/thirty-five-pages.pdf"
+    qpdf --empty --pages "$f" "$f" "$f" "$f" "$f" "$f" -- "$tmp/big.pdf"
+    pages="$(base64 -w0 "$tmp/big.pdf")"
+    answer=stay; [ "$case_name" = language-switch-leave ] && answer=confirm
+    write_script "$workspace_helpers
+    window.confirm = (text) => { post('script dialog: ' + text); return true; };
+    const pending = () => Number(document.querySelector('[data-testid=pending-saves]')?.dataset.pending || 0);
+    (async () => {
+      if (location.pathname.startsWith('/de/')) { post('arrived ' + location.pathname); return; }
+      if (!location.pathname.startsWith('/en/split')) { location.href = '/en/split/'; return; }
+      await addFiles([file('$pages', 'big.pdf')]);
+      await until(() => {
+        const run = document.querySelector('[data-testid=run-button]');
+        return run && !run.disabled && document.body.innerText.includes('210');
+      });
+      document.querySelector('[data-testid=run-button]').click();
+      await until(() => pending() >= 20);
+      const select = document.querySelector('#header-locale-select');
+      select.value = 'de';
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+      await until(() => document.querySelector('[data-testid=leave-dialog]'));
+      const asked = pending();
+      post('asked ' + asked);
+      // Saving goes on while the question is open.
+      await until(() => pending() <= asked - 5);
+      post('saving went on');
+      document.querySelector('[data-testid=leave-$answer]').click();
+      if ('$answer' !== 'stay') return;
+      await until(() => pending() === 0 && status() === 'success');
+      post('stayed ' + location.pathname + ' ' + !!document.querySelector('[data-testid=leave-dialog]'));
+    })();"
+    start_app
+    wait_for 'grep -q "^driver \"asked " "$tmp/out"' 300
+    wait_for 'grep -q "^driver \"saving went on\"" "$tmp/out"' 120
+    if [ "$answer" = stay ]; then
+        wait_for 'grep -q "^driver \"stayed " "$tmp/out"' 300
+        grep -qx 'driver "stayed /en/split/ false"' "$tmp/out" || fail "did not stay: $(grep stayed "$tmp/out")"
+    else
+        wait_for 'grep -q "^driver \"arrived /de/" "$tmp/out"' 300
+    fi
+    on_disk="$(ls "$downloads" | grep -c "\.pdf$" || true)"
+    [ "$on_disk" -eq 210 ] || fail "$on_disk of 210 files on disk when the page $answer-ed"
+    grep -q "script dialog" "$tmp/out" && fail "the page asked with a script dialog"
+    check_pdfs 210 1
+    ;;
 start-page-min-size)
     # The start page in the window at its minimum size, 900 x 600: nothing wider than
     # the window, the header on one line, the run button in view, and a failure

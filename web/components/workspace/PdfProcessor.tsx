@@ -34,6 +34,7 @@ import {
 import { useNotifications } from './status/notifications';
 import { RunIndicator } from './status/RunIndicator';
 import { PendingSaves } from './status/SavingProgress';
+import { LeaveDialog } from './status/LeaveDialog';
 import { StatusDialog, type DialogAction } from './status/StatusDialog';
 import { StatusFooter } from './StatusFooter';
 import { useWorkspace } from './useWorkspace';
@@ -207,7 +208,8 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
         onClose={runner.closeStatusDialog}
         analyticsContext={{ mode }}
       />
-      <PendingSaves text={texts.statusDialog.pendingSaves} leaveQuestion={texts.statusDialog.leavePending} />
+      <PendingSaves text={texts.statusDialog.pendingSaves} />
+      <LeaveDialog texts={texts.statusDialog} />
       <NotificationContainer />
     </div>
   );

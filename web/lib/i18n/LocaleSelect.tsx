@@ -2,7 +2,7 @@
 
 import { usePathname, useRouter } from 'next/navigation';
 import { Globe } from 'lucide-react';
-import { confirmLeave } from '@/lib/leaveGuard';
+import { requestLeave } from '@/lib/leaveGuard';
 import { supportedLocales, type Locale } from './config';
 import { useLocale } from './LocaleProvider';
 import { localeSwitchLinks, localeSwitchTarget, normalizeInternalPath } from './routes';
@@ -18,10 +18,10 @@ export function LocaleSelect({ id }: { id: string }) {
   const router = useRouter();
 
   const changeLocale = (code: Locale) => {
-    // Another locale is a new page load: files still waiting to be saved would be lost.
-    if (!confirmLeave()) return;
+    // Another locale is a new page load: work under way is finished first, or the user is asked.
     const links = localeSwitchLinks(locale, pathname ?? '/');
-    router.push(normalizeInternalPath(localeSwitchTarget(links, code)));
+    const target = normalizeInternalPath(localeSwitchTarget(links, code));
+    requestLeave(() => router.push(target));
   };
 
   return (

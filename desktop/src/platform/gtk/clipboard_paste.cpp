@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/gtk/paste_files.h"
+#include "platform/gtk/paste_scheme.h"
 #include "shell/app/paste.h"
 
 namespace orvane::gtk {
@@ -15,104 +17,87 @@ struct Paste {
     ~Paste() { g_weak_ref_clear(&view); }
 };
 
-struct Refusal {
-    std::string name;
-    std::string reason;
-};
-
-// Reads one local file the clipboard names, with the checks of the file chooser: a
-// local path, a regular file (links followed) that can be read.
-bool read_local_file(const std::string& uri, std::uint64_t budget, PastedFile& out, Refusal& refusal) {
-    GFile* file = g_file_new_for_uri(uri.c_str());
-    char* basename = g_file_get_basename(file);
-    out.name = basename ? basename : "file";
-    refusal.name = out.name;
-    g_free(basename);
-    bool ok = false;
-    GFileInfo* info = g_file_is_native(file)
-        ? g_file_query_info(file, "standard::type,standard::size,access::can-read", G_FILE_QUERY_INFO_NONE, nullptr, nullptr)
-        : nullptr;
-    char* contents = nullptr;
-    gsize length = 0;
-    if (!info || g_file_info_get_file_type(info) != G_FILE_TYPE_REGULAR) {
-        refusal.reason = "it is not a file on this computer";
-    } else if (!g_file_info_get_attribute_boolean(info, G_FILE_ATTRIBUTE_ACCESS_CAN_READ)) {
-        refusal.reason = "it cannot be read";
-    } else if (static_cast<std::uint64_t>(g_file_info_get_size(info)) > budget) {
-        refusal.reason = "a paste may hold at most " + std::to_string(kMaxPasteBytes >> 20) + " MiB";
-    } else if (!g_file_load_contents(file, nullptr, &contents, &length, nullptr, nullptr) || length > budget) {
-        refusal.reason = "it cannot be read";
-    } else {
-        out.bytes.assign(contents, contents + length);
-        char* type = g_content_type_guess(out.name.c_str(), out.bytes.data(), out.bytes.size(), nullptr);
-        char* mime = type ? g_content_type_get_mime_type(type) : nullptr;
-        out.mime_type = mime ? mime : "application/octet-stream";
-        g_free(mime);
-        g_free(type);
-        ok = true;
-    }
-    g_free(contents);
-    if (info) g_object_unref(info);
-    g_object_unref(file);
-    return ok;
-}
-
-void report_refusals(WebKitWebView* view, const std::vector<Refusal>& refusals) {
+// One line on standard error for each refused file; the message names a few of them
+// and counts the rest, so that its layout stays small whatever the clipboard held.
+void report_refusals(WebKitWebView* view, const std::vector<PasteRefusal>& refusals) {
     if (refusals.empty()) return;
-    std::string text;
-    for (const Refusal& r : refusals) {
+    for (const PasteRefusal& r : refusals)
         std::fprintf(stderr, "orvane: \"%s\" was not pasted: %s\n", r.name.c_str(), r.reason.c_str());
-        text += "\u201c" + r.name + "\u201d: " + r.reason + "\n";
-    }
     std::fflush(stderr);
     GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
     GtkWidget* dialog = gtk_message_dialog_new(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr, GTK_DIALOG_MODAL,
                                                GTK_MESSAGE_WARNING, GTK_BUTTONS_OK, "Not pasted");
-    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", text.c_str());
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", refusal_summary(refusals).c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), "Not pasted");
     g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
     gtk_widget_show(dialog);
 }
 
-// What one paste collects off the main thread: the clipboard's content in, the page's
-// script and the refusals out.
+// What one paste collects off the main thread: the clipboard's content in, the files
+// to offer the page and the refusals out. The files' bytes are not read here: the
+// page fetches them through the paste scheme, which streams and counts them.
 struct PasteJob {
     std::unique_ptr<Paste> paste;
     std::string target;
     std::string content;
-    std::string script;  // empty: no file to hand over
-    std::vector<Refusal> refusals;
+    std::vector<PastedFile> files;
+    std::vector<PasteRefusal> refusals;
 
-    // Worker thread: reads the files (or takes the image) and writes the script.
+    // Worker thread: checks the files (or takes the image).
     void collect() {
-        std::vector<PastedFile> files;
-        const std::string too_large = "a paste may hold at most " + std::to_string(kMaxPasteBytes >> 20) + " MiB";
         if (target == kPngImage) {
             if (content.size() <= kMaxPasteBytes)
-                files.push_back({"image.png", std::string(kPngImage), {content.begin(), content.end()}});
-            else refusals.push_back({"image.png", too_large});
-        } else {
-            std::uint64_t budget = kMaxPasteBytes;
-            for (const std::string& uri : pasted_file_uris(target, content)) {
-                PastedFile file;
-                Refusal refusal;
-                if (!read_local_file(uri, budget, file, refusal)) {
-                    refusals.push_back(std::move(refusal));
-                    continue;
-                }
-                budget -= file.bytes.size();
-                files.push_back(std::move(file));
-            }
+                files.push_back({"image.png", std::string(kPngImage), {content.begin(), content.end()}, {}});
+            else refusals.push_back({"image.png", paste_too_large_reason()});
+            return;
         }
-        if (!files.empty()) script = render_paste_script(files, paste->app_origin);
+        std::uint64_t budget = kMaxPasteBytes;
+        for (const std::string& uri : pasted_file_uris(target, content)) {
+            PastedFile file;
+            PasteRefusal refusal;
+            std::uint64_t size = 0;
+            if (!check_pasted_file(uri, budget, file, size, refusal)) {
+                refusals.push_back(std::move(refusal));
+                continue;
+            }
+            budget -= size;
+            files.push_back(std::move(file));
+        }
     }
 
-    // Main thread: hands the files to the page and names what was refused.
+    // Main thread: offers the files to the page, which fetches them, and names what
+    // was refused. A file cut off at the cap while the page reads it is named then.
     void deliver() {
         auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
         if (!view) return;
-        if (!script.empty())
+        if (!files.empty()) {
+            auto budget = std::make_shared<PasteBudget>();
+            budget->cap = kMaxPasteBytes;
+            GWeakRef* weak = g_new0(GWeakRef, 1);
+            g_weak_ref_init(weak, view);
+            std::shared_ptr<GWeakRef> owner(weak, [](GWeakRef* w) {
+                g_weak_ref_clear(w);
+                g_free(w);
+            });
+            budget->over = [owner](const std::string& name) {
+                auto* v = static_cast<WebKitWebView*>(g_weak_ref_get(owner.get()));
+                if (!v) return;
+                report_refusals(v, {{name, paste_too_large_reason()}});
+                g_object_unref(v);
+            };
+            std::vector<PasteLink> links;
+            for (PastedFile& file : files) {
+                PasteOffer offer{file.name, file.mime_type, file.path, nullptr, budget};
+                if (file.path.empty()) {
+                    offer.bytes = g_bytes_new(file.bytes.data(), file.bytes.size());
+                    file.bytes = {};
+                }
+                links.push_back({offer_pasted_file(view, paste->app_origin, std::move(offer)), file.name, file.mime_type});
+            }
+            const std::string script = render_paste_script(links, paste->app_origin);
             webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                                 nullptr, nullptr, nullptr, nullptr);
+        }
         report_refusals(view, refusals);
         g_object_unref(view);
     }
@@ -169,22 +154,37 @@ void on_page_answer(GObject* source, GAsyncResult* result, gpointer data) {
                                   paste.release());
 }
 
+constexpr char kOriginKey[] = "orvane-paste-origin";
+
+// Asks the page whether it takes files now; the clipboard is read only then.
+void start_paste(WebKitWebView* view, const std::string& app_origin) {
+    auto* paste = new Paste{{}, app_origin};
+    g_weak_ref_init(&paste->view, view);
+    const std::string check = paste_target_script(paste->app_origin);
+    webkit_web_view_evaluate_javascript(view, check.c_str(), static_cast<gssize>(check.size()), nullptr, nullptr,
+                                        nullptr, on_page_answer, paste);
+}
+
 gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer data) {
     const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
     if (modifiers != GDK_CONTROL_MASK || (event->keyval != GDK_KEY_v && event->keyval != GDK_KEY_V)) return FALSE;
-    auto* paste = new Paste{{}, *static_cast<const std::string*>(data)};
-    g_weak_ref_init(&paste->view, widget);
-    const std::string check = paste_target_script(paste->app_origin);
-    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(widget), check.c_str(), static_cast<gssize>(check.size()),
-                                        nullptr, nullptr, nullptr, on_page_answer, paste);
+    start_paste(WEBKIT_WEB_VIEW(widget), *static_cast<const std::string*>(data));
     return FALSE;  // the web view pastes text as usual
 }
 
 }  // namespace
 
 void attach_clipboard_paste(WebKitWebView* view, const std::string& app_origin) {
+    register_paste_scheme(webkit_web_view_get_context(view));
+    g_object_set_data_full(G_OBJECT(view), kOriginKey, new std::string(app_origin),
+                           [](gpointer p) { delete static_cast<std::string*>(p); });
     g_signal_connect_data(view, "key-press-event", G_CALLBACK(on_key_press), new std::string(app_origin),
                           [](gpointer p, GClosure*) { delete static_cast<std::string*>(p); }, GConnectFlags(0));
+}
+
+void paste_clipboard_files(WebKitWebView* view) {
+    const auto* origin = view ? static_cast<const std::string*>(g_object_get_data(G_OBJECT(view), kOriginKey)) : nullptr;
+    if (origin) start_paste(view, *origin);
 }
 
 }  // namespace orvane::gtk

@@ -11,4 +11,8 @@ namespace orvane::gtk {
 // chooser offers; a paste over the size limit is refused with a message.
 void attach_clipboard_paste(WebKitWebView* view, const std::string& app_origin);
 
+// The files or image on the clipboard, handed to the page of `view` as Ctrl+V does
+// (Edit > Paste in the menu bar); nothing for a view without attach_clipboard_paste.
+void paste_clipboard_files(WebKitWebView* view);
+
 }  // namespace orvane::gtk

@@ -9,9 +9,16 @@ namespace {
 
 constexpr char kQuestionKey[] = "orvane-close-question";
 
+// Files to save come first; a run still computing has none yet.
 std::string question_text(int pending) {
+    if (pending == 0) return "A run is still in progress. Quit anyway?";
     return pending == 1 ? "1 file is still being saved. Quit anyway?"
                         : std::to_string(pending) + " files are still being saved. Quit anyway?";
+}
+
+std::string detail_text(int pending) {
+    return pending == 0 ? "Its results are lost. The window closes by itself once the run ends and its files are saved."
+                        : "Files not yet saved are lost. The window closes by itself once they are saved.";
 }
 
 // The window goes without asking again.
@@ -22,12 +29,11 @@ void ask(GtkWindow* window, WebKitWebView* view, int pending) {
     GtkWidget* dialog = gtk_message_dialog_new(window, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                                GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, "%s",
                                                question_text(pending).c_str());
-    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog),
-                                             "Files not yet saved are lost. The window closes by itself once they are saved.");
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", detail_text(pending).c_str());
     gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Keep Open", GTK_RESPONSE_CANCEL, "_Quit Anyway", GTK_RESPONSE_ACCEPT,
                            nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-    gtk_window_set_title(GTK_WINDOW(dialog), "Files are still being saved");
+    gtk_window_set_title(GTK_WINDOW(dialog), pending == 0 ? "A run is in progress" : "Files are still being saved");
     g_object_set_data(G_OBJECT(window), kQuestionKey, dialog);
     g_signal_connect(dialog, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer w) {
         g_object_set_data(G_OBJECT(w), kQuestionKey, nullptr);
@@ -54,7 +60,7 @@ void ask(GtkWindow* window, WebKitWebView* view, int pending) {
 gboolean on_delete(GtkWidget* window, GdkEvent*, gpointer data) {
     auto* view = static_cast<WebKitWebView*>(data);
     const int pending = pending_downloads(view);
-    if (pending == 0) return FALSE;
+    if (pending == 0 && !page_run_under_way(view)) return FALSE;
     ask(GTK_WINDOW(window), view, pending);
     return TRUE;
 }

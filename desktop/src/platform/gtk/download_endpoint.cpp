@@ -320,6 +320,14 @@ void set_pending(PageDownloads& downloads, WebKitURISchemeRequest* request) {
     notify_if_settled(downloads);
 }
 
+void set_running(PageDownloads& downloads, WebKitURISchemeRequest* request) {
+    const std::string flag = header(request, "X-Orvane-Running");
+    if (flag != "0" && flag != "1") return refuse(request, downloads.setup.app_origin, 400, "no valid flag");
+    downloads.page_running = flag == "1";
+    answer(request, downloads.setup.app_origin, 200, "");
+    notify_if_settled(downloads);
+}
+
 void on_request(WebKitURISchemeRequest* request, gpointer) {
     WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
     PageDownloads* downloads = page_downloads_of(view);
@@ -344,6 +352,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer) {
     if (path == "/wait") return wait_for_download(*downloads, request);
     if (path == "/asset") return save_asset(view, *downloads, request);
     if (path == "/pending") return set_pending(*downloads, request);
+    if (path == "/running") return set_running(*downloads, request);
     refuse(request, origin, 404, "unknown request");
 }
 

@@ -49,8 +49,12 @@ UnsavedPageFiles unsaved_page_files(WebKitWebView* view);
 // written now when that is more.
 int pending_downloads(WebKitWebView* view);
 
-// Calls `settled` on the main thread once nothing is pending for `view` (at once
-// when nothing is).
+// True while the page of `view` says a run is under way (computing, or saving
+// what it made).
+bool page_run_under_way(WebKitWebView* view);
+
+// Calls `settled` on the main thread once nothing is pending for `view` and no run
+// is under way (at once when none is).
 void on_downloads_settled(WebKitWebView* view, std::function<void()> settled);
 
 // Saves a file of the application (a response the view cannot show) as a download

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/gtk/clipboard_paste.h"
+
 namespace orvane::gtk {
 namespace {
 
@@ -36,6 +38,9 @@ void editing_command(WebKitWebView* view, const char* command) {
 void on_item_activate(GtkMenuItem*, gpointer data) {
     auto* item = static_cast<ItemData*>(data);
     run_menu_action(item->action, item->state->window, item->state->view, item->state->about, item->state->quit);
+    // Ctrl+V reaches the web view, which hands copied files to the page itself; the
+    // menu item does the same. (The shortcut's own binding must not paste them twice.)
+    if (item->action == MenuAction::Paste) paste_clipboard_files(item->state->view);
 }
 
 constexpr GdkModifierType kShortcutModifiers =

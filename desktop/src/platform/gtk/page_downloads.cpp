@@ -64,7 +64,7 @@ void forget_expected(PageDownloads& downloads, bool all) {
 }
 
 void notify_if_settled(PageDownloads& downloads) {
-    if (downloads.page_pending > 0 || downloads.writing() > 0) return;
+    if (downloads.page_pending > 0 || downloads.page_running || downloads.writing() > 0) return;
     auto waiting = std::move(downloads.on_settled);
     downloads.on_settled.clear();
     for (auto& settled : waiting) settled();
@@ -92,9 +92,14 @@ UnsavedPageFiles unsaved_page_files(WebKitWebView* view) {
     return unsaved;
 }
 
+bool page_run_under_way(WebKitWebView* view) {
+    const PageDownloads* downloads = page_downloads_of(view);
+    return downloads && downloads->page_running;
+}
+
 void on_downloads_settled(WebKitWebView* view, std::function<void()> settled) {
     PageDownloads* downloads = page_downloads_of(view);
-    if (!downloads || pending_downloads(view) == 0) {
+    if (!downloads || (pending_downloads(view) == 0 && !downloads->page_running)) {
         settled();
         return;
     }
@@ -103,7 +108,7 @@ void on_downloads_settled(WebKitWebView* view, std::function<void()> settled) {
 
 void attach_page_downloads(WebKitWebView* view, const DownloadSetup& setup) {
     register_download_endpoint(webkit_web_view_get_context(view));
-    g_object_set_data_full(G_OBJECT(view), kStateKey, new PageDownloads{setup, 0, {}, {}, 0}, [](gpointer p) {
+    g_object_set_data_full(G_OBJECT(view), kStateKey, new PageDownloads{setup, 0, false, {}, {}, 0}, [](gpointer p) {
         auto* downloads = static_cast<PageDownloads*>(p);
         forget_expected(*downloads, true);
         delete downloads;
@@ -114,6 +119,7 @@ void attach_page_downloads(WebKitWebView* view, const DownloadSetup& setup) {
         PageDownloads* downloads = page_downloads_of(v);
         if (event != WEBKIT_LOAD_COMMITTED || !downloads) return;
         downloads->page_pending = 0;
+        downloads->page_running = false;
         forget_expected(*downloads, false);
         notify_if_settled(*downloads);
     }), nullptr);

@@ -36,6 +36,7 @@ struct ExpectedDownload {
 struct PageDownloads {
     DownloadSetup setup;
     std::int64_t page_pending = 0;  // files the page still has to save, as it last said
+    bool page_running = false;      // a run under way, as the page last reported it
     std::map<std::string, ExpectedDownload> expected;  // by token
     std::vector<std::function<void()>> on_settled;
     std::uint64_t next_serial = 0;

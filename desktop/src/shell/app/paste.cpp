@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 #include "shell/channel/channel.h"
 
 namespace orvane {
@@ -54,25 +56,47 @@ std::string paste_target_script(std::string_view app_origin) {
 })())JS";
 }
 
-std::string render_paste_script(const std::vector<PastedFile>& files, std::string_view app_origin) {
+std::string render_paste_script(const std::vector<PasteLink>& files, std::string_view app_origin) {
     std::string list = "[";
-    for (const PastedFile& f : files) {
-        gchar* b64 = g_base64_encode(f.bytes.data(), f.bytes.size());
+    for (const PasteLink& f : files) {
         if (list.size() > 1) list += ',';
-        list += "[" + js_string_literal(f.name) + "," + js_string_literal(f.mime_type) + ",'" + b64 + "']";
-        g_free(b64);
+        list += "[" + js_string_literal(f.url) + "," + js_string_literal(f.name) + "," + js_string_literal(f.mime_type) + "]";
     }
     list += "]";
     return "(function () {\n  if (!" + paste_target_script(app_origin) + ") return;\n  const files = " + list + R"JS(;
-  Promise.all(files.map(([name, type, data]) =>
-    fetch('data:application/octet-stream;base64,' + data).then((r) => r.blob())
+  Promise.allSettled(files.map(([url, name, type]) =>
+    fetch(url, { cache: 'no-store' })
+      .then((r) => { if (!r.ok) throw new Error('not pasted'); return r.blob(); })
       .then((blob) => new File([blob], name, { type: type, lastModified: Date.now() }))))
-    .then((made) => {
+    .then((results) => {
+      const made = results.filter((r) => r.status === 'fulfilled').map((r) => r.value);
+      if (made.length === 0) return;
       const transfer = new DataTransfer();
       for (const file of made) transfer.items.add(file);
       document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true, cancelable: true }));
     });
 })();)JS";
+}
+
+std::string paste_too_large_reason() {
+    return "a paste may hold at most " + std::to_string(kMaxPasteBytes >> 20) + " MiB";
+}
+
+std::string refusal_summary(const std::vector<PasteRefusal>& refusals) {
+    std::string text;
+    const std::size_t named = std::min(refusals.size(), kNamedRefusals);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (!text.empty()) text += '\n';
+        text += "\u201c" + refusals[i].name + "\u201d: " + refusals[i].reason;
+    }
+    const std::size_t rest = refusals.size() - named;
+    if (rest > 0) {
+        // Thousands grouped with commas, as the count may run into them.
+        std::string count = std::to_string(rest);
+        for (std::size_t at = count.size(); at > 3; at -= 3) count.insert(at - 3, ",");
+        text += "\nand " + count + (rest == 1 ? " more file" : " more files");
+    }
+    return text;
 }
 
 }  // namespace orvane

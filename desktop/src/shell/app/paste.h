@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-// Most bytes one paste hands to the page; the files travel inside a script.
+// Most bytes one paste hands to the page.
 inline constexpr std::uint64_t kMaxPasteBytes = 64ull << 20;
 
 // The clipboard targets that name files, best first, and the image target.
@@ -26,7 +26,15 @@ std::vector<std::string> pasted_file_uris(std::string_view target, std::string_v
 struct PastedFile {
     std::string name;
     std::string mime_type;
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> bytes;  // held already (a clipboard image)
+    std::string path;                 // else the local file, read when the page fetches it
+};
+
+// A pasted file as the page fetches it: its one-time address, name and type.
+struct PasteLink {
+    std::string url;
+    std::string name;
+    std::string mime_type;
 };
 
 // A script expression: true when the page is one of the application's top-level
@@ -34,8 +42,25 @@ struct PastedFile {
 // pastes by itself.
 std::string paste_target_script(std::string_view app_origin);
 
-// The script that gives `files` to the application's top-level page as one paste event
-// on its document, unless paste_target_script says the page takes none (any more).
-std::string render_paste_script(const std::vector<PastedFile>& files, std::string_view app_origin);
+// The script that fetches `files` and gives them to the application's top-level page
+// as one paste event on its document, unless paste_target_script says the page takes
+// none (any more). A file whose fetch fails is left out.
+std::string render_paste_script(const std::vector<PasteLink>& files, std::string_view app_origin);
+
+// A file of a paste that does not reach the page, and why.
+struct PasteRefusal {
+    std::string name;
+    std::string reason;
+};
+
+// Why a paste over kMaxPasteBytes is refused.
+std::string paste_too_large_reason();
+
+// How many refused files the refusal message names; the rest are counted.
+inline constexpr std::size_t kNamedRefusals = 5;
+
+// The refusal message's text: one line for each of the first kNamedRefusals files,
+// then one line counting the others ("and 4,995 more files").
+std::string refusal_summary(const std::vector<PasteRefusal>& refusals);
 
 }  // namespace orvane

@@ -146,28 +146,38 @@ constexpr std::string_view kScript = R"JS((() => {
     return saveNow(blob, name);
   };
 
-  // How many files the page still has to save; only the latest count is sent.
-  let reported = 0;
-  let latest = 0;
-  let sending = false;
-  const pending = (count) => {
-    latest = count >= 0 && count <= 1e6 ? count - (count % 1) : 0;
-    if (sending) return;
-    sending = true;
-    (async () => {
-      while (reported !== latest) {
-        const count = latest;
-        try {
-          await request('pending', { __proto__: null, 'X-Orvane-Count': toText(count) }, null);
-        } catch (error) {}
-        reported = count;
-      }
-      sending = false;
-    })();
+  // What the page tells the shell about its work: only the latest value of each is
+  // sent, one request at a time.
+  const reporter = (op, name) => {
+    let reported = '0';
+    let latest = '0';
+    let sending = false;
+    return (value) => {
+      latest = value;
+      if (sending) return;
+      sending = true;
+      (async () => {
+        while (reported !== latest) {
+          const value = latest;
+          const headers = { __proto__: null };
+          headers[name] = value;
+          try {
+            await request(op, headers, null);
+          } catch (error) {}
+          reported = value;
+        }
+        sending = false;
+      })();
+    };
   };
+  // How many files the page still has to save, and whether a run is under way.
+  const sendPending = reporter('pending', 'X-Orvane-Count');
+  const sendRunning = reporter('running', 'X-Orvane-Running');
+  const pending = (count) => sendPending(toText(count >= 0 && count <= 1e6 ? count - (count % 1) : 0));
+  const running = (flag) => sendRunning(flag === true ? '1' : '0');
 
   defineProperty(window, 'orvaneDownloads', {
-    value: freeze({ __proto__: null, save, saveMany, pending }),
+    value: freeze({ __proto__: null, save, saveMany, pending, running }),
     writable: false,
     configurable: false,
     enumerable: false,

@@ -14,12 +14,13 @@ namespace orvane {
 //             saved file name, else an error status with the reason as text.
 //   /asset    X-Orvane-Url, X-Orvane-Name: a file of the application, saved.
 //   /pending  X-Orvane-Count: how many files the page still has to save.
+//   /running  X-Orvane-Running: "1" while a run of the page is under way, else "0".
 inline constexpr std::string_view kDownloadScheme = "orvane-download";
 
 // Script injected at document start into the application's own top-level pages
 // (never into frames, nor into documents of other origins or object URLs). It
 // defines `window.orvaneDownloads` {save(blob, name) -> Promise of the saved name,
-// pending(count)}, and takes over clicks on links with a download attribute whose
+// pending(count), running(flag)}, and takes over clicks on links with a download attribute whose
 // address is an object URL of the page, a data URL or a file of the application,
 // saving each through the endpoint one at a time, in click order. The builtins it
 // uses are taken when it starts, so a page that replaces them later never sees the

@@ -14,13 +14,15 @@ export const DOWNLOAD_URL_LIFETIME_MS = 60_000;
  * What the desktop window's shell gives its own pages: `save` writes one file
  * into the download folder and settles once it is named there (rejecting with
  * the reason it could not be saved); `pending` tells the shell how many files
- * the page still has to save, so that closing the window can ask first.
+ * the page still has to save, and `running` whether a run is under way, so
+ * that closing the window can ask first.
  */
 export interface ShellDownloads {
   save(blob: Blob, name: string): Promise<string>;
   /** Many files in one hand-over, each written and named on its own: one outcome per file, in order. */
   saveMany?(files: readonly { blob: Blob; name: string }[]): Promise<readonly ({ saved: string } | { error: string })[]>;
   pending(count: number): void;
+  running?(underWay: boolean): void;
 }
 
 export function shellDownloads(): ShellDownloads | undefined {

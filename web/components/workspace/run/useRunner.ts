@@ -5,6 +5,7 @@ import { countPages, processPdf, releaseEngine, toPdfBlob } from '@/lib/engine';
 import type { MessageCatalog } from '@/lib/i18n/catalogs/types';
 import type { NotificationsApi } from '../status/notifications';
 import { deliverDownloads } from './delivery';
+import { runBegins } from './pageWork';
 import { runOperation } from './runOperation';
 import { takeSnapshot, type EngineCalls, type RunReport } from './snapshot';
 import { activeFile, type DownloadEntry, type RunProgress, type WorkspaceAction } from '../state';
@@ -91,6 +92,8 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
       const progress = progressReporter(dispatch);
       const cancel = new AbortController();
       controller.current = cancel;
+      // Until its outputs are saved, the run is work that leaving the page would lose.
+      const runEnds = runBegins();
       void runOperation(takeSnapshot(state, activeFile(state), retrying?.failedFiles), {
         engine: engineCallsFor(cancel.signal),
         signal: cancel.signal,
@@ -108,6 +111,7 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
           lastReport.current = report;
         })
         .finally(() => {
+          runEnds();
           progress.stop();
           running.current = false;
           if (controller.current === cancel) controller.current = null;

@@ -1,8 +1,9 @@
 'use client';
 
 import { useEffect, useSyncExternalStore } from 'react';
-import { addLeaveGuard } from '@/lib/leaveGuard';
+import { isLeaving } from '@/lib/leaveGuard';
 import { downloadQueue } from '../run/delivery';
+import { pageWork, subscribePageWork } from '../run/pageWork';
 
 /** The dialog's line while a run's outputs are saved: the one being saved, of all. */
 export function SavingProgress({ saving, text }: { saving: { saved: number; total: number }; text: (current: number, total: number) => string }) {
@@ -34,24 +35,24 @@ export function usePendingDownloads(): number {
 
 /**
  * While files are still to be saved: their count, in view whether the dialog
- * is open or not, and a question before anything leaves the page (a reload, a
- * navigation, the language switch).
+ * is open or not. While files are pending or a run is under way, the page's
+ * unload question guards a reload or a navigation the page did not start; the
+ * application's own (the language switch) asks in its own dialog instead.
  */
-export function PendingSaves({ text, leaveQuestion }: { text: (n: number) => string; leaveQuestion: (n: number) => string }) {
+export function PendingSaves({ text }: { text: (n: number) => string }) {
   const pending = usePendingDownloads();
+  const running = useSyncExternalStore(subscribePageWork, () => pageWork().running, () => false);
+  const busy = pending > 0 || running;
   useEffect(() => {
-    if (pending === 0) return;
+    if (!busy) return;
     const onBeforeUnload = (event: BeforeUnloadEvent) => {
+      if (isLeaving()) return;
       event.preventDefault();
       event.returnValue = '';
     };
     window.addEventListener('beforeunload', onBeforeUnload);
-    const removeGuard = addLeaveGuard(() => leaveQuestion(pending));
-    return () => {
-      window.removeEventListener('beforeunload', onBeforeUnload);
-      removeGuard();
-    };
-  }, [pending, leaveQuestion]);
+    return () => window.removeEventListener('beforeunload', onBeforeUnload);
+  }, [busy]);
   if (pending === 0) return null;
   return (
     <div

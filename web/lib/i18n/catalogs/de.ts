@@ -518,6 +518,15 @@ export const de = buildCatalog('de', {
         notSaved: (failed, total) => `${failed} von ${total} ${files(total)} ${oneOther(failed, 'konnte', 'konnten')} nicht gespeichert werden.`,
         pendingSaves: (n) => `${n} ${files(n)} ${oneOther(n, 'wird', 'werden')} noch gespeichert…`,
         leavePending: (n) => `${n} ${files(n)} ${oneOther(n, 'wird', 'werden')} noch gespeichert. Trotzdem verlassen?`,
+        leaveRunning: 'Ein Vorgang läuft noch. Trotzdem verlassen?',
+        leaveDetail: 'Wenn Sie die Seite verlassen, wird die laufende Arbeit zuerst beendet und gespeichert; danach wechselt die Seite.',
+        stayLabel: 'Bleiben',
+        leaveLabel: 'Verlassen',
+        leavingWhenSaved: (n) =>
+          n > 0 ? `Die Seite wechselt, sobald alles gespeichert ist: noch ${n} ${files(n)}…` : 'Die Seite wechselt, sobald der laufende Vorgang endet…',
+        leaveNowLabel: 'Jetzt verlassen',
+        leaveNowLoses: (n) =>
+          n > 0 ? `Jetzt verlassen: ${n} noch nicht gespeicherte ${files(n)} ${oneOther(n, 'geht', 'gehen')} verloren.` : 'Jetzt verlassen: der laufende Vorgang geht verloren.',
         retryLabel: 'Erneut versuchen',
         cancelLabel: 'Abbrechen',
         cancellingLabel: 'Wird abgebrochen…',

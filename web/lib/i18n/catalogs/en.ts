@@ -458,6 +458,15 @@ export const en = buildCatalog('en', {
         notSaved: (failed, total) => `${failed} of ${total} ${oneOther(total, 'file', 'files')} could not be saved.`,
         pendingSaves: (n) => `${n} ${oneOther(n, 'file', 'files')} still being saved…`,
         leavePending: (n) => `${n} ${oneOther(n, 'file is', 'files are')} still being saved. Leave anyway?`,
+        leaveRunning: 'A run is still in progress. Leave anyway?',
+        leaveDetail: 'If you leave, the work under way is finished and saved first; the page changes once it is.',
+        stayLabel: 'Stay',
+        leaveLabel: 'Leave',
+        leavingWhenSaved: (n) =>
+          n > 0 ? `Leaving once everything is saved: ${n} ${oneOther(n, 'file', 'files')} to go…` : 'Leaving once the run in progress ends…',
+        leaveNowLabel: 'Leave now',
+        leaveNowLoses: (n) =>
+          n > 0 ? `Leaving now loses ${n} ${oneOther(n, 'file', 'files')} not yet saved.` : 'Leaving now loses the run in progress.',
         retryLabel: 'Retry',
         cancelLabel: 'Cancel',
         cancellingLabel: 'Cancelling…',

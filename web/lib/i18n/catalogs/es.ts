@@ -518,6 +518,19 @@ export const es = buildCatalog('es', {
         notSaved: (failed, total) => `No se ${oneOther(failed, 'pudo', 'pudieron')} guardar ${failed} de ${total} ${oneOther(total, 'archivo', 'archivos')}.`,
         pendingSaves: (n) => `Aún se ${oneOther(n, 'está', 'están')} guardando ${n} ${oneOther(n, 'archivo', 'archivos')}…`,
         leavePending: (n) => `Aún se ${oneOther(n, 'está', 'están')} guardando ${n} ${oneOther(n, 'archivo', 'archivos')}. ¿Salir de todos modos?`,
+        leaveRunning: 'Todavía hay una operación en curso. ¿Salir de todos modos?',
+        leaveDetail: 'Si sale, el trabajo en curso se termina y se guarda primero; la página cambia cuando acabe.',
+        stayLabel: 'Quedarse',
+        leaveLabel: 'Salir',
+        leavingWhenSaved: (n) =>
+          n > 0
+            ? `Saliendo cuando todo esté guardado: ${oneOther(n, 'queda', 'quedan')} ${n} ${oneOther(n, 'archivo', 'archivos')}…`
+            : 'Saliendo cuando termine la operación en curso…',
+        leaveNowLabel: 'Salir ahora',
+        leaveNowLoses: (n) =>
+          n > 0
+            ? `Si sale ahora, se pierden ${n} ${oneOther(n, 'archivo aún no guardado', 'archivos aún no guardados')}.`
+            : 'Si sale ahora, se pierde la operación en curso.',
         retryLabel: 'Reintentar',
         cancelLabel: 'Cancelar',
         cancellingLabel: 'Cancelando…',

@@ -518,6 +518,19 @@ export const fr = buildCatalog('fr', {
         notSaved: (failed, total) => `${failed} ${s(failed, 'fichier', 'fichiers')} sur ${total} n’${s(failed, 'a', 'ont')} pas pu être ${s(failed, 'enregistré', 'enregistrés')}.`,
         pendingSaves: (n) => `${n} ${s(n, 'fichier', 'fichiers')} en cours d’enregistrement…`,
         leavePending: (n) => `${n} ${s(n, 'fichier est', 'fichiers sont')} encore en cours d’enregistrement. Quitter quand même ?`,
+        leaveRunning: 'Une opération est encore en cours. Quitter quand même ?',
+        leaveDetail: 'Si vous quittez, le travail en cours est d’abord terminé et enregistré ; la page change ensuite.',
+        stayLabel: 'Rester',
+        leaveLabel: 'Quitter',
+        leavingWhenSaved: (n) =>
+          n > 0
+            ? `Départ dès que tout est enregistré : encore ${n} ${s(n, 'fichier', 'fichiers')}…`
+            : 'Départ dès que l’opération en cours se termine…',
+        leaveNowLabel: 'Quitter maintenant',
+        leaveNowLoses: (n) =>
+          n > 0
+            ? `Quitter maintenant perd ${n} ${s(n, 'fichier non encore enregistré', 'fichiers non encore enregistrés')}.`
+            : 'Quitter maintenant perd l’opération en cours.',
         retryLabel: 'Réessayer',
         cancelLabel: 'Annuler',
         cancellingLabel: 'Annulation…',

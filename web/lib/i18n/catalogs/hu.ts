@@ -511,6 +511,15 @@ export const hu = buildCatalog('hu', {
         notSaved: (failed, total) => `${total} fájlból ${failed} mentése nem sikerült.`,
         pendingSaves: (n) => `${n} fájl mentése még folyamatban…`,
         leavePending: (n) => `${n} fájl mentése még folyamatban van. Mégis kilép?`,
+        leaveRunning: 'Egy művelet még folyamatban van. Mégis kilép?',
+        leaveDetail: 'Ha kilép, a folyamatban lévő munka előbb befejeződik és mentésre kerül; az oldal csak utána vált.',
+        stayLabel: 'Maradok',
+        leaveLabel: 'Kilépés',
+        leavingWhenSaved: (n) =>
+          n > 0 ? `Kilépés, amint minden mentve van: még ${n} fájl…` : 'Kilépés, amint a folyamatban lévő művelet véget ér…',
+        leaveNowLabel: 'Kilépés most',
+        leaveNowLoses: (n) =>
+          n > 0 ? `Ha most kilép, ${n} még nem mentett fájl elvész.` : 'Ha most kilép, a folyamatban lévő művelet elvész.',
         retryLabel: 'Újra',
         cancelLabel: 'Mégse',
         cancellingLabel: 'Megszakítás…',

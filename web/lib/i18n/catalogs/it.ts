@@ -517,6 +517,17 @@ export const it = buildCatalog('it', {
         notSaved: (failed, total) => `Non è stato possibile salvare ${failed} file su ${total}.`,
         pendingSaves: (n) => `${n} file ancora in salvataggio…`,
         leavePending: (n) => `${n} file ${oneOther(n, 'è', 'sono')} ancora in salvataggio. Uscire comunque?`,
+        leaveRunning: 'Un’operazione è ancora in corso. Uscire comunque?',
+        leaveDetail: 'Se esci, il lavoro in corso viene prima completato e salvato; la pagina cambia subito dopo.',
+        stayLabel: 'Resta',
+        leaveLabel: 'Esci',
+        leavingWhenSaved: (n) =>
+          n > 0 ? `Uscita appena tutto è salvato: ancora ${n} file…` : 'Uscita appena termina l’operazione in corso…',
+        leaveNowLabel: 'Esci ora',
+        leaveNowLoses: (n) =>
+          n > 0
+            ? `Uscendo ora si ${oneOther(n, 'perde', 'perdono')} ${n} file non ancora ${oneOther(n, 'salvato', 'salvati')}.`
+            : 'Uscendo ora si perde l’operazione in corso.',
         retryLabel: 'Riprova',
         cancelLabel: 'Annulla',
         cancellingLabel: 'Annullamento…',

@@ -517,6 +517,19 @@ export const pt = buildCatalog('pt', {
         notSaved: (failed, total) => `Não foi possível salvar ${failed} de ${total} ${oneOther(total, 'arquivo', 'arquivos')}.`,
         pendingSaves: (n) => `${n} ${oneOther(n, 'arquivo ainda sendo salvo', 'arquivos ainda sendo salvos')}…`,
         leavePending: (n) => `${n} ${oneOther(n, 'arquivo ainda está sendo salvo', 'arquivos ainda estão sendo salvos')}. Sair mesmo assim?`,
+        leaveRunning: 'Uma operação ainda está em andamento. Sair mesmo assim?',
+        leaveDetail: 'Se você sair, o trabalho em andamento é concluído e salvo primeiro; a página muda em seguida.',
+        stayLabel: 'Ficar',
+        leaveLabel: 'Sair',
+        leavingWhenSaved: (n) =>
+          n > 0
+            ? `Saindo quando tudo estiver salvo: ${oneOther(n, 'falta', 'faltam')} ${n} ${oneOther(n, 'arquivo', 'arquivos')}…`
+            : 'Saindo quando a operação em andamento terminar…',
+        leaveNowLabel: 'Sair agora',
+        leaveNowLoses: (n) =>
+          n > 0
+            ? `Sair agora perde ${n} ${oneOther(n, 'arquivo ainda não salvo', 'arquivos ainda não salvos')}.`
+            : 'Sair agora perde a operação em andamento.',
         retryLabel: 'Tentar novamente',
         cancelLabel: 'Cancelar',
         cancellingLabel: 'Cancelando…',

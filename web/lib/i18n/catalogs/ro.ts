@@ -519,6 +519,15 @@ export const ro = buildCatalog('ro', {
         notSaved: (failed, total) => `${failed} din ${total} ${files(total)} nu ${s(failed, 'a', 'au')} putut fi ${s(failed, 'salvat', 'salvate')}.`,
         pendingSaves: (n) => `Se salvează încă ${n} ${files(n)}…`,
         leavePending: (n) => `Se salvează încă ${n} ${files(n)}. Părăsiți totuși pagina?`,
+        leaveRunning: 'O operație este încă în desfășurare. Părăsiți totuși pagina?',
+        leaveDetail: 'Dacă părăsiți pagina, lucrul în curs este mai întâi terminat și salvat; apoi pagina se schimbă.',
+        stayLabel: 'Rămân',
+        leaveLabel: 'Părăsește',
+        leavingWhenSaved: (n) =>
+          n > 0 ? `Pagina se schimbă după ce totul este salvat: mai sunt ${n} ${files(n)}…` : 'Pagina se schimbă după ce se termină operația în curs…',
+        leaveNowLabel: 'Părăsește acum',
+        leaveNowLoses: (n) =>
+          n > 0 ? `Dacă părăsiți acum, se pierd ${n} ${files(n)} încă nesalvate.` : 'Dacă părăsiți acum, se pierde operația în curs.',
         retryLabel: 'Reîncearcă',
         cancelLabel: 'Anulează',
         cancellingLabel: 'Se anulează…',

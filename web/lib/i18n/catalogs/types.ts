@@ -183,6 +183,17 @@ export interface PdfProcessorMessages {
     pendingSaves: (n: number) => string;
     /** Asked before leaving the page while `n` files are still waiting to be saved. */
     leavePending: (n: number) => string;
+    /** Asked before leaving the page while a run is under way and no file waits yet. */
+    leaveRunning: string;
+    /** Below the question: what "Leave" does with the work under way. */
+    leaveDetail: string;
+    stayLabel: string;
+    leaveLabel: string;
+    /** After "Leave": the page is left once the work is done; `n` files still to save (0: the run is still computing). */
+    leavingWhenSaved: (n: number) => string;
+    leaveNowLabel: string;
+    /** What "Leave now" loses: `n` files not yet saved (0: the run under way). */
+    leaveNowLoses: (n: number) => string;
     retryLabel: string;
     /** While processing: stops the run. */
     cancelLabel: string;
