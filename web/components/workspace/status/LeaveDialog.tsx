@@ -2,20 +2,15 @@
 
 import { useEffect, useId, useRef, useState, useSyncExternalStore } from 'react';
 import { createPortal } from 'react-dom';
+import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { setLeaveAsker } from '@/lib/leaveGuard';
 import { hasPageWork, pageWork, subscribePageWork, type PageWork } from '../run/pageWork';
 import { useModalFocus } from './useModalFocus';
 
-export interface LeaveTexts {
-  leavePending: (n: number) => string;
-  leaveRunning: string;
-  leaveDetail: string;
-  stayLabel: string;
-  leaveLabel: string;
-  leavingWhenSaved: (n: number) => string;
-  leaveNowLabel: string;
-  leaveNowLoses: (n: number) => string;
-}
+export type LeaveTexts = Pick<
+  PdfProcessorMessages['statusDialog'],
+  'leavePending' | 'leaveRunning' | 'leaveDetail' | 'stayLabel' | 'leaveLabel' | 'leavingWhenSaved' | 'leaveNowLabel' | 'leaveNowLoses'
+>;
 
 /** Asking: the question is open; finishing: the user chose to leave once the work is done. */
 type Phase = 'asking' | 'finishing';
