@@ -158,9 +158,11 @@ export function createDownloadQueue(
     while (waiting.length > 0 || underWay.size > 0) {
       if (waiting.length > 0 && underWay.size < concurrency) {
         const items = takeNext();
+        // Counted as in flight before anyone hears of the change: the shell's count of the
+        // files still to save must never dip below what is really left.
+        items.forEach((item) => inFlight.add(item));
         changed();
         if (items.length === 0) continue;
-        items.forEach((item) => inFlight.add(item));
         const { settled } = await begin(items);
         const handing: Promise<void> = settled.then(() => {
           underWay.delete(handing);
