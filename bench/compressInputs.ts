@@ -87,3 +87,30 @@ export function debianManuals(dir: string): { manuals: DebianManual[]; skipped: 
   }
   return { manuals, skipped };
 }
+
+/**
+ * An all-colour scan of `pages` A4 pages at 300 dpi: each page of `text`
+ * printed over a colour picture (an ImageMagick plasma, its own per page) with
+ * paper grain, a JPEG at quality 85; put together by img2pdf.
+ */
+export async function colourScan(text: string, dir: string, pages: number): Promise<string> {
+  const out = join(dir, `scan-colour-${pages}.pdf`);
+  if (existsSync(out)) return out;
+  const work = join(dir, `scan-colour-${pages}`);
+  mkdirSync(work, { recursive: true });
+  const jpegs = Array.from({ length: pages }, (_, i) => join(work, `p-${String(i + 1).padStart(4, '0')}.jpg`));
+  await inParallel(
+    jpegs.map((jpg, i) => async () => {
+      const base = join(work, `r-${i + 1}`);
+      await exec('pdftoppm', ['-r', '300', '-scale-to-x', '2480', '-scale-to-y', '3508', '-f', String(i + 1), '-l', String(i + 1), '-singlefile', text, base]);
+      await exec('convert', ['-seed', String(i + 1), '-size', '2480x3508', 'plasma:fractal', '-blur', '0x12', '-modulate', '100,160', `${base}.bg.png`]);
+      await exec('convert', [`${base}.ppm`, `${base}.bg.png`, '-compose', 'Multiply', '-composite', ...SCAN_LOOK, '-density', '300', '-quality', '85', jpg]);
+      rmSync(`${base}.ppm`);
+      rmSync(`${base}.bg.png`);
+    }),
+    4,
+  );
+  execFileSync('img2pdf', ['--pagesize', 'A4', '-o', out, ...jpegs], { stdio: 'ignore' });
+  rmSync(work, { recursive: true, force: true });
+  return out;
+}

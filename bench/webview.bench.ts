@@ -16,7 +16,8 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
-import { debianManuals, longMixedScan } from './compressInputs';
+import { colourScan, debianManuals, longMixedScan } from './compressInputs';
+import { scanRows } from './scanRows';
 import { interleave, report } from './table';
 import { openWebViews, type PageInput, type WebView } from './webview';
 import {
@@ -349,10 +350,15 @@ async function main(): Promise<void> {
         await compression(views, work, manuals.map((m) => doc(m.key, m.file, m.label)));
       }
       if (only.includes('compress') || only.includes('compress-scan')) {
-        log(`making a ${SCAN_PAGES}-page scan (ImageMagick, img2pdf) …`);
+        log(`making the scans and a ${SCAN_PAGES}-page one (pdftoppm, ImageMagick, img2pdf) …`);
+        const colour = doc('scan-colour', await colourScan(manualFile, made, 10), 'JPEG scan, 10 A4 colour pages at 300 dpi (img2pdf)');
+        const grayDir = join(made, 'scan-gray');
+        mkdirSync(grayDir, { recursive: true });
+        const gray = doc('scan-gray', jpegScan(manualFile, grayDir, 10, 0), 'JPEG scan, 10 A4 gray pages at 300 dpi (img2pdf)');
         const scanFile = await longMixedScan(manualFile, made, SCAN_PAGES);
         const scan = doc('scan-long', scanFile, `JPEG scan, ${SCAN_PAGES} A4 pages at 300 dpi (gray, every third colour; img2pdf)`);
-        await compression(views, work, [scan]);
+        const call = `engine.processPdf('compress', files, ${JSON.stringify(COMPRESS_OPTIONS)})`;
+        await scanRows(views, work, [colour, gray, scan], async (view, set, keep) => timeInPage(view, [set], call, keep));
       }
       if (only.includes('images')) await pdfToImages(views, work, [doc('text50', slice(50, 'text50.pdf'), 'groff text'), jpeg]);
     } finally {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Per-thread CPU of one process over time, from /proc/<pid>/task/*/stat (no
+# profiler needed). Usage: bench/threadCpu.sh PID [interval-seconds]
+# Every interval prints each thread's share of one core (utime+stime ticks
+# over the interval), busiest first; stops when the process ends. The first
+# line of /proc/<pid>/task is the main thread (its id is the process id).
+pid=$1
+interval=${2:-2}
+hz=$(getconf CLK_TCK)
+declare -A last
+snapshot() {
+  for stat in /proc/"$pid"/task/*/stat; do
+    [ -r "$stat" ] || continue
+    # Fields after the command name (which may hold spaces): utime is 14th, stime 15th of the line.
+    read -r line < "$stat" 2>/dev/null || continue
+    tid=${line%% *}
+    rest=${line##*) }
+    name=${line#*(}; name=${name%%)*}
+    set -- $rest
+    echo "$tid ${name// /_} $(( ${12} + ${13} ))"
+  done
+}
+while [ -d /proc/"$pid" ]; do
+  out=""
+  while read -r tid name ticks; do
+    prev=${last[$tid]:-}
+    last[$tid]=$ticks
+    [ -n "$prev" ] || continue
+    delta=$(( ticks - prev ))
+    [ "$delta" -gt 0 ] || continue
+    role=$([ "$tid" = "$pid" ] && echo main || echo "$name")
+    out+="$(awk -v d="$delta" -v hz="$hz" -v i="$interval" 'BEGIN { printf "%.0f", 100 * d / hz / i }')% $role/$tid"$'\n'
+  done < <(snapshot)
+  [ -n "$out" ] && echo "$(date +%T) load $(cut -d' ' -f1 /proc/loadavg): $(echo -n "$out" | sort -rn | head -8 | tr '\n' ' ')"
+  sleep "$interval"
+done
