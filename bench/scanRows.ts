@@ -5,7 +5,7 @@
 // from the input at 72 and 150 dpi beside those of Ghostscript and of the
 // Lanczos + libjpeg reference at our target size and quality.
 import { execFileSync } from 'node:child_process';
-import { statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { childrenCpuMs, cpuBetween, documentDifferences, lanczosReference, loadAverage, startLoad, webViewCpu } from './support/scanMeasures';
@@ -46,7 +46,7 @@ export async function scanRows(views: WebView[], work: string, sets: ScanDoc[], 
     ghostscript(set.file);
     const gsSize = statSync(gsOut).size;
     const gsCopy = join(work, 'gs-kept.pdf');
-    writeFileSync(gsCopy, execFileSync('cat', [gsOut], { maxBuffer: 1 << 31 }));
+    copyFileSync(gsOut, gsCopy);
     const quality = new Map<string, string>();
     for (const view of views) {
       const ours = join(work, `ours-${view.name}.pdf`);
