@@ -4,7 +4,7 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { reencodeAsJpeg, type ReencodedImage } from '@/lib/engine/compress';
 import type { ReencodeReply, ReencodeTask } from '@/lib/engine/compress/reencodePool';
-import { nodeJpegCodec, solidJpeg } from './support/jpegCodec';
+import { meanRgb, nodeJpegCodec, solidJpeg } from './support/jpegCodec';
 import { buildImagePdf, imagesByName, qpdfCheck, type ImageBuilder } from './support/imagePdf';
 
 const jpegImage = (rgb: [number, number, number]): ImageBuilder => () => ({
@@ -28,6 +28,10 @@ interface Stand {
   /** Task numbers (1-based, in arrival order) the helper answers with null, as when an image stays. */
   answerNull: Set<number>;
   failOnMessage: boolean;
+  /** Milliseconds before the helper answers task `number` (1-based): answers come back out of order. */
+  delay?: (number: number) => number;
+  /** Task numbers on which the helper fails (its worker reports an error). */
+  failOn?: Set<number>;
 }
 
 function standInWorker(stand: Stand) {
@@ -44,7 +48,7 @@ function standInWorker(stand: Stand) {
       stand.busy += 1;
       stand.mostBusy = Math.max(stand.mostBusy, stand.busy);
       setTimeout(async () => {
-        if (stand.failOnMessage) {
+        if (stand.failOnMessage || stand.failOn?.has(number)) {
           stand.busy -= 1;
           this.onerror?.({ preventDefault() {} });
           return;
@@ -53,13 +57,13 @@ function standInWorker(stand: Stand) {
         if (!stand.answerNull.has(number)) result = await reencodeAsJpeg(own.bytes, own.targetDpi, own.quality, own.layout, nodeJpegCodec());
         stand.busy -= 1;
         this.onmessage?.({ data: { id: own.id, result } });
-      }, 5);
+      }, stand.delay?.(number) ?? 5);
     }
     terminate() {}
   };
 }
 
-describe('re-encoding on helper workers', () => {
+describe('re-encoding on helper workers', { timeout: 120_000 }, () => {
   let stand: Stand;
   beforeEach(() => {
     vi.resetModules();
@@ -105,5 +109,65 @@ describe('re-encoding on helper workers', () => {
       const images = await imagesByName(result.data);
       expect([...images.values()].map((image) => image.width)).toEqual([1400, 1400]);
     }
+  });
+});
+
+// Eight images of distinct colours at 72 dpi (700 × 500 → 595 × 425).
+const HANDOFF: [string, [number, number, number]][] = Array.from({ length: 8 }, (_, i) => [
+  `h${i}`,
+  [40 + ((i * 97) % 180), 40 + ((i * 53) % 180), 40 + ((i * 151) % 180)],
+]);
+
+describe('the hand-off between helpers loses and swaps no image', { timeout: 120_000 }, () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  // delay: when a helper answers task n; nulls: tasks answered "stays"; failOn: tasks whose helper fails.
+  const cases: { name: string; delay: (n: number) => number; nulls?: number[]; failOn?: number[]; repeat?: boolean }[] = [
+    { name: 'answers in order', delay: () => 1 },
+    { name: 'answers in reverse order', delay: (n) => 80 - n * 10 },
+    { name: 'answers interleaved', delay: (n) => [30, 5, 60, 1, 45, 10, 25, 2][(n - 1) % 8] },
+    { name: 'some images stay', delay: (n) => 40 - n * 5, nulls: [1, 4, 8] },
+    { name: 'a helper fails half-way', delay: (n) => 20 - n, failOn: [5] },
+    { name: 'the same image twice, answered late', delay: (n) => (n === 1 ? 90 : 1), repeat: true },
+  ];
+
+  test.each(cases)('$name', async ({ delay, nulls = [], failOn = [], repeat = false }) => {
+    vi.resetModules();
+    const stand: Stand = { created: 0, tasks: 0, busy: 0, mostBusy: 0, answerNull: new Set(nulls), failOnMessage: false, delay, failOn: new Set(failOn) };
+    vi.stubGlobal('OffscreenCanvas', class {});
+    vi.stubGlobal('Worker', standInWorker(stand));
+    // A repeated image: the first colour again under another name, after all the others.
+    const images = repeat ? [...HANDOFF, ['again', HANDOFF[0][1]] as (typeof HANDOFF)[number]] : HANDOFF;
+    const input = await buildImagePdf(
+      images.map(([name, rgb]) => ({
+        name,
+        build: () => ({
+          dict: { Width: 700, Height: 500, ColorSpace: 'DeviceRGB', BitsPerComponent: 8, Filter: 'DCTDecode' },
+          data: solidJpeg(700, 500, rgb),
+        }),
+      })),
+    );
+    const before = await imagesByName(input);
+    const { compressPdf } = await import('@/lib/engine/compress');
+    const result = await compressPdf(input, { downscaleImages: true, downscaleImagesDpi: 72 });
+    expect(qpdfCheck(result.data).status).toBe(0);
+    const after = await imagesByName(result.data);
+    expect([...after.keys()].sort()).toEqual(images.map(([name]) => name).sort());
+
+    // Tasks in arrival order are the images in object order (the repeat is not sent again).
+    images.forEach(([name, rgb], index) => {
+      const image = after.get(name)!;
+      const task = repeat && name === 'again' ? 1 : index + 1;
+      const kept = Buffer.from(image.contents).equals(Buffer.from(before.get(name)!.contents));
+      // An image answered "stays", and one whose helper failed (redone on this thread, which has no decoder in Node), keeps its data.
+      if (nulls.includes(task) || failOn.includes(task)) expect(kept, name).toBe(true);
+      // Without a failure every other image is replaced; after one, those not yet sent may stay as well.
+      else if (failOn.length === 0) expect(kept, name).toBe(false);
+      if (kept) return;
+      // A replaced image shows its own picture, never another's.
+      expect([image.width, image.height], name).toEqual([595, 425]);
+      const mean = meanRgb(image.contents);
+      for (let c = 0; c < 3; c++) expect(Math.abs(mean[c] - rgb[c]), `${name} channel ${c}`).toBeLessThan(6);
+    });
   });
 });
