@@ -67,30 +67,30 @@ describe('a run is ready once every file is handed over', () => {
     await page.close();
   });
 
-  test('the language switch while files are waiting asks; declining stays, accepting leaves', async () => {
+  test('the language switch while files are waiting asks once, in the page; "Stay" stays, and with nothing waiting it goes', async () => {
     const { page, downloads } = await startSplit();
     await whileSaving(page);
     await page.locator('[data-testid=status-dialog-backdrop]').click({ position: { x: 5, y: 5 } });
-    const questions: string[] = [];
-    page.once('dialog', (dialog) => {
-      questions.push(dialog.message());
+    // The question is the page's own: a script dialog would stop the saving while it is open.
+    const scriptDialogs: string[] = [];
+    page.on('dialog', (dialog) => {
+      scriptDialogs.push(dialog.message());
       void dialog.dismiss();
     });
     await page.selectOption('select[aria-label="Select Language"]', 'de');
-    expect(questions).toHaveLength(1);
-    expect(questions[0]).toMatch(/^\d+ files? (is|are) still being saved\. Leave anyway\?$/);
+    const question = page.locator('[data-testid=leave-dialog]');
+    await question.waitFor();
+    expect(await question.textContent()).toMatch(/\d+ files? (is|are) still being saved\. Leave anyway\?/);
+    await page.click('[data-testid=leave-stay]');
+    await question.waitFor({ state: 'detached' });
     expect(new URL(page.url()).pathname).toBe(`${operationRoute('en', 'split')}/`);
     expect(await page.locator('select[aria-label="Select Language"]').inputValue()).toBe('en');
     await page.waitForSelector('[data-testid=pending-saves]', { state: 'detached', timeout: PAGE_WAIT_MS });
     await eventually(() => downloads.length).toBe(PARTS);
     // Nothing waiting: the switch goes ahead without a question.
-    page.once('dialog', (dialog) => {
-      questions.push(dialog.message());
-      void dialog.accept();
-    });
     await page.selectOption('select[aria-label="Select Language"]', 'de');
     await page.waitForURL((url) => url.pathname.startsWith('/de/'));
-    expect(questions).toHaveLength(1);
+    expect(scriptDialogs).toEqual([]);
     await page.close();
   });
 });
