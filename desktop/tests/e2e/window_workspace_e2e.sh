@@ -174,8 +174,11 @@ split-thirty-five | split-thirty-five-busy | split-close-after-ready | split-qui
 language-switch-stay | language-switch-leave)
     # A split of 210 pages still saving when the language is switched: one question,
     # the page's own (no script dialog), and files keep reaching the disk while it is
-    # open. "Stay" keeps the English page and every file is saved; "Leave" saves every
-    # file first and then shows the German page, with no second question on the way.
+    # open. "Stay" keeps the English page and every file is saved; "Leave" keeps the
+    # question open, saves every file first and then shows the German page, with no
+    # second question on the way. The answer is given in the same turn as the question
+    # is seen, while files are still pending: the page lets itself go once its work is
+    # done, so a later answer could come after it has already left.
     use_download_dir "$downloads"
     fixtures="$(cd "$(dirname "$0")/../fixtures" && pwd)"
     f="$fixtures/thirty-five-pages.pdf"
@@ -198,20 +201,19 @@ language-switch-stay | language-switch-leave)
       const select = document.querySelector('#header-locale-select');
       select.value = 'de';
       select.dispatchEvent(new Event('change', { bubbles: true }));
-      await until(() => document.querySelector('[data-testid=leave-dialog]'));
-      const asked = pending();
-      post('asked ' + asked);
-      // Saving goes on while the question is open.
-      await until(() => pending() <= asked - 5);
-      post('saving went on');
-      document.querySelector('[data-testid=leave-$answer]').click();
+      await until(() => {
+        const answer = document.querySelector('[data-testid=leave-$answer]');
+        if (!answer || pending() === 0) return false;
+        post('asked ' + pending());
+        answer.click();
+        return true;
+      });
       if ('$answer' !== 'stay') return;
       await until(() => pending() === 0 && status() === 'success');
       post('stayed ' + location.pathname + ' ' + !!document.querySelector('[data-testid=leave-dialog]'));
     })();"
     start_app
-    wait_for 'grep -q "^driver \"asked " "$tmp/out"' 300
-    wait_for 'grep -q "^driver \"saving went on\"" "$tmp/out"' 120
+    wait_for 'grep -q "^driver \"asked [1-9]" "$tmp/out"' 300
     if [ "$answer" = stay ]; then
         wait_for 'grep -q "^driver \"stayed " "$tmp/out"' 300
         grep -qx 'driver "stayed /en/split/ false"' "$tmp/out" || fail "did not stay: $(grep stayed "$tmp/out")"

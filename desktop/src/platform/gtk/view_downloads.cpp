@@ -140,7 +140,10 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
 void on_failed(WebKitDownload* download, GError* error, gpointer) {
     DownloadRecord* record = ensure_record(download);
     if (!record->error.empty()) return;
-    const std::string reported = error && error->message && *error->message ? error->message : "unknown error";
+    std::string reported = error && error->message && *error->message ? error->message : "unknown error";
+    // The web view says nothing when an object URL of the page names no file (any more).
+    if (error && g_strcmp0(g_quark_to_string(error->domain), "WebKitBlobResource") == 0 && !(error->message && *error->message))
+        reported = "the page's file was no longer there";
     record->error = record->file ? real_reason(download, targets().folder(), reported) : reported;
 }
 

@@ -45,6 +45,9 @@ constexpr std::string_view kScript = R"JS((() => {
   const mapGet = Function.prototype.call.bind(Map.prototype.get);
   const mapHas = Function.prototype.call.bind(Map.prototype.has);
   const mapDelete = Function.prototype.call.bind(Map.prototype.delete);
+  const Aborter = AbortController;
+  const abortWith = Function.prototype.call.bind(AbortController.prototype.abort);
+  const signalOf = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(AbortController.prototype, 'signal').get);
 
   const again = async (load) => {
     for (let attempt = 1; ; attempt++) {
@@ -74,6 +77,24 @@ constexpr std::string_view kScript = R"JS((() => {
     return text;
   };
 
+  // A new object URL reaches the web view's network process in a message of the page's
+  // own, while the shell's download of it is asked for along another path: on a busy
+  // machine the download can get there first and find no such URL. Reading the first
+  // byte through the same path as the message waits until it has arrived; the rest of
+  // the file is not read.
+  const registered = async (url, size) => {
+    const stop = new Aborter();
+    const init = { __proto__: null, signal: signalOf(stop) };
+    if (size > 0) init.headers = { __proto__: null, Range: 'bytes=0-0' };
+    try {
+      await fetchURL(url, init);
+    } catch (error) {
+      // Reported by the download itself, should it fail.
+    } finally {
+      abortWith(stop);
+    }
+  };
+
   // The shell downloads the blob into the download folder itself (its bytes never
   // pass through JavaScript) and answers a token; "wait" with that token is answered
   // once the file is saved there. The URL is not in `blobs`, so the page never sees
@@ -81,6 +102,7 @@ constexpr std::string_view kScript = R"JS((() => {
   const handOver = async (blob, headers) => {
     const url = callURL(URL, blob);
     try {
+      await registered(url, blobSize(blob));
       headers['X-Orvane-Url'] = encode(url);
       headers['X-Orvane-Size'] = toText(blobSize(blob));
       const token = await request('expect', headers, null);
