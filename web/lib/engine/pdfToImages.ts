@@ -18,9 +18,22 @@ import type {
 } from './types';
 import { installFilterEmulation } from './canvasFilters';
 import { PASSWORD_REASON, PlainError } from './failures';
-import { embeddedImageRefusal, LimitError, pageCanvasRefusal, RENDERER_IMAGE_CAP_MESSAGE } from './imageLimits';
+import {
+  embeddedImageRefusal,
+  LimitError,
+  MAX_IMAGE_PIXELS,
+  pageCanvasRefusal,
+  RENDERER_IMAGE_CAP_MESSAGE,
+} from './imageLimits';
 import { errorMessage, isBlobInput, yieldToEventLoop } from './pdfDocument';
-import { canvasToBlob, openPdfJsDocumentOnce, pixelsToHold } from './render';
+import {
+  canvasToBlob,
+  createRendererWorker,
+  openPdfJsDocumentOnce,
+  pixelsToHold,
+  THUMBNAIL_MAX_IMAGE_PIXELS,
+  type OpenDocumentOptions,
+} from './render';
 
 export const DEFAULT_RENDER_DPI = 144;
 export const DEFAULT_BASE_NAME = 'orvane';
@@ -247,24 +260,55 @@ async function renderPageImage(document: PDFDocumentProxy, p: number, job: PageR
     context.restore();
     return renderWatched(from, { canvasContext: context, canvas: canvas as HTMLCanvasElement, viewport });
   };
-  const failure = await draw(page);
-  if (failure) {
-    if (errorMessage(failure).includes(RENDERER_IMAGE_CAP_MESSAGE)) throw new LimitError(embeddedImageRefusal(p));
-    console.error(`Page ${p} could not be drawn:`, failure);
-    job.failedPages.push({ page: p, message: undrawnPageMessage(p) });
-    // Drawn again leniently: what follows the damage is drawn too.
-    const again = await (await job.lenient()).getPage(p);
-    try {
-      await draw(again);
-    } finally {
-      again.cleanup();
+  try {
+    const failure = await draw(page);
+    if (failure) {
+      if (errorMessage(failure).includes(RENDERER_IMAGE_CAP_MESSAGE)) throw new LimitError(embeddedImageRefusal(p));
+      console.error(`Page ${p} could not be drawn:`, failure);
+      job.failedPages.push({ page: p, message: undrawnPageMessage(p) });
+      // Drawn again leniently: what follows the damage is drawn too.
+      const again = await (await job.lenient()).getPage(p);
+      try {
+        await draw(again);
+      } finally {
+        again.cleanup();
+      }
     }
+    return await canvasToBlob(canvas, job.type, job.quality);
+  } finally {
+    // The page's decoded images and the canvas go as soon as the page is made, failed or not.
+    page.cleanup();
+    canvas.width = 0;
+    canvas.height = 0;
   }
-  const blob = await canvasToBlob(canvas, job.type, job.quality);
-  page.cleanup();
-  canvas.width = 0;
-  canvas.height = 0;
-  return blob;
+}
+
+/**
+ * Pixels of the largest page canvas of this export (from a document on the
+ * thread's shared renderer worker, which decodes nothing to tell page sizes).
+ */
+async function largestPageCanvas(input: EngineInput, dpi: number): Promise<number> {
+  const document = await openPdfJsDocumentOnce(input);
+  try {
+    let largest = 0;
+    for (let p = 1; p <= document.numPages && largest < MAX_IMAGE_PIXELS; p++) {
+      const page = await document.getPage(p);
+      const viewport = page.getViewport({ scale: dpi / 72 });
+      largest = Math.max(largest, pixelsToHold(viewport.width) * pixelsToHold(viewport.height));
+    }
+    return largest;
+  } finally {
+    await document.destroy().catch(() => undefined);
+  }
+}
+
+/**
+ * Most pixels an image of the export reaches the page canvas with: the bound
+ * thumbnails decode images to, or the largest page canvas when that is larger,
+ * so an image is never drawn with fewer pixels than the page it is drawn on.
+ */
+export function exportImageArea(largestCanvas: number): number {
+  return Math.min(MAX_IMAGE_PIXELS, Math.max(THUMBNAIL_MAX_IMAGE_PIXELS, largestCanvas));
 }
 
 async function exportPages(
@@ -272,14 +316,26 @@ async function exportPages(
   options: OperationOptions,
   onProgress?: ProgressCallback,
 ): Promise<ImageExportResult> {
-  // Opened strictly, so that a page that cannot be drawn in full is known; such
-  // a page is then drawn again from a lenient copy, as far as it can be.
-  const document = await openPdfJsDocumentOnce(input, { stopAtErrors: true });
-  // The renderer could draw a document encrypted with an owner password only,
-  // but every other operation refuses it: so does this one.
-  if ((await document.getPermissions().catch(() => null)) !== null) {
-    await document.destroy().catch(() => undefined);
-    throw new PlainError(PASSWORD_REASON);
+  const dpi = options.imageRenderDpi || DEFAULT_RENDER_DPI;
+  // The export's documents live on a renderer worker of their own, ended with the
+  // export: whatever the pages decoded there is given back at once.
+  const worker = await createRendererWorker();
+  let document: PDFDocumentProxy;
+  let open: OpenDocumentOptions;
+  try {
+    open = { imageArea: { worker, pixels: exportImageArea(await largestPageCanvas(input, dpi)) } };
+    // Opened strictly, so that a page that cannot be drawn in full is known; such
+    // a page is then drawn again from a lenient copy, as far as it can be.
+    document = await openPdfJsDocumentOnce(input, { ...open, stopAtErrors: true });
+    // The renderer could draw a document encrypted with an owner password only,
+    // but every other operation refuses it: so does this one.
+    if ((await document.getPermissions().catch(() => null)) !== null) {
+      await document.destroy().catch(() => undefined);
+      throw new PlainError(PASSWORD_REASON);
+    }
+  } catch (error) {
+    worker.destroy();
+    throw error;
   }
   let lenient: Promise<PDFDocumentProxy> | null = null;
   let sink: (ImageSink & { archive?: Promise<Blob> }) | null = null;
@@ -287,11 +343,11 @@ async function exportPages(
     const format = options.imageOutputFormat ?? 'png';
     const ext = format === 'png' ? 'png' : 'jpg';
     const job: PageRendering = {
-      dpi: options.imageRenderDpi || DEFAULT_RENDER_DPI,
+      dpi,
       type: ext === 'jpg' ? 'image/jpeg' : 'image/png',
       quality: options.imageOutputQuality,
       failedPages: [],
-      lenient: () => (lenient ??= openPdfJsDocumentOnce(input)),
+      lenient: () => (lenient ??= openPdfJsDocumentOnce(input, open)),
     };
     const base = exportBaseName(input, options);
     const pageCount = document.numPages;
@@ -324,5 +380,6 @@ async function exportPages(
     // (Assigned inside the job's closure, which the compiler does not follow.)
     const opened = lenient as Promise<PDFDocumentProxy> | null;
     if (opened) await (await opened.catch(() => null))?.destroy().catch(() => undefined);
+    worker.destroy();
   }
 }

@@ -50,6 +50,16 @@ export async function getRendererWorker(): Promise<PDFWorker> {
   return rendererWorker;
 }
 
+/**
+ * A pdf.js worker of its own, for one export: ending it when the export is done
+ * gives back everything its thread decoded, which a shared thread keeps until
+ * its garbage is collected (gigabytes after a page with a very large image).
+ */
+export async function createRendererWorker(): Promise<PDFWorker> {
+  const pdfjs = await loadPdfJs();
+  return new pdfjs.PDFWorker();
+}
+
 /** True in a worker (the engine worker), false on the page. */
 function inWorker(): boolean {
   return typeof (globalThis as { importScripts?: unknown }).importScripts === 'function';
@@ -63,6 +73,13 @@ export interface OpenDocumentOptions {
   stopAtErrors?: boolean;
   /** Most pixels an image inside the PDF may have to be decoded; larger ones are left out of the drawing. */
   maxImageSize?: number;
+  /**
+   * Most pixels an image inside the PDF is handed to the page's canvas with:
+   * larger ones are scaled down in the renderer's worker first (drawn, not left
+   * out). The renderer applies the first bound a worker thread is given to every
+   * document of that thread, so it is given only with a worker of its own.
+   */
+  imageArea?: { worker: PDFWorker; pixels: number };
 }
 
 /**
@@ -83,7 +100,7 @@ async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions 
   if (refusal) throw new PlainError(refusal);
   const bytes = await readInputBytes(input);
   const pdfjs = await loadPdfJs();
-  const worker = await getRendererWorker();
+  const worker = open.imageArea?.worker ?? (await getRendererWorker());
   // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a
   // fresh read, raw bytes belong to the caller and are copied.
   const data = isBlobInput(input) ? bytes : bytes.slice();
@@ -103,6 +120,7 @@ async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions 
     // Images over the cap are not decoded (a few KB can inflate to gigabytes).
     maxImageSize: open.maxImageSize ?? MAX_IMAGE_PIXELS,
     stopAtErrors: open.stopAtErrors ?? false,
+    ...(open.imageArea ? { canvasMaxAreaInBytes: 4 * Math.floor(open.imageArea.pixels) } : {}),
     // The worker has no SVG filters: soft masks and transfer functions are applied in pixels.
     ...(worker_ ? { FilterFactory: PixelFilterFactory } : {}),
   });
