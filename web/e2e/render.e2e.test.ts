@@ -23,6 +23,7 @@ import {
   jpxPagePdf,
   maskedPagePdf,
   numberedPdf,
+  solidImagePdf,
   textAndImagePdf,
   type MaskedPageKind,
 } from './support/renderFixtures';
@@ -259,6 +260,17 @@ describe('PDF to images', () => {
     // Fonts are substituted differently (about 3.7 on 0..255 here); swapped colour
     // channels or a 3-pixel shift measure above 10.
     expect(await meanDifference(ours, reference)).toBeLessThan(6);
+  });
+
+  test('a page whose image has more pixels than thumbnails decode is exported with the image', async () => {
+    // 6600 × 6600 (43.6 million pixels) of red: the renderer hands it to the page scaled down.
+    const bytes = await solidImagePdf(200, 6600);
+    const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(bytes)], { imageRenderDpi: 72, bundleAsZip: false });
+    expect(result.failedPages).toEqual([]);
+    const ours = result.files[0].blob.bytes;
+    expect(imageSize(ours)).toEqual({ width: 200, height: 200 });
+    expect(await pixelsAt([ours], 0.5, 0.5)).toEqual([RED]);
+    expect(await meanDifference(ours, pdftoppm(bytes, 72))).toBeLessThan(1);
   });
 
   test('a page whose content cannot be decoded is reported, the other pages exported', async () => {

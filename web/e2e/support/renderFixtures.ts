@@ -1,5 +1,6 @@
 // Small PDFs for the rendering tests and the rendering benchmark, made on the fly.
 import { readFileSync } from 'node:fs';
+import { deflateSync } from 'node:zlib';
 import { PDFDocument, PDFName, StandardFonts, rgb, type PDFPage, type PDFRef } from 'pdf-lib';
 
 export const FIXTURES_DIR = new URL('../../tests/fixtures/', import.meta.url);
@@ -162,5 +163,33 @@ export async function jpxPagePdf(): Promise<Uint8Array> {
   );
   setResources(doc, page, { XObject: { Im1: image } });
   addContent(doc, page, 'q 200 0 0 200 0 0 cm /Im1 Do Q');
+  return doc.save();
+}
+
+/**
+ * One `points` × `points` page filled by a red `pixels` × `pixels` RGB image:
+ * its samples deflated twice (Flate over Flate), so tens of millions of
+ * pixels of one colour take a few KB.
+ */
+export async function solidImagePdf(points: number, pixels: number): Promise<Uint8Array> {
+  const samples = Buffer.alloc(pixels * pixels * 3);
+  for (let at = 0; at < samples.length; at += 3) samples[at] = 255;
+  const twice = new Uint8Array(deflateSync(deflateSync(samples, { level: 9 }), { level: 9 }));
+  const doc = await PDFDocument.create();
+  const page = doc.addPage([points, points]);
+  const { context } = doc;
+  const image = context.register(
+    context.stream(twice, {
+      Type: 'XObject',
+      Subtype: 'Image',
+      Width: pixels,
+      Height: pixels,
+      ColorSpace: 'DeviceRGB',
+      BitsPerComponent: 8,
+      Filter: ['FlateDecode', 'FlateDecode'],
+    }),
+  );
+  setResources(doc, page, { XObject: { Im1: image } });
+  addContent(doc, page, `q ${points} 0 0 ${points} 0 0 cm /Im1 Do Q`);
   return doc.save();
 }
