@@ -18,20 +18,13 @@ import type {
 } from './types';
 import { installFilterEmulation } from './canvasFilters';
 import { PASSWORD_REASON, PlainError } from './failures';
-import {
-  embeddedImageRefusal,
-  LimitError,
-  MAX_IMAGE_PIXELS,
-  pageCanvasRefusal,
-  RENDERER_IMAGE_CAP_MESSAGE,
-} from './imageLimits';
+import { embeddedImageRefusal, LimitError, pageCanvasRefusal, RENDERER_IMAGE_CAP_MESSAGE } from './imageLimits';
 import { errorMessage, isBlobInput, yieldToEventLoop } from './pdfDocument';
 import {
   canvasToBlob,
   createRendererWorker,
   openPdfJsDocumentOnce,
   pixelsToHold,
-  THUMBNAIL_MAX_IMAGE_PIXELS,
   type OpenDocumentOptions,
 } from './render';
 
@@ -283,34 +276,6 @@ async function renderPageImage(document: PDFDocumentProxy, p: number, job: PageR
   }
 }
 
-/**
- * Pixels of the largest page canvas of this export (from a document on the
- * thread's shared renderer worker, which decodes nothing to tell page sizes).
- */
-async function largestPageCanvas(input: EngineInput, dpi: number): Promise<number> {
-  const document = await openPdfJsDocumentOnce(input);
-  try {
-    let largest = 0;
-    for (let p = 1; p <= document.numPages && largest < MAX_IMAGE_PIXELS; p++) {
-      const page = await document.getPage(p);
-      const viewport = page.getViewport({ scale: dpi / 72 });
-      largest = Math.max(largest, pixelsToHold(viewport.width) * pixelsToHold(viewport.height));
-    }
-    return largest;
-  } finally {
-    await document.destroy().catch(() => undefined);
-  }
-}
-
-/**
- * Most pixels an image of the export reaches the page canvas with: the bound
- * thumbnails decode images to, or the largest page canvas when that is larger,
- * so an image is never drawn with fewer pixels than the page it is drawn on.
- */
-export function exportImageArea(largestCanvas: number): number {
-  return Math.min(MAX_IMAGE_PIXELS, Math.max(THUMBNAIL_MAX_IMAGE_PIXELS, largestCanvas));
-}
-
 async function exportPages(
   input: EngineInput,
   options: OperationOptions,
@@ -320,10 +285,9 @@ async function exportPages(
   // The export's documents live on a renderer worker of their own, ended with the
   // export: whatever the pages decoded there is given back at once.
   const worker = await createRendererWorker();
+  const open: OpenDocumentOptions = { worker };
   let document: PDFDocumentProxy;
-  let open: OpenDocumentOptions;
   try {
-    open = { imageArea: { worker, pixels: exportImageArea(await largestPageCanvas(input, dpi)) } };
     // Opened strictly, so that a page that cannot be drawn in full is known; such
     // a page is then drawn again from a lenient copy, as far as it can be.
     document = await openPdfJsDocumentOnce(input, { ...open, stopAtErrors: true });

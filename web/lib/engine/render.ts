@@ -52,8 +52,9 @@ export async function getRendererWorker(): Promise<PDFWorker> {
 
 /**
  * A pdf.js worker of its own, for one export: ending it when the export is done
- * gives back everything its thread decoded, which a shared thread keeps until
- * its garbage is collected (gigabytes after a page with a very large image).
+ * gives back at once everything its thread decoded, which a shared thread keeps
+ * until its garbage is collected (in WebKitGTK over 2 GB was still held 10 s
+ * after a page with a 144-million-pixel image).
  */
 export async function createRendererWorker(): Promise<PDFWorker> {
   const pdfjs = await loadPdfJs();
@@ -73,13 +74,8 @@ export interface OpenDocumentOptions {
   stopAtErrors?: boolean;
   /** Most pixels an image inside the PDF may have to be decoded; larger ones are left out of the drawing. */
   maxImageSize?: number;
-  /**
-   * Most pixels an image inside the PDF is handed to the page's canvas with:
-   * larger ones are scaled down in the renderer's worker first (drawn, not left
-   * out). The renderer applies the first bound a worker thread is given to every
-   * document of that thread, so it is given only with a worker of its own.
-   */
-  imageArea?: { worker: PDFWorker; pixels: number };
+  /** A renderer worker of the caller's own (see createRendererWorker); the thread's shared one otherwise. */
+  worker?: PDFWorker;
 }
 
 /**
@@ -100,7 +96,7 @@ async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions 
   if (refusal) throw new PlainError(refusal);
   const bytes = await readInputBytes(input);
   const pdfjs = await loadPdfJs();
-  const worker = open.imageArea?.worker ?? (await getRendererWorker());
+  const worker = open.worker ?? (await getRendererWorker());
   // pdf.js hands the buffer to its worker, detaching it: a file's bytes are a
   // fresh read, raw bytes belong to the caller and are copied.
   const data = isBlobInput(input) ? bytes : bytes.slice();
@@ -120,7 +116,6 @@ async function startPdfJsDocument(input: EngineInput, open: OpenDocumentOptions 
     // Images over the cap are not decoded (a few KB can inflate to gigabytes).
     maxImageSize: open.maxImageSize ?? MAX_IMAGE_PIXELS,
     stopAtErrors: open.stopAtErrors ?? false,
-    ...(open.imageArea ? { canvasMaxAreaInBytes: 4 * Math.floor(open.imageArea.pixels) } : {}),
     // The worker has no SVG filters: soft masks and transfer functions are applied in pixels.
     ...(worker_ ? { FilterFactory: PixelFilterFactory } : {}),
   });

@@ -1,7 +1,6 @@
-// PDF to images bounds the pixels an image reaches the page canvas with (the
-// renderer scales larger ones down in its worker instead of handing over the
-// whole decoded picture), on a renderer worker of the export's own that is
-// ended with the export, and lets each page go once it is made.
+// PDF to images renders on a renderer worker of the export's own, ended with
+// the export (what the renderer decoded there is given back at once, not when
+// its garbage is collected), and lets each page go once it is made, failed or not.
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 
 interface FakeWorker {
@@ -10,9 +9,7 @@ interface FakeWorker {
 }
 const state = vi.hoisted(() => ({
   opened: [] as Record<string, unknown>[],
-  workers: [] as { destroyed: boolean }[],
   cleanups: 0,
-  pageSize: [612, 792] as [number, number],
   failEncoding: false,
 }));
 
@@ -20,9 +17,6 @@ vi.mock('pdfjs-dist', () => ({
   GlobalWorkerOptions: { workerSrc: 'x' },
   PDFWorker: class {
     destroyed = false;
-    constructor() {
-      state.workers.push(this);
-    }
     destroy() {
       this.destroyed = true;
     }
@@ -30,7 +24,7 @@ vi.mock('pdfjs-dist', () => ({
   getDocument: (params: Record<string, unknown>) => {
     state.opened.push(params);
     const page = {
-      getViewport: ({ scale }: { scale: number }) => ({ width: state.pageSize[0] * scale, height: state.pageSize[1] * scale }),
+      getViewport: ({ scale }: { scale: number }) => ({ width: 612 * scale, height: 792 * scale }),
       render: () => ({ promise: Promise.resolve() }),
       cleanup: () => void (state.cleanups += 1),
     };
@@ -79,25 +73,18 @@ beforeEach(() => {
 });
 afterEach(() => vi.unstubAllGlobals());
 
-describe('the image area of an export', () => {
-  test.each([
-    { name: 'a Letter page at 72 dpi: the thumbnails bound', size: [612, 792], dpi: 72, area: THUMBNAIL_MAX_IMAGE_PIXELS },
-    { name: 'a Letter page at 1200 dpi: the page canvas', size: [612, 792], dpi: 1200, area: 10200 * 13200 },
-    { name: 'a page over the canvas cap: the cap', size: [14400, 14400], dpi: 72, area: MAX_IMAGE_PIXELS },
-  ])('$name', async ({ size, dpi, area }) => {
-    state.pageSize = size as [number, number];
+describe('where an export renders', () => {
+  test('on a renderer worker of its own, with the decoding cap of exports, never the shared one', async () => {
     const shared = await getRendererWorker();
-    await renderPdfToImages(input(), { imageRenderDpi: dpi, bundleAsZip: false }).catch(() => undefined);
-    const bounded = state.opened.filter((params) => params.canvasMaxAreaInBytes !== undefined);
-    expect(bounded.length).toBeGreaterThan(0);
-    for (const params of bounded) {
-      expect(params.canvasMaxAreaInBytes).toBe(4 * area);
-      // Images are scaled down, never left out: the decoding cap stays the export's.
-      expect(params.maxImageSize).toBe(MAX_IMAGE_PIXELS);
-      // The bound holds for every document of a renderer thread: never the shared one.
+    await renderPdfToImages(input(), { imageRenderDpi: 72, bundleAsZip: false });
+    expect(state.opened.length).toBeGreaterThan(0);
+    for (const params of state.opened) {
       expect(params.worker).not.toBe(shared);
+      // Images are drawn whatever their size up to the cap, never left out as thumbnails leave them.
+      expect(params.maxImageSize).toBe(MAX_IMAGE_PIXELS);
+      expect(params.maxImageSize).not.toBe(THUMBNAIL_MAX_IMAGE_PIXELS);
     }
-    expect(state.opened.some((params) => params.stopAtErrors === true && params.canvasMaxAreaInBytes !== undefined)).toBe(true);
+    expect(shared.destroyed).toBe(false);
   });
 });
 
@@ -106,14 +93,13 @@ describe('what an export lets go', () => {
     { name: 'a finished export', failEncoding: false },
     { name: 'an export whose page fails to encode', failEncoding: true },
   ])('$name ends its renderer worker and cleans its page up', async ({ failEncoding }) => {
-    state.pageSize = [612, 792];
     state.failEncoding = failEncoding;
     const outcome = await renderPdfToImages(input(), { imageRenderDpi: 72, bundleAsZip: false }).then(
       (result) => result.kind,
       (error: Error) => error.message,
     );
     expect(outcome).toBe(failEncoding ? 'encoder failed' : 'files');
-    const workers = new Set(state.opened.filter((params) => params.canvasMaxAreaInBytes !== undefined).map((params) => params.worker));
+    const workers = new Set(state.opened.map((params) => params.worker));
     expect(workers.size).toBe(1);
     const [worker] = [...workers] as FakeWorker[];
     expect(worker.destroyed).toBe(true);
