@@ -263,7 +263,7 @@ describe('PDF to images', () => {
   });
 
   test('a page whose image has more pixels than thumbnails decode is exported with the image', async () => {
-    // 6600 × 6600 (43.6 million pixels) of red: the renderer hands it to the page scaled down.
+    // 6600 × 6600 (43.6 million pixels) of red, more than thumbnails decode: the export draws it.
     const bytes = await solidImagePdf(200, 6600);
     const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(bytes)], { imageRenderDpi: 72, bundleAsZip: false });
     expect(result.failedPages).toEqual([]);
