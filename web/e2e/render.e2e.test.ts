@@ -464,7 +464,7 @@ describe('thumbnails', () => {
 describe('renderer workers', () => {
   const rendererWorkers = () => page.workers().filter((w) => w.url().endsWith('/pdf.worker.min.mjs')).length;
 
-  test('one per thread, however many files are exported and drawn', async () => {
+  test('no more than one stays per thread, however many files are exported (each on a worker ended with it) and drawn', async () => {
     const files = await Promise.all([1, 2, 3, 4].map((n) => numberedPdf(n, [72, 72])));
     const exportAll = async () => {
       for (const bytes of files) {
