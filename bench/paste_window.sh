@@ -25,8 +25,12 @@ write_script "
     const poll = () => (test() ? resolve() : setTimeout(poll, 20));
     poll();
   });
-  const rowReady = () => !!document.querySelector('[data-testid=file-queue] li') &&
-    /\\b1\\b/.test(document.querySelector('[data-testid=file-queue] li').textContent);
+  // Ready: the file's own row (not the row a paste shows while the bytes arrive) with
+  // its page count, which the engine reads from the file's bytes.
+  const rowReady = () => {
+    const row = document.querySelector('[data-testid=file-queue] li:not([data-testid=pending-row])');
+    return !!row && /• 1 page/.test(row.textContent);
+  };
   let started = 0;
   document.addEventListener('keydown', (e) => { if (e.ctrlKey && e.key === 'v') started = performance.now(); }, true);
   document.addEventListener('change', (e) => { if (e.target.dataset?.testid === 'file-input') started = performance.now(); }, true);
