@@ -1,6 +1,7 @@
 'use client';
 
 import { useEffect, useRef, useState, type DragEvent, type RefObject } from 'react';
+import { flushSync } from 'react-dom';
 import { isImageFile, isPdfFile, type Direction } from '../state';
 
 /** Whether a drag carries files (a page card or an image dragged inside the page does not). */
@@ -66,7 +67,9 @@ export function usePastedFiles(onFilesSelected: (files: File[]) => void, acceptI
     };
     const onPending = (event: Event) => {
       const rows = pendingRows(((event as CustomEvent).detail ?? {}) as PendingDetail, latest.current.acceptImages);
-      if (rows.length > 0) setPending((now) => [...now, ...rows]);
+      // Committed before the announcement returns: the rows are on screen while the bytes
+      // are still on their way, however soon they come.
+      if (rows.length > 0) flushSync(() => setPending((now) => [...now, ...rows]));
     };
     const onSettled = (event: Event) => {
       const id = ((event as CustomEvent).detail ?? {}).id;

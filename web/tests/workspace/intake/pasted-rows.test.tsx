@@ -80,3 +80,17 @@ test('the row becomes the file once its bytes arrive; a file that never arrives 
   expect(rows()).toEqual([]);
   expect(screen.getByTestId('queue-count').textContent).toBe('1 file');
 });
+
+test('the rows are in the document as soon as the announcement returns, before any bytes can arrive', async () => {
+  URL.createObjectURL = vi.fn(() => 'blob:x');
+  render(
+    <LocaleProvider locale="en">
+      <PdfProcessor initialMode="merge" />
+    </LocaleProvider>,
+  );
+  // Not wrapped in act: what the shell's script sees, which goes on to fetch at once.
+  const detail = { id: 's1', files: [{ name: 'now.pdf', type: 'application/pdf', size: 2048 }] };
+  document.dispatchEvent(new CustomEvent(PASTE_PENDING_EVENT, { detail }));
+  expect(rows()).toEqual(['now.pdf2.0 KB • Pasting…']);
+  await act(async () => {});
+});
