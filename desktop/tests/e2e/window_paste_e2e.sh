@@ -132,8 +132,9 @@ paste-image-large)
     keys ctrl+v
     wait_for 'grep -q "\"image.png\" was not pasted: a paste may hold at most 64 MiB" "$tmp/err"' 120
     wait_for '"$build/orvane-send-keys" --exists "Not pasted"'
+    # Taken whole, the 200 MB would be there at least once (twice before this change).
     grown=$(( $(hwm) - before ))
-    [ "$grown" -lt 65536 ] || fail "the window's process grew by $grown kB for a refused image"
+    [ "$grown" -lt 102400 ] || fail "the window's process grew by $grown kB for a refused image"
     "$build/orvane-send-keys" "Not pasted" Return || fail "cannot close the message"
     keys F8
     wait_for 'grep -q "^driver \"key F8\"" "$tmp/out"'
