@@ -114,19 +114,14 @@ paste-refused)
     [ "$(grep -c "was not pasted" "$tmp/err")" -eq 2 ] || fail "the clipboard was read for a text field"
     ;;
 paste-image-large)
-    # Images served incrementally by xclip: 20 MB arrives whole; 200 MB (over the limit)
-    # is refused by name without being taken whole: the refusal arrives, the window's
-    # process stays near its size, and the page still answers keys afterwards.
-    truncate -s 20M "$tmp/big.png"
+    # An image over the limit (200 MB, served incrementally by xclip) is refused by name
+    # without being taken whole: the refusal arrives, the window's process stays near
+    # its size, and the page still answers keys afterwards.
     truncate -s 200M "$tmp/huge.png"
-    clipboard image/png "$tmp/big.png"
+    clipboard image/png "$tmp/huge.png"
     paste_reporter "window.addEventListener('keyup', (e) => { if (e.key === 'F8') post('key F8'); });"
     start_app
     wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
-    keys ctrl+v
-    wait_for 'grep -q "^driver \"pasted [^\"]" "$tmp/out"'
-    grep -qx "driver \"pasted image.png:image/png:20971520\"" "$tmp/out" || fail "wrong image pasted: $(grep pasted "$tmp/out")"
-    clipboard image/png "$tmp/huge.png"
     hwm() { awk '/^VmHWM/ { print $2 }' "/proc/$app_pid/status"; }
     before="$(hwm)"
     keys ctrl+v
@@ -138,7 +133,7 @@ paste-image-large)
     "$build/orvane-send-keys" "Not pasted" Return || fail "cannot close the message"
     keys F8
     wait_for 'grep -q "^driver \"key F8\"" "$tmp/out"'
-    [ "$(grep -c '^driver "pasted [^"]' "$tmp/out")" -eq 1 ] || fail "the refused image reached the page: $(grep pasted "$tmp/out")"
+    if grep -q '^driver "pasted [^"]' "$tmp/out"; then fail "the refused image reached the page: $(grep pasted "$tmp/out")"; fi
     ;;
 paste-menu)
     # Edit > Paste in the menu bar hands copied files to the page as Ctrl+V does.

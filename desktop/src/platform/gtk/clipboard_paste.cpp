@@ -78,8 +78,6 @@ gboolean on_file_chooser(WebKitWebView* view, WebKitFileChooserRequest* request,
     return FALSE;
 }
 
-void on_contents(GtkClipboard*, GtkSelectionData* selection, gpointer data);
-
 // What one paste collects off the main thread: the clipboard's content in, the files
 // to offer the page and the refusals out. The files' bytes are not read here: the page
 // takes files on disk through a file input the shell answers (as Add Files does), and
@@ -94,7 +92,6 @@ struct PasteJob {
     std::string x11_display;  // set: the image is read from this X display, not from `content`
     std::vector<PastedFile> files;
     std::vector<PasteRefusal> refusals;
-    bool read_by_toolkit = false;  // the X11 reader got no answer: the toolkit reads the image instead
 
     // Worker thread: checks the files (or takes the image).
     void collect() {
@@ -128,12 +125,6 @@ struct PasteJob {
             read = content.empty() ? ImageRead::kFailed : ImageRead::kTaken;
         }
         image.size = image.bytes.size();
-        if (read == ImageRead::kFailed && !x11_display.empty()) {
-            // An owner busy with another transfer (some serve one at a time) may not answer
-            // a second connection: the toolkit's own request is the one that always worked.
-            read_by_toolkit = true;
-            return;
-        }
         if (read == ImageRead::kTaken) files.push_back(std::move(image));
         else refusals.push_back({image.name, read == ImageRead::kTooLarge ? paste_too_large_reason()
                                                                           : paste_unreadable_image_reason()});
@@ -144,13 +135,6 @@ struct PasteJob {
     void deliver() {
         auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
         if (!view) return;
-        if (read_by_toolkit) {
-            GtkClipboard* clipboard = gtk_widget_get_clipboard(GTK_WIDGET(view), GDK_SELECTION_CLIPBOARD);
-            gtk_clipboard_request_contents(clipboard, gdk_atom_intern_static_string("image/png"), on_contents,
-                                           paste.release());
-            g_object_unref(view);
-            return;
-        }
         if (!files.empty()) {
             // Files on disk were measured: what they hold is not there for the streamed ones.
             std::uint64_t direct_total = 0;

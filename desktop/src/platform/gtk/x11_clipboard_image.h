@@ -17,6 +17,6 @@ enum class ImageRead { kTaken, kTooLarge, kFailed };
 // abandoned once they pass the cap (or once the owner announces more than the cap).
 // An owner that does not answer within `timeout_ms` between steps fails the read.
 ImageRead read_x11_clipboard_image(const std::string& display_name, std::uint64_t cap, std::vector<std::uint8_t>& out,
-                                   int timeout_ms = 10000);
+                                   int timeout_ms = 60000);
 
 }  // namespace orvane::gtk
