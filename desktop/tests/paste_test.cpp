@@ -38,9 +38,10 @@ TEST(Paste, ScriptIsValidWhateverTheFileNames) {
     const std::vector<PasteLink> files = {
         {"orvane-paste://localhost/0f1e", "it's \"quoted\"\\ </script> \xe2\x80\xa8.pdf", "application/pdf"},
         {"orvane-paste://localhost/2d3c", "image.png", "image/png"},
-        {"orvane-paste://localhost/4b5a", "bad \xff utf8.png", "image/png"},
+        {"orvane-paste://localhost/4b5a", "bad \xff utf8.png", "image/png", 12},
+        {"", "on disk.pdf", "application/pdf", 45 << 20},
     };
-    const std::string script = render_paste_script(files, "orvane://localhost");
+    const std::string script = render_paste_script(files, "orvane://localhost", "6a7b");
     JSCContext* context = jsc_context_new();
     JSCException* error = nullptr;
     const JSCCheckSyntaxResult result = jsc_context_check_syntax(context, script.data(), static_cast<gssize>(script.size()),
@@ -49,6 +50,7 @@ TEST(Paste, ScriptIsValidWhateverTheFileNames) {
     if (error) g_object_unref(error);
     g_object_unref(context);
     EXPECT_NE(script.find("orvane-paste://localhost/4b5a"), std::string::npos) << "the bytes are fetched, not carried";
+    EXPECT_NE(script.find("application/x-orvane-paste-6a7b"), std::string::npos) << "files on disk are chosen";
 }
 
 TEST(Paste, RefusalMessageNamesAFewFilesAndCountsTheRest) {

@@ -18,6 +18,7 @@ paste_reporter() {
       setTimeout(() => {
         const count = document.querySelector('[data-testid=queue-count]');
         post('queue ' + (count ? count.textContent.trim() : 'empty'));
+        post('rows pending ' + document.querySelectorAll('[data-testid=pending-row]').length);
       }, 1000);
     }, true);
     post('ready');"
@@ -45,6 +46,32 @@ paste-files)
         fail "wrong files pasted: $(grep pasted "$tmp/out")"
     wait_for 'grep -qx "driver \"queue 1 file\"" "$tmp/out"'
     [ "$(grep -c '^driver "pasted [^"]' "$tmp/out")" -eq 1 ] || fail "pasted more than once: $(grep pasted "$tmp/out")"
+    ;;
+paste-row-first)
+    # A pasted file's row shows its name and size before its bytes reach the page,
+    # then becomes the file's own row.
+    cp "$fixtures/thirty-five-pages.pdf" "$tmp/work/first.pdf"
+    printf 'copy\nfile://%s' "$tmp/work/first.pdf" > "$tmp/copied"
+    clipboard x-special/gnome-copied-files "$tmp/copied"
+    paste_reporter "
+    let seen = false;
+    new MutationObserver(() => {
+      const row = document.querySelector('[data-testid=pending-row]');
+      if (!row || seen) return;
+      seen = true;
+      const real = document.querySelectorAll('[data-testid=file-queue] li:not([data-testid=pending-row])').length;
+      post('pending ' + row.getAttribute('title') + ' | ' + row.textContent + ' | rows ' + real);
+    }).observe(document.body, { childList: true, subtree: true });"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    keys ctrl+v
+    wait_for 'grep -qx "driver \"rows pending 0\"" "$tmp/out"'
+    kb="$(awk -v n="$(stat -c %s "$tmp/work/first.pdf")" 'BEGIN { printf "%.1f KB", n / 1024 }')"
+    grep -qx "driver \"pending first.pdf | first.pdf$kb • Pasting… | rows 0\"" "$tmp/out" ||
+        fail "no row before the bytes: $(grep -E 'pending|pasted' "$tmp/out")"
+    [ "$(grep -n '^driver "pending ' "$tmp/out" | cut -d: -f1)" -lt "$(grep -n '^driver "pasted [^"]' "$tmp/out" | cut -d: -f1)" ] ||
+        fail "the row came after the bytes"
+    grep -qx 'driver "queue 1 file"' "$tmp/out" || fail "the file did not join the queue"
     ;;
 paste-image)
     # A PNG image on the clipboard (a screenshot): one file image.png with its bytes.
@@ -85,6 +112,28 @@ paste-refused)
     sleep 2
     if grep -q '^driver "pasted [^"]' "$tmp/out"; then fail "files reached the page: $(grep pasted "$tmp/out")"; fi
     [ "$(grep -c "was not pasted" "$tmp/err")" -eq 2 ] || fail "the clipboard was read for a text field"
+    ;;
+paste-image-large)
+    # An image over the limit (200 MB, served incrementally by xclip) is refused by name
+    # without being taken whole: the refusal arrives, the window's process stays near
+    # its size, and the page still answers keys afterwards.
+    truncate -s 200M "$tmp/huge.png"
+    clipboard image/png "$tmp/huge.png"
+    paste_reporter "window.addEventListener('keyup', (e) => { if (e.key === 'F8') post('key F8'); });"
+    start_app
+    wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
+    hwm() { awk '/^VmHWM/ { print $2 }' "/proc/$app_pid/status"; }
+    before="$(hwm)"
+    keys ctrl+v
+    wait_for 'grep -q "\"image.png\" was not pasted: a paste may hold at most 64 MiB" "$tmp/err"' 120
+    wait_for '"$build/orvane-send-keys" --exists "Not pasted"'
+    # Taken whole, the 200 MB would be there at least once (twice before this change).
+    grown=$(( $(hwm) - before ))
+    [ "$grown" -lt 102400 ] || fail "the window's process grew by $grown kB for a refused image"
+    "$build/orvane-send-keys" "Not pasted" Return || fail "cannot close the message"
+    keys F8
+    wait_for 'grep -q "^driver \"key F8\"" "$tmp/out"'
+    if grep -q '^driver "pasted [^"]' "$tmp/out"; then fail "the refused image reached the page: $(grep pasted "$tmp/out")"; fi
     ;;
 paste-menu)
     # Edit > Paste in the menu bar hands copied files to the page as Ctrl+V does.

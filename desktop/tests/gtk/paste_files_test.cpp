@@ -49,21 +49,27 @@ TEST(PasteFiles, ChecksAsTheFileChooserDoesWithoutReadingTheFile) {
     const bool root = geteuid() == 0;  // root reads anything
 
     constexpr std::uint64_t kBudget = 2 << 20;
+    const std::string empty = folder.path + "/empty.pdf";
+    std::ofstream(empty) << "";
     struct Case {
         std::string uri;
         bool taken;
         std::string reason;
+        bool direct = false;  // handed over as the file chooser hands it, not streamed and counted
     };
     const std::vector<Case> cases = {
-        {uri_of(small), true, ""},
+        {uri_of(small), true, "", true},
         {uri_of(large), false, paste_too_large_reason()},
-        // Reports size 0: taken here, and counted as the page reads it (below).
+        // Reports size 0: taken here, streamed, and counted as the page reads it (below).
         {"file:///proc/self/pagemap", true, ""},
+        // A /sys file reports a page's size whatever it holds: streamed and counted too.
+        {"file:///sys/kernel/uevent_seqnum", true, ""},
+        {uri_of(empty), true, ""},
         {uri_of(fifo), false, "it is not a file on this computer"},
         {uri_of(folder.path), false, "it is not a file on this computer"},
         {uri_of(folder.path + "/missing.pdf"), false, "it is not a file on this computer"},
         {"https://example.com/a.pdf", false, "it is not a file on this computer"},
-        {uri_of(locked), root, root ? "" : "it cannot be read"},
+        {uri_of(locked), root, root ? "" : "it cannot be read", root},
     };
     for (const Case& c : cases) {
         PastedFile file;
@@ -71,6 +77,7 @@ TEST(PasteFiles, ChecksAsTheFileChooserDoesWithoutReadingTheFile) {
         std::uint64_t size = 99;
         EXPECT_EQ(check_pasted_file(c.uri, kBudget, file, size, refusal), c.taken) << c.uri;
         if (!c.taken) EXPECT_EQ(refusal.reason, c.reason) << c.uri;
+        if (c.taken) EXPECT_EQ(file.direct, c.direct) << c.uri;
         EXPECT_TRUE(file.bytes.empty()) << c.uri << ": nothing is read into memory";
     }
     PastedFile file;

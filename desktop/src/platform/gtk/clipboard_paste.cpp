@@ -1,10 +1,15 @@
 #include "platform/gtk/clipboard_paste.h"
 
+#include <gdk/gdkx.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "platform/gtk/paste_files.h"
 #include "platform/gtk/paste_scheme.h"
+#include "platform/gtk/x11_clipboard_image.h"
 #include "shell/app/paste.h"
 
 namespace orvane::gtk {
@@ -33,24 +38,64 @@ void report_refusals(WebKitWebView* view, const std::vector<PasteRefusal>& refus
     gtk_widget_show(dialog);
 }
 
+// The direct files of pastes not yet chosen by the page, by token.
+constexpr char kChoicesKey[] = "orvane-paste-choices";
+using Choices = std::map<std::string, std::vector<std::string>>;
+
+std::string offer_chosen_files(WebKitWebView* view, std::vector<std::string> paths) {
+    auto* choices = static_cast<Choices*>(g_object_get_data(G_OBJECT(view), kChoicesKey));
+    if (!choices) {
+        choices = new Choices;
+        g_object_set_data_full(G_OBJECT(view), kChoicesKey, choices, [](gpointer p) { delete static_cast<Choices*>(p); });
+    }
+    char* token = g_uuid_string_random();
+    const std::string out = token;
+    g_free(token);
+    choices->emplace(out, std::move(paths));
+    return out;
+}
+
+// The paste script's file input: answered with the paste's files, once, without a
+// dialog. Any other file input gets the usual chooser.
+gboolean on_file_chooser(WebKitWebView* view, WebKitFileChooserRequest* request, gpointer) {
+    const gchar* const* types = webkit_file_chooser_request_get_mime_types(request);
+    for (; types && *types; ++types) {
+        const std::string_view type = *types;
+        if (!type.starts_with(kPasteChooserType)) continue;
+        auto* choices = static_cast<Choices*>(g_object_get_data(G_OBJECT(view), kChoicesKey));
+        const auto found = choices ? choices->find(std::string(type.substr(kPasteChooserType.size()))) : Choices::iterator{};
+        if (!choices || found == choices->end()) {
+            webkit_file_chooser_request_cancel(request);
+            return TRUE;
+        }
+        std::vector<const gchar*> paths;
+        for (const std::string& path : found->second) paths.push_back(path.c_str());
+        paths.push_back(nullptr);
+        webkit_file_chooser_request_select_files(request, paths.data());
+        choices->erase(found);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 // What one paste collects off the main thread: the clipboard's content in, the files
-// to offer the page and the refusals out. The files' bytes are not read here: the
-// page fetches them through the paste scheme, which streams and counts them.
+// to offer the page and the refusals out. The files' bytes are not read here: the page
+// takes files on disk through a file input the shell answers (as Add Files does), and
+// fetches the rest through the paste scheme, which streams and counts them.
 struct PasteJob {
+    explicit PasteJob(std::unique_ptr<Paste> from, std::string clipboard_target = {})
+        : paste(std::move(from)), target(std::move(clipboard_target)) {}
+
     std::unique_ptr<Paste> paste;
     std::string target;
     std::string content;
+    std::string x11_display;  // set: the image is read from this X display, not from `content`
     std::vector<PastedFile> files;
     std::vector<PasteRefusal> refusals;
 
     // Worker thread: checks the files (or takes the image).
     void collect() {
-        if (target == kPngImage) {
-            if (content.size() <= kMaxPasteBytes)
-                files.push_back({"image.png", std::string(kPngImage), {content.begin(), content.end()}, {}});
-            else refusals.push_back({"image.png", paste_too_large_reason()});
-            return;
-        }
+        if (target == kPngImage) return collect_image();
         std::uint64_t budget = kMaxPasteBytes;
         for (const std::string& uri : pasted_file_uris(target, content)) {
             PastedFile file;
@@ -61,8 +106,28 @@ struct PasteJob {
                 continue;
             }
             budget -= size;
+            file.size = size;
             files.push_back(std::move(file));
         }
+    }
+
+    void collect_image() {
+        PastedFile image;
+        image.name = "image.png";
+        image.mime_type = kPngImage;
+        ImageRead read = ImageRead::kTaken;
+        if (!x11_display.empty()) {
+            read = read_x11_clipboard_image(x11_display, kMaxPasteBytes, image.bytes);
+        } else if (content.size() > kMaxPasteBytes) {
+            read = ImageRead::kTooLarge;
+        } else {
+            image.bytes.assign(content.begin(), content.end());
+            read = content.empty() ? ImageRead::kFailed : ImageRead::kTaken;
+        }
+        image.size = image.bytes.size();
+        if (read == ImageRead::kTaken) files.push_back(std::move(image));
+        else refusals.push_back({image.name, read == ImageRead::kTooLarge ? paste_too_large_reason()
+                                                                          : paste_unreadable_image_reason()});
     }
 
     // Main thread: offers the files to the page, which fetches them, and names what
@@ -71,30 +136,43 @@ struct PasteJob {
         auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
         if (!view) return;
         if (!files.empty()) {
+            // Files on disk were measured: what they hold is not there for the streamed ones.
+            std::uint64_t direct_total = 0;
+            for (const PastedFile& file : files)
+                if (file.direct) direct_total += file.size;
             auto budget = std::make_shared<PasteBudget>();
-            budget->cap = kMaxPasteBytes;
+            budget->cap = kMaxPasteBytes - std::min(direct_total, kMaxPasteBytes);
             GWeakRef* weak = g_new0(GWeakRef, 1);
             g_weak_ref_init(weak, view);
             std::shared_ptr<GWeakRef> owner(weak, [](GWeakRef* w) {
                 g_weak_ref_clear(w);
                 g_free(w);
             });
-            budget->over = [owner](const std::string& name) {
+            auto refuse = [owner](const std::string& name, const std::string& reason) {
                 auto* v = static_cast<WebKitWebView*>(g_weak_ref_get(owner.get()));
                 if (!v) return;
-                report_refusals(v, {{name, paste_too_large_reason()}});
+                report_refusals(v, {{name, reason}});
                 g_object_unref(v);
             };
+            budget->over = [refuse](const std::string& name) { refuse(name, paste_too_large_reason()); };
+            budget->unreadable = [refuse](const std::string& name) { refuse(name, "it cannot be read"); };
             std::vector<PasteLink> links;
+            std::vector<std::string> direct;
             for (PastedFile& file : files) {
+                if (file.direct) {
+                    direct.push_back(file.path);
+                    links.push_back({"", file.name, file.mime_type, file.size});
+                    continue;
+                }
                 PasteOffer offer{file.name, file.mime_type, file.path, nullptr, budget};
                 if (file.path.empty()) {
                     offer.bytes = g_bytes_new(file.bytes.data(), file.bytes.size());
                     file.bytes = {};
                 }
-                links.push_back({offer_pasted_file(view, paste->app_origin, std::move(offer)), file.name, file.mime_type});
+                links.push_back({offer_pasted_file(view, paste->app_origin, std::move(offer)), file.name, file.mime_type, file.size});
             }
-            const std::string script = render_paste_script(links, paste->app_origin);
+            const std::string token = direct.empty() ? std::string() : offer_chosen_files(view, std::move(direct));
+            const std::string script = render_paste_script(links, paste->app_origin, token);
             webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                                 nullptr, nullptr, nullptr, nullptr);
         }
@@ -103,15 +181,9 @@ struct PasteJob {
     }
 };
 
-// Reading files may take a while: it runs on a worker thread, not in the event loop.
-void on_contents(GtkClipboard*, GtkSelectionData* selection, gpointer data) {
-    auto* job = new PasteJob{std::unique_ptr<Paste>(static_cast<Paste*>(data)), {}, {}, {}, {}};
-    char* target_name = gdk_atom_name(gtk_selection_data_get_target(selection));
-    job->target = target_name ? target_name : "";
-    g_free(target_name);
-    const gint length = gtk_selection_data_get_length(selection);
-    const auto* bytes = gtk_selection_data_get_data(selection);
-    if (length > 0 && bytes) job->content.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+// Reading files (or an X11 clipboard's image) may take a while: it runs on a worker
+// thread, not in the event loop.
+void run_job(PasteJob* job) {
     GTask* task = g_task_new(nullptr, nullptr, [](GObject*, GAsyncResult* result, gpointer) {
         static_cast<PasteJob*>(g_task_get_task_data(G_TASK(result)))->deliver();
     }, nullptr);
@@ -121,6 +193,26 @@ void on_contents(GtkClipboard*, GtkSelectionData* selection, gpointer data) {
         g_task_return_boolean(t, TRUE);
     });
     g_object_unref(task);
+}
+
+void on_contents(GtkClipboard*, GtkSelectionData* selection, gpointer data) {
+    auto* job = new PasteJob(std::unique_ptr<Paste>(static_cast<Paste*>(data)));
+    char* target_name = gdk_atom_name(gtk_selection_data_get_target(selection));
+    job->target = target_name ? target_name : "";
+    g_free(target_name);
+    const gint length = gtk_selection_data_get_length(selection);
+    const auto* bytes = gtk_selection_data_get_data(selection);
+    if (length > 0 && bytes) job->content.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    run_job(job);
+}
+
+// The X display whose clipboard a worker can read itself; empty elsewhere (Wayland),
+// where the toolkit hands over the image whole.
+std::string x11_display_name(GtkClipboard* clipboard) {
+    GdkDisplay* display = gtk_clipboard_get_display(clipboard);
+    if (!display || !GDK_IS_X11_DISPLAY(display)) return {};
+    const char* name = gdk_display_get_name(display);
+    return name ? name : "";
 }
 
 // Files named by the clipboard first, else its PNG image; text is the web view's own.
@@ -139,6 +231,14 @@ void on_targets(GtkClipboard* clipboard, GdkAtom* atoms, gint count, gpointer da
         g_free(name);
     }
     if (best == 0) return;
+    if (best == 1) {
+        std::string display = x11_display_name(clipboard);
+        if (!display.empty()) {
+            auto* job = new PasteJob(std::move(paste), std::string(kPngImage));
+            job->x11_display = std::move(display);
+            return run_job(job);
+        }
+    }
     gtk_clipboard_request_contents(clipboard, chosen, on_contents, paste.release());
 }
 
@@ -178,6 +278,7 @@ void attach_clipboard_paste(WebKitWebView* view, const std::string& app_origin) 
     register_paste_scheme(webkit_web_view_get_context(view));
     g_object_set_data_full(G_OBJECT(view), kOriginKey, new std::string(app_origin),
                            [](gpointer p) { delete static_cast<std::string*>(p); });
+    g_signal_connect(view, "run-file-chooser", G_CALLBACK(on_file_chooser), nullptr);
     g_signal_connect_data(view, "key-press-event", G_CALLBACK(on_key_press), new std::string(app_origin),
                           [](gpointer p, GClosure*) { delete static_cast<std::string*>(p); }, GConnectFlags(0));
 }

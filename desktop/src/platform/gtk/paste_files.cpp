@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <string_view>
+
 namespace orvane::gtk {
 namespace {
 
@@ -21,6 +23,18 @@ std::string sniffed_type(GFile* file, const std::string& name) {
     g_free(mime);
     g_free(type);
     return out;
+}
+
+// Filesystems whose files report sizes that say nothing of what a read returns.
+bool on_pseudo_filesystem(GFile* file) {
+    GFileInfo* info = g_file_query_filesystem_info(file, G_FILE_ATTRIBUTE_FILESYSTEM_TYPE, nullptr, nullptr);
+    const char* type = info ? g_file_info_get_attribute_string(info, G_FILE_ATTRIBUTE_FILESYSTEM_TYPE) : nullptr;
+    static constexpr std::string_view kPseudo[] = {"proc",   "sysfs",    "debugfs", "tracefs", "securityfs", "configfs",
+                                                   "cgroup", "cgroup2",  "pstore",  "efivarfs", "bpf",       "fusectl"};
+    bool pseudo = !type;
+    for (std::string_view name : kPseudo) pseudo = pseudo || name == type;
+    if (info) g_object_unref(info);
+    return pseudo;
 }
 
 }  // namespace
@@ -47,6 +61,7 @@ bool check_pasted_file(const std::string& uri, std::uint64_t budget, PastedFile&
         size = static_cast<std::uint64_t>(g_file_info_get_size(info));
         out.path = path;
         out.mime_type = sniffed_type(file, out.name);
+        out.direct = size > 0 && !on_pseudo_filesystem(file);
         ok = true;
     }
     g_free(path);

@@ -112,7 +112,10 @@ void on_request(WebKitURISchemeRequest* request, gpointer) {
         GFile* file = g_file_new_for_path(offer.path.c_str());
         base = G_INPUT_STREAM(g_file_read(file, nullptr, nullptr));
         g_object_unref(file);
-        if (!base) return fail(request, "cannot be read");
+        if (!base) {
+            if (offer.budget && offer.budget->unreadable) offer.budget->unreadable(offer.name);
+            return fail(request, "cannot be read");
+        }
     }
     GInputStream* stream = new_counted_stream(base, offer.budget, offer.name);
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, length);

@@ -22,6 +22,9 @@ struct PasteBudget {
     std::atomic<std::uint64_t> used{0};
     // Called once, on the main thread, with the name of the file that passed the cap.
     std::function<void(const std::string& name)> over;
+    // Called on the main thread with the name of a file that could not be opened when
+    // the page fetched it (gone or changed since the paste was checked).
+    std::function<void(const std::string& name)> unreadable;
 };
 
 // One file offered to the page: a local file read when fetched, or bytes held

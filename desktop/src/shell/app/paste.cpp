@@ -56,24 +56,56 @@ std::string paste_target_script(std::string_view app_origin) {
 })())JS";
 }
 
-std::string render_paste_script(const std::vector<PasteLink>& files, std::string_view app_origin) {
+std::string render_paste_script(const std::vector<PasteLink>& files, std::string_view app_origin,
+                                std::string_view chooser_token) {
     std::string list = "[";
     for (const PasteLink& f : files) {
         if (list.size() > 1) list += ',';
-        list += "[" + js_string_literal(f.url) + "," + js_string_literal(f.name) + "," + js_string_literal(f.mime_type) + "]";
+        list += "[" + js_string_literal(f.url) + "," + js_string_literal(f.name) + "," + js_string_literal(f.mime_type) +
+                "," + std::to_string(f.size) + "]";
     }
     list += "]";
-    return "(function () {\n  if (!" + paste_target_script(app_origin) + ") return;\n  const files = " + list + R"JS(;
-  Promise.allSettled(files.map(([url, name, type]) =>
-    fetch(url, { cache: 'no-store' })
+    return "(function () {\n  if (!" + paste_target_script(app_origin) + ") return;\n  const files = " + list +
+           ";\n  const pending = " + js_string_literal(std::string(kPastePendingEvent)) +
+           ", settled = " + js_string_literal(std::string(kPasteSettledEvent)) +
+           ", chooserType = " + js_string_literal(std::string(kPasteChooserType) + std::string(chooser_token)) + R"JS(;
+  const id = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  document.dispatchEvent(new CustomEvent(pending, {
+    detail: { id: id, files: files.map(([, name, type, size]) => ({ name: name, type: type, size: size })) } }));
+  // Files on disk come as Add Files brings them: the shell answers this input's chooser.
+  const chosen = !files.some(([url]) => !url) ? Promise.resolve([]) : new Promise((resolve) => {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.multiple = true;
+    input.accept = chooserType;
+    input.hidden = true;
+    const done = (list) => { input.remove(); resolve(list); };
+    input.addEventListener('change', () => done(Array.from(input.files || [])), { once: true });
+    input.addEventListener('cancel', () => done([]), { once: true });
+    document.body.appendChild(input);
+    input.click();
+  });
+  let next = 0;
+  Promise.allSettled(files.map(([url, name, type]) => {
+    if (!url) {
+      const at = next++;
+      return chosen.then((list) => {
+        if (!list[at]) throw new Error('not pasted');
+        return new File([list[at]], name, { type: type, lastModified: list[at].lastModified });
+      });
+    }
+    return fetch(url, { cache: 'no-store' })
       .then((r) => { if (!r.ok) throw new Error('not pasted'); return r.blob(); })
-      .then((blob) => new File([blob], name, { type: type, lastModified: Date.now() }))))
+      .then((blob) => new File([blob], name, { type: type, lastModified: Date.now() }));
+  }))
     .then((results) => {
       const made = results.filter((r) => r.status === 'fulfilled').map((r) => r.value);
-      if (made.length === 0) return;
-      const transfer = new DataTransfer();
-      for (const file of made) transfer.items.add(file);
-      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true, cancelable: true }));
+      if (made.length > 0) {
+        const transfer = new DataTransfer();
+        for (const file of made) transfer.items.add(file);
+        document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true, cancelable: true }));
+      }
+      document.dispatchEvent(new CustomEvent(settled, { detail: { id: id } }));
     });
 })();)JS";
 }
@@ -81,6 +113,8 @@ std::string render_paste_script(const std::vector<PasteLink>& files, std::string
 std::string paste_too_large_reason() {
     return "a paste may hold at most " + std::to_string(kMaxPasteBytes >> 20) + " MiB";
 }
+
+std::string paste_unreadable_image_reason() { return "the clipboard did not hand the image over"; }
 
 std::string refusal_summary(const std::vector<PasteRefusal>& refusals) {
     std::string text;

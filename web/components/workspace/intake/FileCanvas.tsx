@@ -5,7 +5,7 @@ import { CloudUpload, Plus } from 'lucide-react';
 import type { OperationMode, PdfProblem } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { fileSignature, type Direction } from '../state';
-import { FileRow } from './FileRow';
+import { FileRow, PendingRow } from './FileRow';
 import { useFileDrop, usePastedFiles, useQueueFocus, useStrayDropGuard } from './useFileIntake';
 import { useFilePreviews, useImageUrls } from './useFilePreviews';
 
@@ -129,7 +129,7 @@ export function FileCanvas({
   const imageUrls = useImageUrls(files);
   const { dragging, handlers } = useFileDrop(column, acceptImages, onFilesSelected);
   const { moveRow, removeRow } = useQueueFocus(files, queue, column, onRemoveFile, onMoveFile);
-  usePastedFiles(onFilesSelected, acceptImages);
+  const pending = usePastedFiles(onFilesSelected, acceptImages);
   useStrayDropGuard();
 
   const openDialog = () => input.current?.click();
@@ -149,7 +149,7 @@ export function FileCanvas({
           event.target.value = '';
         }}
       />
-      {files.length === 0 ? (
+      {files.length === 0 && pending.length === 0 ? (
         <DropTarget mode={mode} dragging={dragging} onOpen={openDialog} />
       ) : (
         <section className="space-y-3" aria-label={catalog.landing.canvas.activeQueue}>
@@ -170,6 +170,9 @@ export function FileCanvas({
                 onMove={moveRow}
                 onRemove={removeRow}
               />
+            ))}
+            {pending.map((row) => (
+              <PendingRow key={row.key} name={row.name} size={row.size} />
             ))}
           </ul>
           {children ? <div className="border-t border-slate-200 pt-4 dark:border-slate-800">{children}</div> : null}

@@ -1,7 +1,7 @@
 'use client';
 
 import { useState, type KeyboardEvent } from 'react';
-import { ChevronDown, ChevronUp, FileText, FileWarning, Image as ImageIcon, Lock, Trash2 } from 'lucide-react';
+import { ChevronDown, ChevronUp, FileText, LoaderCircle, FileWarning, Image as ImageIcon, Lock, Trash2 } from 'lucide-react';
 import type { PdfProblem } from '@/lib/engine/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { damagedPagesText, formatQueueSize, problemText } from '../labels';
@@ -142,6 +142,29 @@ export function FileRow(props: FileRowProps) {
       >
         <Trash2 aria-hidden="true" className="h-4 w-4" />
       </button>
+    </li>
+  );
+}
+
+/** A pasted file whose bytes are still arriving: its name and size, and a note that it is on its way. */
+export function PendingRow({ name, size }: { name: string; size: number }) {
+  const texts = useMessageCatalog().components.fileList;
+  return (
+    <li
+      title={name}
+      data-testid="pending-row"
+      aria-busy="true"
+      className="flex items-center gap-3 rounded-xl border border-dashed border-slate-300 bg-white px-3 py-2 dark:border-slate-600 dark:bg-slate-900"
+    >
+      <div className="flex h-12 w-10 shrink-0 items-center justify-center rounded border border-slate-200 bg-slate-50 dark:border-slate-700 dark:bg-slate-800">
+        <LoaderCircle aria-hidden="true" className="h-5 w-5 animate-spin text-slate-400" />
+      </div>
+      <div className="min-w-0 flex-1">
+        <p className="truncate text-sm font-medium">{name}</p>
+        <p className="text-xs text-slate-500 dark:text-slate-400">
+          {formatQueueSize(size)} • {texts.pasting}
+        </p>
+      </div>
     </li>
   );
 }

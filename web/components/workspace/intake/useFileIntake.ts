@@ -1,6 +1,7 @@
 'use client';
 
 import { useEffect, useRef, useState, type DragEvent, type RefObject } from 'react';
+import { flushSync } from 'react-dom';
 import { isImageFile, isPdfFile, type Direction } from '../state';
 
 /** Whether a drag carries files (a page card or an image dragged inside the page does not). */
@@ -13,10 +14,44 @@ export function canvasFilter(files: File[], acceptImages: boolean): File[] {
   return files.filter((file) => isPdfFile(file) || (acceptImages && isImageFile(file)));
 }
 
-/** Files pasted anywhere on the page join the queue; text pastes go through untouched. */
-export function usePastedFiles(onFilesSelected: (files: File[]) => void, acceptImages: boolean) {
+/** The shell announces pasted files (names, types, sizes) before their bytes arrive, then ends the announcement. */
+export const PASTE_PENDING_EVENT = 'orvane:paste-pending';
+export const PASTE_SETTLED_EVENT = 'orvane:paste-settled';
+
+/** A pasted file on its way: shown in the queue until its bytes arrive or its read fails. */
+export interface PendingPaste {
+  key: string;
+  name: string;
+  size: number;
+}
+
+interface PendingDetail {
+  id?: unknown;
+  files?: unknown;
+}
+
+/** The announced files the canvas would keep, as rows to show meanwhile. */
+function pendingRows(detail: PendingDetail, acceptImages: boolean): PendingPaste[] {
+  if (typeof detail.id !== 'string' || !Array.isArray(detail.files)) return [];
+  const rows: PendingPaste[] = [];
+  detail.files.forEach((entry: unknown, index) => {
+    const { name, type, size } = (entry ?? {}) as { name?: unknown; type?: unknown; size?: unknown };
+    if (typeof name !== 'string') return;
+    const probe = { name, type: typeof type === 'string' ? type : '' } as File;
+    if (canvasFilter([probe], acceptImages).length === 0) return;
+    rows.push({ key: `${detail.id}#${index}`, name, size: typeof size === 'number' && size >= 0 ? size : 0 });
+  });
+  return rows;
+}
+
+/**
+ * Files pasted anywhere on the page join the queue; text pastes go through untouched.
+ * Answers the pasted files still on their way, announced by the shell.
+ */
+export function usePastedFiles(onFilesSelected: (files: File[]) => void, acceptImages: boolean): PendingPaste[] {
   const latest = useRef({ onFilesSelected, acceptImages });
   latest.current = { onFilesSelected, acceptImages };
+  const [pending, setPending] = useState<PendingPaste[]>([]);
   useEffect(() => {
     const onPaste = (event: ClipboardEvent) => {
       const items = event.clipboardData?.items;
@@ -30,9 +65,26 @@ export function usePastedFiles(onFilesSelected: (files: File[]) => void, acceptI
       const kept = canvasFilter(pasted, latest.current.acceptImages);
       if (kept.length > 0) latest.current.onFilesSelected(kept);
     };
+    const onPending = (event: Event) => {
+      const rows = pendingRows(((event as CustomEvent).detail ?? {}) as PendingDetail, latest.current.acceptImages);
+      // Committed before the announcement returns: the rows are on screen while the bytes
+      // are still on their way, however soon they come.
+      if (rows.length > 0) flushSync(() => setPending((now) => [...now, ...rows]));
+    };
+    const onSettled = (event: Event) => {
+      const id = ((event as CustomEvent).detail ?? {}).id;
+      if (typeof id === 'string') setPending((now) => now.filter((row) => !row.key.startsWith(`${id}#`)));
+    };
     document.addEventListener('paste', onPaste);
-    return () => document.removeEventListener('paste', onPaste);
+    document.addEventListener(PASTE_PENDING_EVENT, onPending);
+    document.addEventListener(PASTE_SETTLED_EVENT, onSettled);
+    return () => {
+      document.removeEventListener('paste', onPaste);
+      document.removeEventListener(PASTE_PENDING_EVENT, onPending);
+      document.removeEventListener(PASTE_SETTLED_EVENT, onSettled);
+    };
   }, []);
+  return pending;
 }
 
 /** A file dropped beside the drop zone must not make the window open it. */

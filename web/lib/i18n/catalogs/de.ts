@@ -551,6 +551,7 @@ export const de = buildCatalog('de', {
       moveUp: 'Nach oben',
       moveDown: 'Nach unten',
       remove: 'Entfernen',
+      pasting: 'Wird eingefügt…',
       selected: 'Ausgewählt',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

@@ -493,6 +493,7 @@ export const en = buildCatalog('en', {
       moveUp: 'Move up',
       moveDown: 'Move down',
       remove: 'Remove',
+      pasting: 'Pasting…',
       selected: 'Selected',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

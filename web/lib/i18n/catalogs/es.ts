@@ -555,6 +555,7 @@ export const es = buildCatalog('es', {
       moveUp: 'Subir',
       moveDown: 'Bajar',
       remove: 'Quitar',
+      pasting: 'Pegando…',
       selected: 'Seleccionado',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

@@ -555,6 +555,7 @@ export const fr = buildCatalog('fr', {
       moveUp: 'Monter',
       moveDown: 'Descendre',
       remove: 'Retirer',
+      pasting: 'Collage…',
       selected: 'Sélectionné',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

@@ -544,6 +544,7 @@ export const hu = buildCatalog('hu', {
       moveUp: 'Feljebb',
       moveDown: 'Lejjebb',
       remove: 'Eltávolítás',
+      pasting: 'Beillesztés…',
       selected: 'Kiválasztva',
       pagesLabel: (n) => `${n} oldal`,
     },

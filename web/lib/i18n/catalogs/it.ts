@@ -552,6 +552,7 @@ export const it = buildCatalog('it', {
       moveUp: 'Sposta su',
       moveDown: 'Sposta giù',
       remove: 'Rimuovi',
+      pasting: 'Incolla in corso…',
       selected: 'Selezionato',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

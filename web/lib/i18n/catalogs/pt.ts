@@ -554,6 +554,7 @@ export const pt = buildCatalog('pt', {
       moveUp: 'Mover para cima',
       moveDown: 'Mover para baixo',
       remove: 'Remover',
+      pasting: 'Colando…',
       selected: 'Selecionado',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

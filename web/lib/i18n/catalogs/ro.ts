@@ -552,6 +552,7 @@ export const ro = buildCatalog('ro', {
       moveUp: 'Mută în sus',
       moveDown: 'Mută în jos',
       remove: 'Elimină',
+      pasting: 'Se lipește…',
       selected: 'Selectat',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

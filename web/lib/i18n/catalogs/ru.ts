@@ -553,6 +553,7 @@ export const ru = buildCatalog('ru', {
       moveUp: 'Вверх',
       moveDown: 'Вниз',
       remove: 'Удалить',
+      pasting: 'Вставка…',
       selected: 'Выбран',
       pagesLabel: (n) => `${n} ${pages(n)}`,
     },

@@ -322,6 +322,7 @@ export interface ComponentMessages {
     moveUp: string;
     moveDown: string;
     remove: string;
+    pasting: string;
     selected: string;
     pagesLabel: (pages: number) => string;
   };
