@@ -14,7 +14,8 @@
 // one page (the merged file twice the document's).
 // Settings: BENCH_RUNS (pairs, default 3), BENCH_MANUAL_PAGES (default 1100),
 // BENCH_INPUTS (a folder that keeps the inputs for the next run), BENCH_RUNTIMES,
-// BENCH_PRODUCERS (words of the inputs' names, comma-separated).
+// BENCH_PRODUCERS (words of the inputs' names, comma-separated), BENCH_ROUNDS
+// (quiet, loaded or both, default both).
 // Run from web/: npx vite-node ../bench/webview-producers.bench.ts
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -31,6 +32,8 @@ import { openWebViews, type WebView } from './webview';
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const PAGES = Number(process.env.BENCH_MANUAL_PAGES ?? 1100);
 const LOAD = Number(process.env.BENCH_LOAD ?? 16);
+// BENCH_ROUNDS: quiet (the machine as it is), loaded (under the load generator), or both.
+const ROUNDS = (process.env.BENCH_ROUNDS ?? 'quiet,loaded').split(',').map((r) => r.trim());
 const made = process.env.BENCH_INPUTS ?? join(tmpdir(), 'orvane-bench-inputs');
 const log = (text: string) => process.stderr.write(`${text}\n`);
 
@@ -127,11 +130,11 @@ function fresh(dir: string): string {
 }
 
 /** Every output: qpdf --check exit 0 and the expected page count. */
-function checkAll(out: Buffer[], expected: number[], dir: string): string {
+async function checkAll(out: Buffer[], expected: number[], dir: string): Promise<string> {
   if (out.length !== expected.length) throw new Error(`${out.length} outputs, expected ${expected.length}`);
   fresh(dir);
   out.forEach((bytes, i) => writeFileSync(join(dir, `${i}-${expected[i]}.pdf`), bytes));
-  const failed = failingOutputs(dir);
+  const failed = await failingOutputs(dir);
   if (failed.length) throw new Error(`outputs failing qpdf --check or their page count: ${failed.slice(0, 5).join(', ')}`);
   const total = expected.reduce((a, b) => a + b, 0);
   return `${out.length} file${out.length > 1 ? 's' : ''}, ${total} pages; every one qpdf --check exit 0 and its page count${out.length > 1 ? ' (one each)' : ''}`;
@@ -157,7 +160,7 @@ async function row(view: WebView, doc: Doc, op: Operation, work: string, checked
     loads.push(loadNow());
   }
   const key = `${view.name}|${doc.name}|${op.label}`;
-  if (!checked.has(key)) checked.set(key, checkAll((await inPage(view, doc, op, true)).out, op.expected(doc), join(work, 'ours')));
+  if (!checked.has(key)) checked.set(key, await checkAll((await inPage(view, doc, op, true)).out, op.expected(doc), join(work, 'ours')));
   const input = `${doc.name}, ${doc.pages} pages, ${(doc.bytes.length / 2 ** 20).toFixed(1)} MiB`;
   const load = `load average ${Math.min(...loads).toFixed(1)}–${Math.max(...loads).toFixed(1)}${round}`;
   const cpuOurs = ours.map((t) => t.cpu);
@@ -175,7 +178,8 @@ async function main(): Promise<void> {
     const { views, close } = await openWebViews();
     const checked = new Map<string, string>();
     try {
-      for (const loaded of LOAD > 0 ? [false, true] : [false]) {
+      const rounds = [...(ROUNDS.includes('quiet') ? [false] : []), ...(LOAD > 0 && ROUNDS.includes('loaded') ? [true] : [])];
+      for (const loaded of rounds) {
         const load = loaded ? startLoad(LOAD, 3600) : undefined;
         try {
           if (load) log(`load generator: ${LOAD} busy loops; load average now ${(await waitForLoad(LOAD, 120, loadNow)).toFixed(1)}`);

@@ -331,7 +331,7 @@ async function main(): Promise<void> {
       },
     );
     const parts = readdirSync(downloads).filter((f) => f.endsWith('.pdf')).sort();
-    const failed = failingOutputs(downloads, 1);
+    const failed = await failingOutputs(downloads, 1);
     if (failed.length) throw new Error(`parts failing qpdf --check or not one page: ${failed.slice(0, 5).join(', ')}`);
     report({
       benchmark: 'split by 1, end to end in the window (Run pressed to every file saved)',

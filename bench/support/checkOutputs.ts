@@ -1,14 +1,34 @@
-// Checks every output file of a folder at once: `qpdf --check` exit 0 (no warnings
-// either) and the page count, four checkers at a time.
-import { execFileSync } from 'node:child_process';
+// Checks every output file of a folder: `qpdf --check` exit 0 (no warnings either)
+// and the page count, one qpdf process per file (both in one run), six at a time.
+import { execFile } from 'node:child_process';
+import { readdirSync } from 'node:fs';
+import { join } from 'node:path';
+
+function checkOne(file: string): Promise<{ ok: boolean; pages: number }> {
+  return new Promise((resolve) => {
+    execFile('qpdf', ['--check', '--show-npages', file], { maxBuffer: 1 << 20 }, (error, stdout) => {
+      const pages = Number(stdout.trim().split('\n').at(-1));
+      resolve({ ok: !error, pages });
+    });
+  });
+}
 
 /**
  * Files of `dir` that fail `qpdf --check` or whose page count is not `pages`
  * (`pages` omitted: the count is read from the file's name, `<anything>-<pages>.pdf`).
  */
-export function failingOutputs(dir: string, pages?: number): string[] {
-  const expected = pages === undefined ? `"$(basename "$0" .pdf | sed 's/.*-//')"` : String(pages);
-  const check = `qpdf --check "$0" >/dev/null 2>&1 && test "$(qpdf --show-npages "$0")" = ${expected} || echo "$0"`;
-  const out = execFileSync('sh', ['-c', `cd "$1" && ls | grep '\\.pdf$' | xargs -P4 -n1 sh -c '${check.replace(/'/g, `'\\''`)}'`, 'sh', dir], { maxBuffer: 1 << 24 });
-  return out.toString().split('\n').filter(Boolean);
+export async function failingOutputs(dir: string, pages?: number): Promise<string[]> {
+  const names = readdirSync(dir).filter((name) => name.endsWith('.pdf'));
+  const failed: string[] = [];
+  let next = 0;
+  const checker = async () => {
+    while (next < names.length) {
+      const name = names[next++];
+      const expected = pages ?? Number(/-(\d+)\.pdf$/.exec(name)?.[1]);
+      const { ok, pages: found } = await checkOne(join(dir, name));
+      if (!ok || found !== expected) failed.push(name);
+    }
+  };
+  await Promise.all(Array.from({ length: 6 }, checker));
+  return failed.sort();
 }
