@@ -19,7 +19,7 @@
 // Run from web/: npx vite-node ../bench/webview-producers.bench.ts
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { median } from './fixtures';
 import { ghostscriptSections, groffSections, latexBook, manpagesManual, pageCount } from './realInputs';
 import { failingOutputs } from './support/checkOutputs';
@@ -96,7 +96,8 @@ const OPERATIONS: Operation[] = [
  * job, which also holds fetching the inputs from the bench server (a few MB).
  */
 async function inPage(view: WebView, doc: Doc, op: Operation, keep: boolean): Promise<Timing & { out: Buffer[] }> {
-  const keys = Array.from({ length: op.copies }, (_, i) => `doc-${i}`);
+  // The page keeps inputs by key: each document's copies get keys of their own.
+  const keys = Array.from({ length: op.copies }, (_, i) => `${basename(doc.file, '.pdf')}-${i}`);
   const before = webViewCpu(view.pid);
   const answer = await view.run<{ ms: number; out: Buffer[] }>(
     `async (engine, inputs) => {
