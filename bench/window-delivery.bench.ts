@@ -18,6 +18,7 @@ import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { firstPages, groffManual, jpegScan, pageCount } from './realInputs';
 import { median } from './fixtures';
+import { failingOutputs } from './support/checkOutputs';
 import { descendants, executableName, rollup } from './support/processMemory';
 import { interleave, report } from './table';
 
@@ -26,8 +27,11 @@ const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 100);
 const HANDOVER_PAGES = Number(process.env.BENCH_HANDOVER_PAGES ?? 200);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
-// BENCH_ONLY=handover: the hand-over rows alone (no merge, split or memory rows, fewer inputs).
-const ONLY = process.env.BENCH_ONLY;
+// BENCH_ONLY: the groups to run, any of merge,split,handover,memory (default all);
+// BENCH_ONLY=handover alone needs fewer inputs.
+const GROUPS = (process.env.BENCH_ONLY ?? 'merge,split,handover,memory').split(',').map((g) => g.trim());
+const ONLY = GROUPS.length === 1 && GROUPS[0] === 'handover';
+const wants = (group: string) => GROUPS.includes(group);
 const build = resolve(process.env.BUILD_DIR ?? '../desktop/build');  // run from web/, as every bench
 const log = (text: string) => console.log(`[window-delivery] ${text}`);
 const ms = (start: bigint) => Number(process.hrtime.bigint() - start) / 1e6;
@@ -64,6 +68,7 @@ function pageScript(origin: string): string {
     if (job.action === 'save') {
       // From bytes in page memory, as the engine's finished buffer arrives, to the named file.
       let bytes = new Uint8Array(await (await fetch(server + '/file/' + job.files[0])).arrayBuffer());
+      await tell({ id: job.id, event: 'fetched' });
       const t0 = performance.now();
       const blob = new Blob([bytes], { type: 'application/pdf' });
       bytes = null;
@@ -296,7 +301,7 @@ async function main(): Promise<void> {
     const q = (path: string) => `'${path.replace(/'/g, "'\\''")}'`;
 
     // Merges of the scan and the big manual, about 150 MB, and of the bigger scan and the manual, about 300 MB.
-    for (const [input, label] of ONLY ? [] : ([[scan, 'merge'], [handoverFile, 'merge (big)']] as const)) {
+    for (const [input, label] of !wants('merge') ? [] : ([[scan, 'merge'], [handoverFile, 'merge (big)']] as const)) {
       const load = loadNow();
       const merge = await measured(
         () => windowRun('/en/', [basename(input), basename(big)], 1),
@@ -317,7 +322,7 @@ async function main(): Promise<void> {
     // Split of the manual into single pages.
     const peerOut = join(work, 'peer');
     const splitLoad = loadNow();
-    if (!ONLY) {
+    if (wants('split')) {
     const split = await measured(
       () => windowRun('/en/split/', [basename(manual)], splitPages),
       () => {
@@ -326,60 +331,63 @@ async function main(): Promise<void> {
       },
     );
     const parts = readdirSync(downloads).filter((f) => f.endsWith('.pdf')).sort();
-    for (const part of parts.filter((_, i) => i % Math.ceil(parts.length / 20) === 0)) {
-      execFileSync('qpdf', ['--check', join(downloads, part)], { stdio: 'ignore' });
-      if (pageCount(join(downloads, part)) !== 1) throw new Error(`${part} is not one page`);
-    }
+    const failed = await failingOutputs(downloads, 1);
+    if (failed.length) throw new Error(`parts failing qpdf --check or not one page: ${failed.slice(0, 5).join(', ')}`);
     report({
       benchmark: 'split by 1, end to end in the window (Run pressed to every file saved)',
       input: `groff manual, ${splitPages} pages; load ${splitLoad} → ${loadNow()}`,
       runtime: 'WebKitGTK',
       peer: 'qpdf --split-pages',
       ...split.samples,
-      checked: `${parts.length} files, 20 of them checked: one page and qpdf --check ok; ${split.cpu}`,
+      checked: `${parts.length} files, every one qpdf --check exit 0 and one page; ${split.cpu}`,
     });
     }
 
     // Hand-over alone: the output's bytes in page memory (as the engine hands them over)
     // to a named file; making the blob is included. Peers: a fresh buffer written out
     // (dd from /dev/zero in one block of the same size) and cp of the same file.
-    const bytes = statSync(handoverFile).size;
-    const handLoad = loadNow();
-    const samples = { ours: [] as number[], dd: [] as number[], cp: [] as number[] };
-    const cpus = { ours: [] as number[], dd: [] as number[], cp: [] as number[] };
-    for (let i = 0; i <= RUNS; i++) {
-      emptyFolder(downloads);
-      const before = productCpu(root);
-      const events = await bench.run('/en/', 'save', ['handover.pdf'], 'saved');
-      const used = productCpu(root) - before;
-      if (statSync(join(downloads, 'handover.pdf')).size !== bytes) throw new Error('the saved file differs in size');
-      emptyFolder(downloads);
-      const dd = timedPeer(`dd if=/dev/zero of=${q(join(downloads, 'x'))} bs=${bytes} count=1`);
-      emptyFolder(downloads);
-      const cp = timedPeer(`cp ${q(handoverFile)} ${q(join(downloads, 'copy.pdf'))}`);
-      if (i === 0) continue;  // warm-up
-      samples.ours.push(events.saved.ms!);
-      samples.dd.push(dd.wall);
-      samples.cp.push(cp.wall);
-      cpus.ours.push(used);  // includes fetching the input into the page, before the clock starts
-      cpus.dd.push(dd.cpu);
-      cpus.cp.push(cp.cpu);
-    }
-    for (const [peerName, key] of [[`dd if=/dev/zero bs=${bytes} count=1 (a fresh buffer written)`, 'dd'], ['cp of the same bytes into the same folder', 'cp']] as const) {
-      report({
-        benchmark: 'hand-over of one output (bytes in page memory to a named file, blob making included)',
-        input: `${sizeMb(handoverFile)} MB PDF (JPEG scan, ${pageCount(handoverFile)} pages); load ${handLoad} → ${loadNow()}`,
-        runtime: 'WebKitGTK',
-        peer: peerName,
-        ours: samples.ours,
-        theirs: samples[key],
-        checked: `the saved file has the output's size in every run; ${cpuText(cpus.ours, cpus[key])} (ours also reads the input into the page)`,
-      });
+    if (wants('handover')) {
+      const bytes = statSync(handoverFile).size;
+      const handLoad = loadNow();
+      const samples = { ours: [] as number[], dd: [] as number[], cp: [] as number[] };
+      const cpus = { ours: [] as number[], dd: [] as number[], cp: [] as number[] };
+      for (let i = 0; i <= RUNS; i++) {
+        emptyFolder(downloads);
+        // CPU from the moment the input is in page memory (its fetch left out).
+        let before = 0;
+        const events = await bench.run('/en/', 'save', ['handover.pdf'], 'saved', (event) => {
+          if (event === 'fetched') before = productCpu(root);
+        });
+        const used = productCpu(root) - before;
+        if (statSync(join(downloads, 'handover.pdf')).size !== bytes) throw new Error('the saved file differs in size');
+        emptyFolder(downloads);
+        const dd = timedPeer(`dd if=/dev/zero of=${q(join(downloads, 'x'))} bs=${bytes} count=1`);
+        emptyFolder(downloads);
+        const cp = timedPeer(`cp ${q(handoverFile)} ${q(join(downloads, 'copy.pdf'))}`);
+        if (i === 0) continue;  // warm-up
+        samples.ours.push(events.saved.ms!);
+        samples.dd.push(dd.wall);
+        samples.cp.push(cp.wall);
+        cpus.ours.push(used);
+        cpus.dd.push(dd.cpu);
+        cpus.cp.push(cp.cpu);
+      }
+      for (const [peerName, key] of [[`dd if=/dev/zero bs=${bytes} count=1 (a fresh buffer written)`, 'dd'], ['cp of the same bytes into the same folder', 'cp']] as const) {
+        report({
+          benchmark: 'hand-over of one output (bytes in page memory to a named file, blob making included)',
+          input: `${sizeMb(handoverFile)} MB PDF (JPEG scan, ${pageCount(handoverFile)} pages); load ${handLoad} → ${loadNow()}`,
+          runtime: 'WebKitGTK',
+          peer: peerName,
+          ours: samples.ours,
+          theirs: samples[key],
+          checked: `the saved file has the output's size in every run; ${cpuText(cpus.ours, cpus[key])}`,
+        });
+      }
     }
 
     // Memory between runs: four merges of about 150 MB in one window, Clear all after
     // each; the product's processes should come back to within ~100 MB of idle.
-    if (ONLY) return;
+    if (!wants('memory')) return;
     const settle = () => new Promise((r) => setTimeout(r, 5000));
     await settle();
     const idle = productPss(root);
