@@ -104,8 +104,10 @@ download-token)
     const endpoint = 'orvane-download://localhost/';
     const key = '__ORVANE_TEST_KEY__';
     const send = (op, headers) => fetch(endpoint + op, { method: 'POST', headers: { 'X-Orvane-Key': key, ...headers } });
-    const expect = (i) => {
+    const expect = async (i) => {
       const url = URL.createObjectURL(new Blob(['tab ' + i]));
+      // Read once first, as the page's own saves do: the URL has then reached the network process.
+      await (await fetch(url)).text();
       const spelled = url.replace('localhost/', 'localhost/\t');
       return send('expect', { 'X-Orvane-Url': encodeURIComponent(spelled), 'X-Orvane-Name': 'tab_' + i + '.pdf', 'X-Orvane-Size': '5' });
     };
