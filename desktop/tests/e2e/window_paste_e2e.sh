@@ -117,6 +117,9 @@ paste-image-large)
     # An image over the limit (200 MB, served incrementally by xclip) is refused by name
     # without being taken whole: the refusal arrives, the window's process stays near
     # its size, and the page still answers keys afterwards.
+    # Not among the ctest cases: the web view's own handling of the same Ctrl+V reads the
+    # image whole in this process (about 400 MB here), and while it does, xclip keeps our
+    # reader waiting past its minute, so this fails as often as it passes.
     truncate -s 200M "$tmp/huge.png"
     clipboard image/png "$tmp/huge.png"
     paste_reporter "window.addEventListener('keyup', (e) => { if (e.key === 'F8') post('key F8'); });"
