@@ -34,6 +34,31 @@ TEST(Paste, ClipboardFileListsGiveTheirLocalFilesInOrder) {
     }
 }
 
+TEST(Paste, AnImageOnTheClipboardNeverReachesTheWebViewsOwnPaste) {
+    struct Case {
+        bool takes_files;
+        int rank;
+        bool has_image, has_text;
+        PasteRoute route;
+    };
+    const Case cases[] = {
+        {true, 3, false, true, PasteRoute::kShellFiles},   // copied files (and their paths as text)
+        {true, 1, true, false, PasteRoute::kShellFiles},   // a PNG image
+        {true, 1, true, true, PasteRoute::kShellFiles},    // an image copied with its text
+        {true, 0, true, false, PasteRoute::kNothing},      // an image the shell does not take
+        {true, 0, false, true, PasteRoute::kWebView},      // plain text outside a field
+        {false, 3, false, true, PasteRoute::kWebView},     // a text field gets the files' paths
+        {false, 1, true, true, PasteRoute::kTextOnly},     // a text field: the text, never the image
+        {false, 1, true, false, PasteRoute::kNothing},     // a text field and an image alone
+        {false, 0, false, true, PasteRoute::kWebView},     // a text field and text
+        {false, 0, false, false, PasteRoute::kWebView},    // nothing the shell knows: as the web view does
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(paste_route(c.takes_files, c.rank, c.has_image, c.has_text), c.route)
+            << c.takes_files << " " << c.rank << " " << c.has_image << " " << c.has_text;
+    }
+}
+
 TEST(Paste, ScriptIsValidWhateverTheFileNames) {
     const std::vector<PasteLink> files = {
         {"orvane-paste://localhost/0f1e", "it's \"quoted\"\\ </script> \xe2\x80\xa8.pdf", "application/pdf"},

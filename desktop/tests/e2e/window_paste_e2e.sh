@@ -116,13 +116,14 @@ paste-refused)
 paste-image-large)
     # An image over the limit (200 MB, served incrementally by xclip) is refused by name
     # without being taken whole: the refusal arrives, the window's process stays near
-    # its size, and the page still answers keys afterwards.
-    # Not among the ctest cases: the web view's own handling of the same Ctrl+V reads the
-    # image whole in this process (about 400 MB here), and while it does, xclip keeps our
-    # reader waiting past its minute, so this fails as often as it passes.
+    # its size, and the page still answers keys afterwards. In a text field the same
+    # Ctrl+V pastes nothing: the web view would read the image whole to offer it.
     truncate -s 200M "$tmp/huge.png"
     clipboard image/png "$tmp/huge.png"
-    paste_reporter "window.addEventListener('keyup', (e) => { if (e.key === 'F8') post('key F8'); });"
+    paste_reporter "
+    const field = document.createElement('input');
+    document.body.prepend(field);
+    window.addEventListener('keyup', (e) => { if (e.key === 'F8') { field.focus(); post('field focused'); } });"
     start_app
     wait_for 'grep -q "^driver \"ready\"" "$tmp/out"'
     hwm() { awk '/^VmHWM/ { print $2 }' "/proc/$app_pid/status"; }
@@ -135,8 +136,14 @@ paste-image-large)
     [ "$grown" -lt 102400 ] || fail "the window's process grew by $grown kB for a refused image"
     "$build/orvane-send-keys" "Not pasted" Return || fail "cannot close the message"
     keys F8
-    wait_for 'grep -q "^driver \"key F8\"" "$tmp/out"'
-    if grep -q '^driver "pasted [^"]' "$tmp/out"; then fail "the refused image reached the page: $(grep pasted "$tmp/out")"; fi
+    wait_for 'grep -q "^driver \"field focused\"" "$tmp/out"'
+    keys ctrl+v
+    keys F8  # answered after the paste's own turn through the clipboard and the page
+    wait_for '[ "$(grep -c "^driver \"field focused\"" "$tmp/out")" -ge 2 ]'
+    grown=$(( $(hwm) - before ))
+    [ "$grown" -lt 102400 ] || fail "the window's process grew by $grown kB pasting an image into a text field"
+    if grep -q '^driver "pasted' "$tmp/out"; then fail "a paste reached the page: $(grep pasted "$tmp/out")"; fi
+    [ "$(grep -c "was not pasted" "$tmp/err")" -eq 1 ] || fail "the image was taken for a text field"
     ;;
 paste-menu)
     # Edit > Paste in the menu bar hands copied files to the page as Ctrl+V does.

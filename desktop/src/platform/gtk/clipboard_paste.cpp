@@ -19,6 +19,11 @@ namespace {
 struct Paste {
     GWeakRef view;
     std::string app_origin;
+    // What the clipboard offers, read before the page is asked.
+    GdkAtom chosen = GDK_NONE;  // the files or PNG image the shell would take
+    int rank = 0;               // 3 copied files, 2 URI list, 1 PNG image, 0 none
+    bool has_text = false;
+    bool has_image = false;
     ~Paste() { g_weak_ref_clear(&view); }
 };
 
@@ -215,23 +220,10 @@ std::string x11_display_name(GtkClipboard* clipboard) {
     return name ? name : "";
 }
 
-// Files named by the clipboard first, else its PNG image; text is the web view's own.
-void on_targets(GtkClipboard* clipboard, GdkAtom* atoms, gint count, gpointer data) {
-    std::unique_ptr<Paste> paste(static_cast<Paste*>(data));
-    int best = 0;  // 3 copied files, 2 URI list, 1 PNG image
-    GdkAtom chosen = GDK_NONE;
-    for (gint i = 0; i < count; ++i) {
-        char* name = gdk_atom_name(atoms[i]);
-        const std::string_view target = name ? name : "";
-        const int rank = target == kGnomeCopiedFiles ? 3 : target == kUriList ? 2 : target == kPngImage ? 1 : 0;
-        if (rank > best) {
-            best = rank;
-            chosen = atoms[i];
-        }
-        g_free(name);
-    }
-    if (best == 0) return;
-    if (best == 1) {
+// Takes the files or image chosen from the clipboard's targets, off the main thread
+// where they may be large.
+void take_files(GtkClipboard* clipboard, std::unique_ptr<Paste> paste) {
+    if (paste->rank == 1) {
         std::string display = x11_display_name(clipboard);
         if (!display.empty()) {
             auto* job = new PasteJob(std::move(paste), std::string(kPngImage));
@@ -239,37 +231,85 @@ void on_targets(GtkClipboard* clipboard, GdkAtom* atoms, gint count, gpointer da
             return run_job(job);
         }
     }
+    const GdkAtom chosen = paste->chosen;
     gtk_clipboard_request_contents(clipboard, chosen, on_contents, paste.release());
 }
 
-// The page answers whether it takes files now; only then is the clipboard read.
+void on_text(GtkClipboard*, const gchar* text, gpointer data) {
+    std::unique_ptr<Paste> paste(static_cast<Paste*>(data));
+    auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
+    if (!view) return;
+    if (text && *text) webkit_web_view_execute_editing_command_with_argument(view, "InsertText", text);
+    g_object_unref(view);
+}
+
+// The page answers whether it takes files now. Files, or a PNG image, go to the page
+// through the shell's bounded readers; everything else is the web view's own paste.
+// The web view must not see an image it would take whole: a text field gets only the
+// clipboard's text when an image is there too.
 void on_page_answer(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<Paste> paste(static_cast<Paste*>(data));
     auto* view = WEBKIT_WEB_VIEW(source);
     JSCValue* value = webkit_web_view_evaluate_javascript_finish(view, result, nullptr);
     const bool takes_files = value && jsc_value_is_boolean(value) && jsc_value_to_boolean(value);
     if (value) g_object_unref(value);
-    if (!takes_files) return;
-    gtk_clipboard_request_targets(gtk_widget_get_clipboard(GTK_WIDGET(view), GDK_SELECTION_CLIPBOARD), on_targets,
-                                  paste.release());
+    GtkClipboard* clipboard = gtk_widget_get_clipboard(GTK_WIDGET(view), GDK_SELECTION_CLIPBOARD);
+    switch (paste_route(takes_files, paste->rank, paste->has_image, paste->has_text)) {
+    case PasteRoute::kShellFiles:
+        return take_files(clipboard, std::move(paste));
+    case PasteRoute::kTextOnly:
+        return gtk_clipboard_request_text(clipboard, on_text, paste.release());
+    case PasteRoute::kWebView:
+        return webkit_web_view_execute_editing_command(view, WEBKIT_EDITING_COMMAND_PASTE);
+    case PasteRoute::kNothing:
+        return;
+    }
 }
 
 constexpr char kOriginKey[] = "orvane-paste-origin";
 
-// Asks the page whether it takes files now; the clipboard is read only then.
+// What the clipboard offers, then whether the page takes files now.
+void on_targets(GtkClipboard*, GdkAtom* atoms, gint count, gpointer data) {
+    std::unique_ptr<Paste> paste(static_cast<Paste*>(data));
+    auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&paste->view));
+    if (!view) return;
+    for (gint i = 0; i < count; ++i) {
+        char* name = gdk_atom_name(atoms[i]);
+        const std::string_view target = name ? name : "";
+        const int rank = target == kGnomeCopiedFiles ? 3 : target == kUriList ? 2 : target == kPngImage ? 1 : 0;
+        if (rank > paste->rank) {
+            paste->rank = rank;
+            paste->chosen = atoms[i];
+        }
+        g_free(name);
+    }
+    paste->has_text = count > 0 && gtk_targets_include_text(atoms, count);
+    paste->has_image = count > 0 && gtk_targets_include_image(atoms, count, FALSE);
+    const std::string check = paste_target_script(paste->app_origin);
+    webkit_web_view_evaluate_javascript(view, check.c_str(), static_cast<gssize>(check.size()), nullptr, nullptr,
+                                        nullptr, on_page_answer, paste.release());
+    g_object_unref(view);
+}
+
 void start_paste(WebKitWebView* view, const std::string& app_origin) {
     auto* paste = new Paste{{}, app_origin};
     g_weak_ref_init(&paste->view, view);
-    const std::string check = paste_target_script(paste->app_origin);
-    webkit_web_view_evaluate_javascript(view, check.c_str(), static_cast<gssize>(check.size()), nullptr, nullptr,
-                                        nullptr, on_page_answer, paste);
+    gtk_clipboard_request_targets(gtk_widget_get_clipboard(GTK_WIDGET(view), GDK_SELECTION_CLIPBOARD), on_targets,
+                                  paste);
 }
 
-gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer data) {
+bool is_paste_key(const GdkEventKey* event) {
     const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
-    if (modifiers != GDK_CONTROL_MASK || (event->keyval != GDK_KEY_v && event->keyval != GDK_KEY_V)) return FALSE;
+    if (modifiers == GDK_CONTROL_MASK) return event->keyval == GDK_KEY_v || event->keyval == GDK_KEY_V;
+    return modifiers == GDK_SHIFT_MASK && (event->keyval == GDK_KEY_Insert || event->keyval == GDK_KEY_KP_Insert);
+}
+
+// The paste keys are the shell's: it looks at the clipboard first, and hands the web
+// view only what it can take without reading a large image whole.
+gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer data) {
+    if (!is_paste_key(event)) return FALSE;
     start_paste(WEBKIT_WEB_VIEW(widget), *static_cast<const std::string*>(data));
-    return FALSE;  // the web view pastes text as usual
+    return TRUE;
 }
 
 }  // namespace
@@ -283,9 +323,11 @@ void attach_clipboard_paste(WebKitWebView* view, const std::string& app_origin) 
                           [](gpointer p, GClosure*) { delete static_cast<std::string*>(p); }, GConnectFlags(0));
 }
 
-void paste_clipboard_files(WebKitWebView* view) {
-    const auto* origin = view ? static_cast<const std::string*>(g_object_get_data(G_OBJECT(view), kOriginKey)) : nullptr;
+void paste_clipboard(WebKitWebView* view) {
+    if (!view) return;
+    const auto* origin = static_cast<const std::string*>(g_object_get_data(G_OBJECT(view), kOriginKey));
     if (origin) start_paste(view, *origin);
+    else webkit_web_view_execute_editing_command(view, WEBKIT_EDITING_COMMAND_PASTE);
 }
 
 }  // namespace orvane::gtk

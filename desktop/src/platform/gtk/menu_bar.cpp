@@ -38,9 +38,6 @@ void editing_command(WebKitWebView* view, const char* command) {
 void on_item_activate(GtkMenuItem*, gpointer data) {
     auto* item = static_cast<ItemData*>(data);
     run_menu_action(item->action, item->state->window, item->state->view, item->state->about, item->state->quit);
-    // Ctrl+V reaches the web view, which hands copied files to the page itself; the
-    // menu item does the same. (The shortcut's own binding must not paste them twice.)
-    if (item->action == MenuAction::Paste) paste_clipboard_files(item->state->view);
 }
 
 constexpr GdkModifierType kShortcutModifiers =
@@ -118,7 +115,7 @@ void run_menu_action(MenuAction action, GtkWindow* window, WebKitWebView* view, 
         editing_command(view, WEBKIT_EDITING_COMMAND_COPY);
         break;
     case MenuAction::Paste:
-        editing_command(view, WEBKIT_EDITING_COMMAND_PASTE);
+        paste_clipboard(view);
         break;
     case MenuAction::SelectAll:
         editing_command(view, WEBKIT_EDITING_COMMAND_SELECT_ALL);

@@ -46,6 +46,12 @@ std::vector<std::string> pasted_file_uris(std::string_view target, std::string_v
     return uris;
 }
 
+PasteRoute paste_route(bool page_takes_files, int rank, bool has_image, bool has_text) {
+    if (page_takes_files && rank > 0) return PasteRoute::kShellFiles;
+    if (has_image) return has_text && !page_takes_files ? PasteRoute::kTextOnly : PasteRoute::kNothing;
+    return PasteRoute::kWebView;
+}
+
 std::string paste_target_script(std::string_view app_origin) {
     return R"JS((function () {
   if (window.top !== window || window.location.href.indexOf()JS" +

@@ -49,6 +49,14 @@ struct PasteLink {
 // file chooser with the files itself.
 inline constexpr std::string_view kPasteChooserType = "application/x-orvane-paste-";
 
+// Where one paste goes, from whether the page takes files now (its focus is not in a
+// text field) and what the clipboard offers: `rank` 3 copied files, 2 URI list, 1 PNG
+// image, 0 none of these. The web view takes a clipboard image whole, so it never gets
+// the paste while one is there and the shell does not take it: a text field then
+// gets the clipboard's text alone.
+enum class PasteRoute { kShellFiles, kTextOnly, kWebView, kNothing };
+PasteRoute paste_route(bool page_takes_files, int rank, bool has_image, bool has_text);
+
 // A script expression: true when the page is one of the application's top-level
 // pages (`app_origin`) and its focus is not in a text field, where the web view
 // pastes by itself.
