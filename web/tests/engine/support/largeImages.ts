@@ -118,9 +118,18 @@ export interface ImageObject {
  * images as /Im0, /Im1 … of its resources, with `extraResources` beside them
  * and `extraObjects` numbered after the images (objects 5, 6 … are the images).
  */
-export function imagePagePdf(images: ImageObject[], content: string, options: { size?: number; extraResources?: string; extraObjects?: (string | Uint8Array)[] } = {}): Uint8Array {
+export interface ImagePageOptions {
+  /** Points a side. */
+  size?: number;
+  /** The page's XObject entries, instead of /Im0, /Im1 … */
+  xobjects?: string;
+  extraResources?: string;
+  extraObjects?: (string | Uint8Array)[];
+}
+
+export function imagePagePdf(images: ImageObject[], content: string, options: ImagePageOptions = {}): Uint8Array {
   const size = options.size ?? 600;
-  const names = images.map((_, i) => `/Im${i} ${5 + i} 0 R`).join(' ');
+  const names = options.xobjects ?? images.map((_, i) => `/Im${i} ${5 + i} 0 R`).join(' ');
   const bodies: (string | Uint8Array)[] = [
     '<< /Type /Catalog /Pages 2 0 R >>',
     '<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
