@@ -94,15 +94,16 @@ export const blockColour = (bx: number, by: number): [number, number, number] =>
 export function blockImageData(width: number, height: number, blocks: number): Uint8Array {
   const rowBytes = width * 3 + 1;
   const rows = new Uint8Array(rowBytes * height);
-  let previous: Uint8Array | null = null;
+  let previous = new Uint8Array(width * 3);
   for (let y = 0; y < height; y++) {
+    rows[y * rowBytes] = 2;
     const by = Math.floor((y * blocks) / height);
+    // Rows of one band are alike: only the first of a band differs from the row above.
+    if (y > 0 && by === Math.floor(((y - 1) * blocks) / height)) continue;
     const row = new Uint8Array(width * 3);
     for (let x = 0; x < width; x++) row.set(blockColour(Math.floor((x * blocks) / width), by), x * 3);
-    rows[y * rowBytes] = 2;
-    for (let i = 0; i < row.length; i++) rows[y * rowBytes + 1 + i] = (row[i] - (previous ? previous[i] : 0)) & 0xff;
-    // Rows of one band are alike: only the first of a band is not all zeros.
-    if (!previous || by !== Math.floor(((y - 1) * blocks) / height)) previous = row;
+    for (let i = 0; i < row.length; i++) rows[y * rowBytes + 1 + i] = (row[i] - previous[i]) & 0xff;
+    previous = row;
   }
   return new Uint8Array(deflateSync(rows, { level: 6 }));
 }
