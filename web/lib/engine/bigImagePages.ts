@@ -98,44 +98,49 @@ export function reducibleLayout(context: PDFContext, stream: PDFRawStream, gray 
   return { width: width!, height: height!, components, predictor };
 }
 
-/** The byte offsets of "/Width" in a file, with the number after each (NaN for a reference or anything else). */
-function* widths(bytes: Uint8Array): Generator<[number, number]> {
-  const key = [0x2f, 0x57, 0x69, 0x64, 0x74, 0x68];
-  for (let i = bytes.indexOf(0x2f); i >= 0 && i < bytes.length; i = bytes.indexOf(0x2f, i + 1)) {
-    if (key.some((c, k) => bytes[i + k] !== c)) continue;
-    yield [i, numberAt(bytes, i + key.length)];
-  }
+/** A number read from a file's bytes: its value, Infinity for a reference ("12 0 R"), undefined for anything else. */
+type ReadNumber = number | undefined;
+
+const ENDS_KEY = new Uint8Array(256);
+for (const c of [0, 9, 10, 12, 13, 32, 0x28, 0x29, 0x3c, 0x3e, 0x5b, 0x5d, 0x7b, 0x7d, 0x2f, 0x25]) ENDS_KEY[c] = 1;
+
+/** True when the key `key` (bytes of "/Name") stands whole at `i`: "/Widths" is not "/Width". */
+function keyAt(bytes: Uint8Array, i: number, key: readonly number[]): boolean {
+  return key.every((c, k) => bytes[i + k] === c) && (i + key.length >= bytes.length || ENDS_KEY[bytes[i + key.length]] === 1);
 }
 
-/** The whole number after white space at `i`; NaN when something else follows it (a reference gives NaN). */
-function numberAt(bytes: Uint8Array, i: number): number {
+/** The whole number after white space at `i`, Infinity for a reference to one, undefined for anything else. */
+function numberAt(bytes: Uint8Array, i: number): ReadNumber {
   while (bytes[i] === 0x20 || bytes[i] === 0x0a || bytes[i] === 0x0d || bytes[i] === 0x09) i++;
   let value = 0;
   let digits = 0;
   for (; bytes[i] >= 0x30 && bytes[i] <= 0x39 && digits < 10; i++, digits++) value = value * 10 + bytes[i] - 0x30;
-  if (digits === 0) return Number.NaN;
-  // "12 0 R": a reference to the number, not the number.
+  if (digits === 0) return undefined;
   const rest = String.fromCharCode(...bytes.subarray(i, i + 12));
-  return /^\s+\d+\s+R/.test(rest) ? Number.NaN : value;
+  return /^\s+\d+\s+R/.test(rest) ? Infinity : value;
 }
+
+const WIDTH = [...'/Width'].map((c) => c.charCodeAt(0));
+const HEIGHT = [...'/Height'].map((c) => c.charCodeAt(0));
 
 /**
  * True when the file may hold an image of more than `limit` pixels: some
- * "/Width" with a "/Height" near it whose product is past the limit, or one
- * given by reference. Image dictionaries are never packed in object streams,
- * so a file without such a pair holds no such image; a pair met in other
- * bytes only costs a closer look.
+ * "/Width" with a "/Height" near it whose product is past the limit (a size
+ * given by reference counts as past it). Image dictionaries are never packed
+ * in object streams, so a file without such a pair holds no such image; a
+ * pair met in other bytes only costs a closer look.
  */
 export function mayHoldLargeImage(bytes: Uint8Array, limit: number): boolean {
   const near = 1024;
-  for (const [at, width] of widths(bytes)) {
-    if (Number.isNaN(width)) return true;
-    const from = Math.max(0, at - near);
-    const window = bytes.subarray(from, Math.min(bytes.length, at + near));
+  for (let at = bytes.indexOf(0x2f); at >= 0; at = bytes.indexOf(0x2f, at + 1)) {
+    if (!keyAt(bytes, at, WIDTH)) continue;
+    const width = numberAt(bytes, at + WIDTH.length);
+    if (width === undefined) continue;
+    const window = bytes.subarray(Math.max(0, at - near), Math.min(bytes.length, at + near));
     for (let i = window.indexOf(0x2f); i >= 0; i = window.indexOf(0x2f, i + 1)) {
-      if (String.fromCharCode(...window.subarray(i, i + 7)) !== '/Height') continue;
-      const height = numberAt(window, i + 7);
-      if (Number.isNaN(height) || width * height > limit) return true;
+      if (!keyAt(window, i, HEIGHT)) continue;
+      const height = numberAt(window, i + HEIGHT.length);
+      if (height !== undefined && width * height > limit) return true;
     }
   }
   return false;

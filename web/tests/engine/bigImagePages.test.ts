@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { PDFDocument, PDFName, PDFNumber, PDFRawStream } from 'pdf-lib';
 import { mayHoldLargeImage, planPageReductions, reducedPageCopy, reducedSize } from '@/lib/engine/bigImagePages';
+import { fixture } from './helpers';
 import { streamObject } from './support/handMadePdf';
 import { imagePagePdf, testSamples, type ImageObject } from './support/largeImages';
 
@@ -47,13 +48,21 @@ describe('files that may hold a large image', () => {
     ['a large pair', '<< /Width 9000 /Height 9000 >>', true],
     ['height first', '<< /Height 9000 /BitsPerComponent 8 /Width 9000 >>', true],
     ['a width by reference', '<< /Width 12 0 R /Height 10 >>', true],
+    ['a height by reference', '<< /Width 100 /Height 7 0 R >>', true],
     ['a small pair', '<< /Width 100 /Height 100 >>', false],
+    ['font widths and a large height elsewhere', '<< /Widths [9000 9000] /FontBBox [0 0 9000 9000] >> << /Height 90000 /Width 1 >>', false],
+    ['keys that only begin like the size keys', '<< /WidthX 9000 /HeightY 9000 >>', false],
+    ['sizes that are not numbers', '<< /Width /Auto /Height [9000] >>', false],
     ['no width', '<< /Height 90000 >>', false],
     ['a pair far apart', `<< /Width 9000 >> ${' '.repeat(3000)} << /Height 9000 >>`, false],
     ['no file at all', '', false],
   ])('%s', (_, text, expected) => {
     expect(mayHoldLargeImage(latin1(text), 40_000_000)).toBe(expected);
   });
+});
+
+test.each(['groff-embedded-times.pdf', 'pdftex-hyperref-links.pdf', 'ghostscript-flate-ends-0a.pdf', 'qpdf-merged-groff-fonts.pdf'])('%s is not looked at closer', (name) => {
+  expect(mayHoldLargeImage(fixture(name), 40_000_000)).toBe(false);
 });
 
 describe('the size an image is reduced to', () => {
