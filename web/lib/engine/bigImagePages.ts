@@ -313,7 +313,8 @@ function reducedStream(context: PDFContext, stream: PDFRawStream, layout: Sample
   if (width >= layout.width && height >= layout.height) return null;
   const samples = reduceFlateSamples(stream.contents, layout, Math.min(width, layout.width), Math.min(height, layout.height));
   if (!samples) return null;
-  const data = deflateReusingState(samples);
+  // Made for one page and read once: the fastest level is enough.
+  const data = deflateReusingState(samples, { level: 1 });
   const dict = stream.dict.clone(context);
   dict.set(name('Width'), PDFNumber.of(Math.min(width, layout.width)));
   dict.set(name('Height'), PDFNumber.of(Math.min(height, layout.height)));
