@@ -11,7 +11,8 @@
 // the same TIFF.
 // Run from web/ after `npm run build:harness` (and `make build` for the WebKitGTK driver):
 //   npx vite-node ../bench/big-image-memory.bench.ts
-// BENCH_SIDE (default 12000) sets the image's side; BENCH_ONLY=pdf or tiff runs one case.
+// BENCH_SIDE (default 12000) sets the image's side, BENCH_DPI (default 72) the export's resolution;
+// BENCH_ONLY=pdf or tiff runs one case.
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -22,7 +23,7 @@ import { chromiumKind, descendants, executableName, sampler } from './support/pr
 import { openWebView, wantedRuntimes, type RuntimeName, type WebView } from './webview';
 
 const SIDE = Number(process.env.BENCH_SIDE ?? 12000);
-const DPI = 72;
+const DPI = Number(process.env.BENCH_DPI ?? 72);
 const HELD_AFTER_MS = 10_000;
 const ONLY = process.env.BENCH_ONLY ?? '';
 const MiB = 2 ** 20;

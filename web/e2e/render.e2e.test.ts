@@ -28,6 +28,7 @@ import {
   type MaskedPageKind,
 } from './support/renderFixtures';
 import { placeholderThumbnail } from '../lib/engine/render';
+import { blockColour, blockImageData, imagePagePdf } from '../tests/engine/support/largeImages';
 
 let server: StaticServer;
 let browser: Browser;
@@ -271,6 +272,29 @@ describe('PDF to images', () => {
     expect(imageSize(ours)).toEqual({ width: 200, height: 200 });
     expect(await pixelsAt([ours], 0.5, 0.5)).toEqual([RED]);
     expect(await meanDifference(ours, pdftoppm(bytes, 72))).toBeLessThan(1);
+  });
+
+  test('a page whose Flate image is over the limit is drawn from a reduced copy, every block in place', async () => {
+    // 6400 × 6251 RGB (40 million pixels) of 4 × 4 coloured blocks on a 600-point page.
+    const blocks = 4;
+    const data = blockImageData(6400, 6251, blocks);
+    const content = 'q 600 0 0 600 0 0 cm /Im0 Do Q';
+    const bytes = imagePagePdf(
+      [{ dict: '/Width 6400 /Height 6251 /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors 3 /Columns 6400 >>', data }],
+      content,
+    );
+    const result = await processInHarness<FilesExport>(page, 'pdfToImages', [pdf(bytes)], { imageRenderDpi: 72, bundleAsZip: false });
+    expect(result.failedPages).toEqual([]);
+    const ours = result.files[0].blob.bytes;
+    expect(imageSize(ours)).toEqual({ width: 600, height: 600 });
+    for (let by = 0; by < blocks; by++) {
+      for (let bx = 0; bx < blocks; bx++) {
+        expect(await pixelsAt([ours], (bx + 0.5) / blocks, (by + 0.5) / blocks), `block ${bx}, ${by}`).toEqual([[...blockColour(bx, by), 255]]);
+      }
+    }
+    // The renderers smooth the edges between blocks differently (about 1.1 here);
+    // two blocks swapped would measure about 10, and the block centres above catch any out of place.
+    expect(await meanDifference(ours, pdftoppm(bytes, 72))).toBeLessThan(2);
   });
 
   test('a page whose content cannot be decoded is reported, the other pages exported', async () => {

@@ -19,12 +19,14 @@ import type {
 import { installFilterEmulation } from './canvasFilters';
 import { PASSWORD_REASON, PlainError } from './failures';
 import { embeddedImageRefusal, LimitError, pageCanvasRefusal, RENDERER_IMAGE_CAP_MESSAGE } from './imageLimits';
-import { errorMessage, isBlobInput, yieldToEventLoop } from './pdfDocument';
+import { errorMessage, isBlobInput, readInputBytes, yieldToEventLoop } from './pdfDocument';
+import { planPageReductions, reducedPageCopy, type ReductionPlan } from './bigImagePages';
 import {
   canvasToBlob,
   createRendererWorker,
   openPdfJsDocumentOnce,
   pixelsToHold,
+  THUMBNAIL_MAX_IMAGE_PIXELS,
   type OpenDocumentOptions,
 } from './render';
 
@@ -231,12 +233,13 @@ interface PageRendering {
 }
 
 /**
- * Draws page `p` on a white canvas and answers its image. A page that cannot
- * be drawn in full is drawn again from the lenient copy, as far as it can be,
- * and listed; one over a size cap is refused with a LimitError.
+ * Draws page `p` (page `index` of `document`) on a white canvas and answers
+ * its image. A page that cannot be drawn in full is drawn again from the
+ * lenient copy, as far as it can be, and listed; one over a size cap is
+ * refused with a LimitError.
  */
-async function renderPageImage(document: PDFDocumentProxy, p: number, job: PageRendering): Promise<Blob> {
-  const page = await document.getPage(p);
+async function renderPageImage(document: PDFDocumentProxy, p: number, job: PageRendering, index = p): Promise<Blob> {
+  const page = await document.getPage(index);
   const viewport = page.getViewport({ scale: job.dpi / 72 });
   const width = pixelsToHold(viewport.width);
   const height = pixelsToHold(viewport.height);
@@ -260,7 +263,7 @@ async function renderPageImage(document: PDFDocumentProxy, p: number, job: PageR
       console.error(`Page ${p} could not be drawn:`, failure);
       job.failedPages.push({ page: p, message: undrawnPageMessage(p) });
       // Drawn again leniently: what follows the damage is drawn too.
-      const again = await (await job.lenient()).getPage(p);
+      const again = await (await job.lenient()).getPage(index);
       try {
         await draw(again);
       } finally {
@@ -273,6 +276,51 @@ async function renderPageImage(document: PDFDocumentProxy, p: number, job: PageR
     page.cleanup();
     canvas.width = 0;
     canvas.height = 0;
+  }
+}
+
+/**
+ * Reads which pages draw an image too large to decode whole (see
+ * bigImagePages.ts); null when none does, or when the document cannot be read
+ * for it: every page is then drawn as it is.
+ */
+async function planReductions(input: EngineInput, pageCount: number): Promise<ReductionPlan | null> {
+  try {
+    const plan = await planPageReductions(await readInputBytes(input), THUMBNAIL_MAX_IMAGE_PIXELS);
+    // Pages are matched by number: a document the two readers count differently is drawn as it is.
+    return plan && plan.pageCount === pageCount ? plan : null;
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * Draws page `p`; a page of the plan is drawn from a one-page copy with its
+ * large images reduced, on the export's renderer worker, and that copy is let
+ * go with the page. When no copy can be made, the page is drawn as it is.
+ */
+async function renderPlannedPage(
+  document: PDFDocumentProxy,
+  p: number,
+  job: PageRendering,
+  plan: ReductionPlan | null,
+  open: OpenDocumentOptions,
+): Promise<Blob> {
+  const copy = plan ? await reducedPageCopy(plan, p, job.dpi, THUMBNAIL_MAX_IMAGE_PIXELS).catch(() => null) : null;
+  if (!copy) return renderPageImage(document, p, job);
+  let reduced: PDFDocumentProxy;
+  try {
+    reduced = await openPdfJsDocumentOnce(copy, { ...open, stopAtErrors: true });
+  } catch {
+    return renderPageImage(document, p, job);
+  }
+  let lenient: Promise<PDFDocumentProxy> | null = null;
+  try {
+    return await renderPageImage(reduced, p, { ...job, lenient: () => (lenient ??= openPdfJsDocumentOnce(copy, open)) }, 1);
+  } finally {
+    await reduced.destroy().catch(() => undefined);
+    const opened = lenient as Promise<PDFDocumentProxy> | null;
+    if (opened) await (await opened.catch(() => null))?.destroy().catch(() => undefined);
   }
 }
 
@@ -315,6 +363,7 @@ async function exportPages(
     };
     const base = exportBaseName(input, options);
     const pageCount = document.numPages;
+    const plan = await planReductions(input, pageCount);
     const names = Array.from({ length: pageCount }, (_, i) => pageImageName(base, i + 1, pageCount, ext));
     const files: ExportedImage[] = [];
     const bundle = options.bundleAsZip !== false;
@@ -328,7 +377,7 @@ async function exportPages(
     for (let p = 1; p <= pageCount; p++) {
       await yieldToEventLoop();
       reportProgress(onProgress, 'page', p, pageCount);
-      await sink.add(p - 1, await renderPageImage(document, p, job));
+      await sink.add(p - 1, await renderPlannedPage(document, p, job, plan, open));
     }
 
     const { failedPages } = job;

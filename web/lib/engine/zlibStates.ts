@@ -140,7 +140,8 @@ const inflateOutput = { buffer: new Uint8Array(0) };
 /**
  * Inflates zlib data handing out pieces of at most `chunkSize` bytes as they
  * come, as pako's Inflate with onData does; the pieces are views of one kept
- * buffer, valid only until `take` returns. Fails on damaged data.
+ * buffer, valid only until `take` returns. Fails on damaged data, after
+ * handing out what was inflated before it.
  */
 export function inflateInPieces(data: Uint8Array, chunkSize: number, take: (chunk: Uint8Array) => void): void {
   if (!inflateStream) {
@@ -173,8 +174,9 @@ export function inflateInPieces(data: Uint8Array, chunkSize: number, take: (chun
         status = Z_OK;
         allowBufError = false;
       }
-      if (status !== Z_OK && status !== Z_STREAM_END) throw new Error(strm.msg || `inflate failed (${status})`);
+      // What was inflated before damage is handed out before the failure.
       if (strm.next_out > 0) take(inflateOutput.buffer.subarray(0, strm.next_out));
+      if (status !== Z_OK && status !== Z_STREAM_END) throw new Error(strm.msg || `inflate failed (${status})`);
       if (status === Z_STREAM_END) return;
       if (strm.avail_in === 0 && strm.avail_out === 0) allowBufError = true;
       else if (strm.avail_in === 0) return;
