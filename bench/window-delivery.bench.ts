@@ -28,6 +28,8 @@ const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 100);
 const HANDOVER_PAGES = Number(process.env.BENCH_HANDOVER_PAGES ?? 200);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
+// The memory group measures 5 s after Clear all and again this long after it.
+const LATE_SETTLE_MS = Math.max(5000, Number(process.env.BENCH_LATE_SETTLE_MS ?? 30_000));
 // BENCH_ONLY: the groups to run, any of merge,split,handover,memory (default all);
 // BENCH_ONLY=handover alone needs fewer inputs.
 const GROUPS = (process.env.BENCH_ONLY ?? 'merge,split,handover,memory').split(',').map((g) => g.trim());
@@ -420,10 +422,14 @@ async function main(): Promise<void> {
       await bench.run('/en/', 'clear', [], 'cleared');
       await settle();
       const now = productPss(root);
+      // Again later: what a collection or the allocators give back after the first seconds.
+      await new Promise((r) => setTimeout(r, LATE_SETTLE_MS - 5000));
+      const later = productPss(root);
       const over = (value: number) => (value >= 0 ? '+' : '') + value.toFixed(0);
+      const held = (m: typeof now) => `${m.all.toFixed(0)} MB (${over(m.all - idle.all)}; web ${over(m.web - idle.web)}, network ${over(m.network - idle.network)})`;
       after.push(
         `run ${i + 1}: peak ${peak.all.toFixed(0)} MB (web ${peak.web.toFixed(0)}, network ${peak.network.toFixed(0)}), ` +
-          `after Clear all ${now.all.toFixed(0)} MB (${over(now.all - idle.all)}; web ${over(now.web - idle.web)}, network ${over(now.network - idle.network)}), load ${loadNow()}`,
+          `5 s after Clear all ${held(now)}, ${LATE_SETTLE_MS / 1000} s after ${held(later)}, load ${loadNow()}`,
       );
     }
     log(`memory, four merges with Clear all between (PSS of shell, web and network processes; idle ${idle.all.toFixed(0)} MB: web ${idle.web.toFixed(0)}, network ${idle.network.toFixed(0)}; load ${memoryLoad} → ${loadNow()}): ${after.join('; ')}`);
