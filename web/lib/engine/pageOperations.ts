@@ -9,6 +9,7 @@ import {
   normalizeRotation,
   pauseEvery,
   readInputBytes,
+  readLoaded,
   readPageRotation,
   readVisibleBox,
   savePdf,
@@ -246,8 +247,7 @@ export async function rotatePages(
 
 export async function getPageCount(input: EngineInput): Promise<number> {
   try {
-    const doc = await loadInput(input, { allowEncrypted: true });
-    return doc.getPageCount();
+    return await readLoaded(input, { allowEncrypted: true }, (doc) => doc.getPageCount());
   } catch (error) {
     console.error('Error getting page count:', error);
     return 0;

@@ -7,7 +7,8 @@
 import { afterEach, beforeEach, describe, expect, test } from 'vitest';
 import { processPdf } from '@/lib/engine';
 import { releaseBytes } from '@/lib/engine/bytes';
-import { mergePdfs } from '@/lib/engine/pageOperations';
+import { inspectPdf } from '@/lib/engine/inspect';
+import { getPageCount, mergePdfs } from '@/lib/engine/pageOperations';
 import { captureConsole, checkPdf, makePdf, widthsOf } from './helpers';
 
 const asFile = (bytes: Uint8Array, name: string) => new File([bytes as Uint8Array<ArrayBuffer>], name, { type: 'application/pdf' });
@@ -56,6 +57,18 @@ describe('with a detaching transfer', () => {
     const out = await mergePdfs([asFile(a, 'a.pdf')]);
     expect(Buffer.from(out).equals(Buffer.from(a))).toBe(true);
     expect(detached).toEqual([]);
+  });
+
+  test("a page count or an inspection gives back what it read from a file, and leaves the caller's bytes alone", async () => {
+    const bytes = await makePdf([100, 200, 300]);
+    expect(await getPageCount(asFile(bytes, 'counted.pdf'))).toBe(3);
+    expect(await inspectPdf(asFile(bytes, 'inspected.pdf'))).toEqual({ pageCount: 3 });
+    expect(detached).toEqual([bytes.length, bytes.length]);
+    const mine = bytes.slice();
+    expect(await getPageCount(mine)).toBe(3);
+    expect(await inspectPdf(mine)).toEqual({ pageCount: 3 });
+    expect(detached).toHaveLength(2);
+    expect(Buffer.from(mine).equals(Buffer.from(bytes))).toBe(true);
   });
 
   test('the output of a run is given back once its blob holds the bytes', async () => {
