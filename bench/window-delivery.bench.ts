@@ -10,7 +10,8 @@
 // 150 MB: a 300 MB merge takes the web process past 3 GB), BENCH_HANDOVER_PAGES (the
 // scan handed over alone, default 200, about 300 MB),
 // BENCH_BIG_MANUAL_PAGES (default 2053), BENCH_SPLIT_PAGES (default 1115),
-// BENCH_INPUTS (a folder that keeps the inputs for the next run).
+// BENCH_INPUTS (a folder that keeps the inputs for the next run), BENCH_MERGES (small,big:
+// which of the two merges run).
 import { execFileSync, spawn } from 'node:child_process';
 import { createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http';
@@ -27,6 +28,8 @@ const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 100);
 const HANDOVER_PAGES = Number(process.env.BENCH_HANDOVER_PAGES ?? 200);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
+// The memory group measures 5 s after Clear all and again this long after it.
+const LATE_SETTLE_MS = Math.max(5000, Number(process.env.BENCH_LATE_SETTLE_MS ?? 30_000));
 // BENCH_ONLY: the groups to run, any of merge,split,handover,memory (default all);
 // BENCH_ONLY=handover alone needs fewer inputs.
 const GROUPS = (process.env.BENCH_ONLY ?? 'merge,split,handover,memory').split(',').map((g) => g.trim());
@@ -63,7 +66,19 @@ function pageScript(origin: string): string {
   const tell = (event) => fetch(server + '/event', { method: 'POST', body: JSON.stringify(event) });
   const until = (test) => new Promise((resolve) => { const poll = () => (test() ? resolve() : setTimeout(poll, 20)); poll(); });
   const status = () => document.querySelector('[role=dialog][data-status]')?.dataset.status;
-  const fetchFile = async (name) => new File([await (await fetch(server + '/file/' + name)).blob()], name, { type: 'application/pdf' });
+  // The page's warnings and errors reach the bench's log: a failed run says why.
+  for (const level of ['error', 'warn']) {
+    const original = console[level].bind(console);
+    console[level] = (...args) => {
+      original(...args);
+      tell({ id: 0, event: 'console', message: level + ': ' + args.map((a) => (a instanceof Error ? a.name + ': ' + a.message : a && a.type ? 'event ' + a.type + ' ' + (a.message || '') : String(a))).join(' ') }).catch(() => {});
+    };
+  }
+  const fetchFile = async (name) => {
+    const response = await fetch(server + '/file/' + name);
+    if (!response.ok) throw new Error('the bench server has no file ' + name + ' (' + response.status + ')');
+    return new File([await response.blob()], name, { type: 'application/pdf' });
+  };
   const runJob = async (job) => {
     if (job.action === 'save') {
       // From bytes in page memory, as the engine's finished buffer arrives, to the named file.
@@ -96,7 +111,8 @@ function pageScript(origin: string): string {
     run().click();
     await until(() => status() === 'success' || status() === 'error' || status() === 'partial');
     const outcome = status();
-    await tell({ id: job.id, event: outcome });
+    const dialog = document.querySelector('[role=dialog][data-status]');
+    await tell({ id: job.id, event: outcome, message: outcome === 'success' ? undefined : outcome + ': ' + (dialog?.innerText ?? '').replace(/\\s+/g, ' ').slice(0, 600) });
     document.querySelector('[data-testid=status-dialog-backdrop]')?.click();
   };
   const loop = async () => {
@@ -134,6 +150,7 @@ function benchServer(files: Map<string, string>) {
       req.on('data', (chunk) => (body += chunk));
       req.on('end', () => {
         const event = { ...JSON.parse(body), at };
+        if (event.event === 'console') log(`page ${event.message}`);
         if (event.event === 'started') job = null;
         res.end();
         waiters.splice(0).forEach((w) => w(event));
@@ -180,23 +197,25 @@ function productCpu(root: number): number {
   }
   return total;
 }
-/** PSS (MB) of the product's processes, all and the web process alone. */
-function productPss(root: number): { all: number; web: number } {
+/** PSS (MB) of the product's processes, all, the web process alone and the network process alone. */
+function productPss(root: number): { all: number; web: number; network: number } {
   let all = 0;
   let web = 0;
+  let network = 0;
   for (const pid of productPids(root)) {
     const { pss } = rollup(pid);
     all += pss / 1e6;
     if (executableName(pid) === 'WebKitWebProcess') web = Math.max(web, pss / 1e6);
+    if (executableName(pid) === 'WebKitNetworkProcess') network = Math.max(network, pss / 1e6);
   }
-  return { all, web };
+  return { all, web, network };
 }
 /** Samples the product's memory every 250 ms until stopped; answers the peaks. */
 function memorySampler(root: number) {
-  let peak = { all: 0, web: 0 };
+  let peak = { all: 0, web: 0, network: 0 };
   const sample = () => {
     const now = productPss(root);
-    peak = { all: Math.max(peak.all, now.all), web: Math.max(peak.web, now.web) };
+    peak = { all: Math.max(peak.all, now.all), web: Math.max(peak.web, now.web), network: Math.max(peak.network, now.network) };
   };
   const timer = setInterval(sample, 250);
   sample();
@@ -248,7 +267,8 @@ async function main(): Promise<void> {
     const sizeMb = (f: string) => (statSync(f).size / 1e6).toFixed(0);
     log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; split input ${splitPages} pages; hand-over ${sizeMb(handoverFile)} MB`);
 
-    const files = new Map([[basename(scan), scan], [basename(big), big], [basename(manual), manual], ['handover.pdf', handoverFile]]);
+    // Every input under its own name (the big merge asks for the hand-over's scan by name).
+    const files = new Map([[basename(scan), scan], [basename(handoverFile), handoverFile], [basename(big), big], [basename(manual), manual], ['handover.pdf', handoverFile]]);
     const bench = benchServer(files);
     await new Promise<void>((r) => bench.server.listen(0, '127.0.0.1', r));
     const port = (bench.server.address() as { port: number }).port;
@@ -263,7 +283,7 @@ async function main(): Promise<void> {
     mkdirSync(runtime, { mode: 0o700 });
     app = spawn('xvfb-run', ['-a', '-s', '-screen 0 1600x1000x24', join(build, 'orvane-pdf-driver')], {
       env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, '.config'), XDG_DATA_HOME: join(home, '.local/share'), XDG_CACHE_HOME: join(home, '.cache'), XDG_RUNTIME_DIR: runtime, ORVANE_TEST_SCRIPT: script },
-      stdio: ['ignore', 'ignore', process.env.BENCH_VERBOSE ? 'inherit' : 'ignore'],
+      stdio: ['ignore', process.env.BENCH_VERBOSE ? 'inherit' : 'ignore', process.env.BENCH_VERBOSE ? 'inherit' : 'ignore'],
       detached: true,
     });
 
@@ -301,7 +321,9 @@ async function main(): Promise<void> {
     const q = (path: string) => `'${path.replace(/'/g, "'\\''")}'`;
 
     // Merges of the scan and the big manual, about 150 MB, and of the bigger scan and the manual, about 300 MB.
-    for (const [input, label] of !wants('merge') ? [] : ([[scan, 'merge'], [handoverFile, 'merge (big)']] as const)) {
+    const mergeSizes = (process.env.BENCH_MERGES ?? 'small,big').split(',').map((m) => m.trim());
+    const merges = ([[scan, 'merge', 'small'], [handoverFile, 'merge (big)', 'big']] as const).filter(([, , size]) => mergeSizes.includes(size));
+    for (const [input, label] of !wants('merge') ? [] : merges) {
       const load = loadNow();
       const merge = await measured(
         () => windowRun('/en/', [basename(input), basename(big)], 1),
@@ -391,6 +413,7 @@ async function main(): Promise<void> {
     const settle = () => new Promise((r) => setTimeout(r, 5000));
     await settle();
     const idle = productPss(root);
+    const memoryLoad = loadNow();
     const after: string[] = [];
     for (let i = 0; i < 4; i++) {
       const stop = memorySampler(root);
@@ -399,9 +422,17 @@ async function main(): Promise<void> {
       await bench.run('/en/', 'clear', [], 'cleared');
       await settle();
       const now = productPss(root);
-      after.push(`run ${i + 1}: peak ${peak.all.toFixed(0)} MB (web ${peak.web.toFixed(0)}), after Clear all ${now.all.toFixed(0)} MB (${(now.all - idle.all >= 0 ? '+' : '') + (now.all - idle.all).toFixed(0)})`);
+      // Again later: what a collection or the allocators give back after the first seconds.
+      await new Promise((r) => setTimeout(r, LATE_SETTLE_MS - 5000));
+      const later = productPss(root);
+      const over = (value: number) => (value >= 0 ? '+' : '') + value.toFixed(0);
+      const held = (m: typeof now) => `${m.all.toFixed(0)} MB (${over(m.all - idle.all)}; web ${over(m.web - idle.web)}, network ${over(m.network - idle.network)})`;
+      after.push(
+        `run ${i + 1}: peak ${peak.all.toFixed(0)} MB (web ${peak.web.toFixed(0)}, network ${peak.network.toFixed(0)}), ` +
+          `5 s after Clear all ${held(now)}, ${LATE_SETTLE_MS / 1000} s after ${held(later)}, load ${loadNow()}`,
+      );
     }
-    log(`memory, four merges with Clear all between (PSS of shell, web and network processes; idle ${idle.all.toFixed(0)} MB, load ${loadNow()}): ${after.join('; ')}`);
+    log(`memory, four merges with Clear all between (PSS of shell, web and network processes; idle ${idle.all.toFixed(0)} MB: web ${idle.web.toFixed(0)}, network ${idle.network.toFixed(0)}; load ${memoryLoad} → ${loadNow()}): ${after.join('; ')}`);
   } finally {
     if (app?.pid) {
       try {

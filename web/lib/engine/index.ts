@@ -3,6 +3,7 @@
 // start, cannot be reached or stops), the request runs again with the same
 // engine function on the page's main thread (PDF to images excepted); an error
 // that the engine in the worker answered is final.
+import { releaseBytes } from './bytes';
 import { createLimiter } from './limiter';
 import type { PdfEngine as PdfEngineApi } from './pdfEngine';
 import {
@@ -54,6 +55,17 @@ export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
   // Blobs cannot be built over shared memory: copy into a plain buffer first.
   if (typeof SharedArrayBuffer !== 'undefined' && view.buffer instanceof SharedArrayBuffer) view = new Uint8Array(view);
   return new Blob([view as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
+}
+
+/**
+ * The blob of an output this page alone holds (handed over by the worker, or
+ * written here): its buffer is let go of as soon as the blob has the bytes, so a
+ * big output is not held twice until the next collection.
+ */
+function outputBlob(bytes: Uint8Array): Blob {
+  const blob = toPdfBlob(bytes);
+  if (bytes.byteOffset === 0 && bytes.byteLength === bytes.buffer.byteLength) releaseBytes(bytes);
+  return blob;
 }
 
 /** Gives back the memory of finished runs: the engine's worker, when idle, stops (the next run starts another). */
@@ -116,7 +128,7 @@ export function runMerge(
     files,
     options,
     'Worker merge failed, falling back to main thread',
-    toPdfBlob,
+    outputBlob,
     async (heard) => (await mainThreadEngine()).mergePdfs(files, options, heard),
     onProgress,
     signal,
@@ -165,7 +177,7 @@ export function runExtract(file: EngineInput, pages: number[], options: Operatio
     [file],
     { ...options, pagesToExtract: pages },
     'Worker extract failed, falling back to main thread',
-    toPdfBlob,
+    outputBlob,
     async () => (await mainThreadEngine()).extractPages(file, pages, options),
     undefined,
     signal,
@@ -178,7 +190,7 @@ export function runCrop(file: EngineInput, pages: number[], options: OperationOp
     [file],
     { ...options, pagesToCrop: pages },
     'Worker crop failed, falling back to main thread',
-    toPdfBlob,
+    outputBlob,
     async () => (await mainThreadEngine()).cropPages(file, pages, options),
     undefined,
     signal,
@@ -191,7 +203,7 @@ export function runRotate(file: EngineInput, pages: number[], options: Operation
     [file],
     { ...options, pagesToRotate: pages },
     'Worker rotate failed, falling back to main thread',
-    toPdfBlob,
+    outputBlob,
     async () => (await mainThreadEngine()).rotatePages(file, pages, options.rotationDegrees ?? 90, options),
     undefined,
     signal,
@@ -204,7 +216,7 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
     [file],
     { ...options, pageOrder: order },
     'Worker reorder failed, falling back to main thread',
-    toPdfBlob,
+    outputBlob,
     async () => (await mainThreadEngine()).reorderPages(file, order, options),
     undefined,
     signal,
@@ -212,7 +224,7 @@ export function runReorder(file: EngineInput, order: number[], options: Operatio
 }
 
 const toImagesToPdfOutput = (result: ImagesToPdfResult): ImagesToPdfOutput => ({
-  blob: toPdfBlob(result.data),
+  blob: outputBlob(result.data),
   failedImages: result.failedImages ?? [],
 });
 

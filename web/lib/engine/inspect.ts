@@ -3,7 +3,7 @@
 // read in full. The engine worker reads a file once for all of it: the
 // inspection and the drawing of its pages (see contentGuard.ts) share the reading.
 import { contentFaults } from './pageDamage';
-import { loadInput } from './pdfDocument';
+import { readLoaded } from './pdfDocument';
 import { fileIdentity } from './render';
 import type { EngineInput, PdfInspection } from './types';
 
@@ -15,13 +15,14 @@ export interface DocumentReading {
 
 async function readDocument(input: EngineInput): Promise<DocumentReading> {
   try {
-    const doc = await loadInput(input, { allowEncrypted: true, updateMetadata: false });
-    const pageCount = doc.getPageCount();
-    // Encrypted content cannot be read here: such a file is not drawn page by page either.
-    if (doc.isEncrypted) return { inspection: { pageCount, problem: 'encrypted' }, oversizedPages: [] };
-    if (pageCount === 0) return { inspection: { pageCount: 0, problem: 'damaged' }, oversizedPages: [] };
-    const { damaged, oversized } = contentFaults(doc);
-    return { inspection: damaged.length > 0 ? { pageCount, damagedPages: damaged } : { pageCount }, oversizedPages: oversized };
+    return await readLoaded(input, { allowEncrypted: true, updateMetadata: false }, (doc): DocumentReading => {
+      const pageCount = doc.getPageCount();
+      // Encrypted content cannot be read here: such a file is not drawn page by page either.
+      if (doc.isEncrypted) return { inspection: { pageCount, problem: 'encrypted' }, oversizedPages: [] };
+      if (pageCount === 0) return { inspection: { pageCount: 0, problem: 'damaged' }, oversizedPages: [] };
+      const { damaged, oversized } = contentFaults(doc);
+      return { inspection: damaged.length > 0 ? { pageCount, damagedPages: damaged } : { pageCount }, oversizedPages: oversized };
+    });
   } catch {
     return { inspection: { pageCount: 0, problem: 'damaged' }, oversizedPages: [] };
   }

@@ -9,6 +9,7 @@ import {
   normalizeRotation,
   pauseEvery,
   readInputBytes,
+  readLoaded,
   readPageRotation,
   readVisibleBox,
   savePdf,
@@ -16,7 +17,9 @@ import {
   withFailurePrefix,
   yieldToEventLoop,
 } from './pdfDocument';
+import { releaseBytes } from './bytes';
 import { PlainError, failureOfInput } from './failures';
+import { isBlobInput } from './input';
 import { sharedResourceTrimmer } from './pageResources';
 import { PartWriter } from './partWriter';
 import { reportProgress } from './progress';
@@ -39,11 +42,16 @@ export async function mergePdfs(
     }
     const merged = await PDFDocument.create();
     const readInput = readingAhead(inputs);
+    // The bytes read from files: the copied pages point into them until the output is written.
+    const fromFiles: Uint8Array[] = [];
     for (let i = 0; i < inputs.length; i++) {
       await yieldToEventLoop();
       reportProgress(onProgress, 'file', i + 1, inputs.length);
       const pages = await readInput(i)
-        .then((bytes) => loadPdf(bytes))
+        .then((bytes) => {
+          if (isBlobInput(inputs[i])) fromFiles.push(bytes);
+          return loadPdf(bytes);
+        })
         .then((source) => merged.copyPages(source, source.getPageIndices()))
         .catch((error: unknown) => {
           throw failureOfInput(error, inputs[i], i);
@@ -56,7 +64,10 @@ export async function mergePdfs(
       }
     }
     applyDocumentMetadata(merged, options.metadata);
-    return savePdf(merged);
+    const output = await savePdf(merged);
+    // Big inputs would otherwise stay in memory beside the output until a collection.
+    fromFiles.forEach(releaseBytes);
+    return output;
   }, inputs?.length === 1 ? inputs[0] : undefined);
 }
 
@@ -236,8 +247,7 @@ export async function rotatePages(
 
 export async function getPageCount(input: EngineInput): Promise<number> {
   try {
-    const doc = await loadInput(input, { allowEncrypted: true });
-    return doc.getPageCount();
+    return await readLoaded(input, { allowEncrypted: true }, (doc) => doc.getPageCount());
   } catch (error) {
     console.error('Error getting page count:', error);
     return 0;

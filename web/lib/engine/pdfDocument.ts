@@ -5,7 +5,8 @@
 import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, ParseSpeeds, type PDFPage } from 'pdf-lib';
 import { DAMAGED_PDF_REASON, PAGE_TREE_LOOP_REASON, PASSWORD_REASON, PlainError, checkInputSize, describeFailure } from './failures';
 import type { DocumentMetadata, EngineInput } from './types';
-import { pdfInputRefusal, readInputBytes } from './input';
+import { releaseBytes } from './bytes';
+import { isBlobInput, pdfInputRefusal, readInputBytes } from './input';
 import { isCancelled } from './progress';
 import './pdfLibTuning';
 
@@ -106,6 +107,22 @@ export async function loadPdf(bytes: Uint8Array | ArrayBuffer, options: LoadPdfO
 export async function loadInput(input: EngineInput, options: LoadPdfOptions = {}): Promise<PDFDocument> {
   await screenInput(input);
   return loadScreened(await readInputBytes(input), options);
+}
+
+/**
+ * Loads an input for one reading (`read` must not keep the document), then gives
+ * the bytes back at once when they were read from a file here: a page count or an
+ * inspection of a big file would otherwise leave a copy of it in memory until a
+ * collection, beside the run that follows. The caller's own bytes are left alone.
+ */
+export async function readLoaded<T>(input: EngineInput, options: LoadPdfOptions, read: (doc: PDFDocument) => T): Promise<T> {
+  await screenInput(input);
+  const bytes = await readInputBytes(input);
+  try {
+    return read(await loadScreened(bytes, options));
+  } finally {
+    if (isBlobInput(input)) releaseBytes(bytes);
+  }
 }
 
 export interface SavePdfOptions {

@@ -55,6 +55,8 @@ export class PdfWorkerClient {
   readonly pendingRequests = new Map<string, PendingRequest>();
   /** Cancelled requests the worker has not yet let go of, with the timer that replaces it if it does not. */
   private readonly stopping = new Map<string, ReturnType<typeof setTimeout>>();
+  /** Asked to let go of the worker while requests were waiting: it goes once they are answered. */
+  private releaseWhenIdle = false;
 
   constructor(private readonly createWorker: WorkerFactory = createEngineWorker) {}
 
@@ -78,6 +80,8 @@ export class PdfWorkerClient {
     { signal, onParts, ...extra }: RunExtras = {},
   ): Promise<T> {
     if (signal?.aborted) return Promise.reject(new OperationCancelled());
+    // New work wants the worker: a release asked for earlier is dropped.
+    this.releaseWhenIdle = false;
     let worker: Worker;
     try {
       worker = this.getWorker();
@@ -118,6 +122,7 @@ export class PdfWorkerClient {
     if (!pending) return;
     this.pendingRequests.delete(id);
     pending.reject(new OperationCancelled());
+    if (this.releaseIfAsked()) return;
     const worker = this.worker;
     if (!worker) return;
     try {
@@ -137,10 +142,23 @@ export class PdfWorkerClient {
   /**
    * Stops an idle worker, and with it all the memory its runs left behind (a
    * worker's heap seldom shrinks on its own); the next run starts a new one.
-   * A worker with requests waiting is left alone. Answers whether it stopped one.
+   * A worker with requests waiting (thumbnails, page counts) is stopped once the
+   * last of them is answered, unless a new request comes first. Answers whether
+   * it stopped one now.
    */
   release(): boolean {
-    if (!this.worker || this.pendingRequests.size > 0) return false;
+    if (!this.worker) return false;
+    if (this.pendingRequests.size > 0) {
+      this.releaseWhenIdle = true;
+      return false;
+    }
+    this.dropWorker();
+    return true;
+  }
+
+  /** Stops the worker if a release was asked for and nothing waits on it any more. */
+  private releaseIfAsked(): boolean {
+    if (!this.releaseWhenIdle || this.pendingRequests.size > 0) return false;
     this.dropWorker();
     return true;
   }
@@ -152,6 +170,7 @@ export class PdfWorkerClient {
   }
 
   private dropWorker(): void {
+    this.releaseWhenIdle = false;
     this.worker?.terminate();
     this.worker = null;
     for (const timer of this.stopping.values()) clearTimeout(timer);
@@ -217,6 +236,7 @@ export class PdfWorkerClient {
     this.pendingRequests.delete(id);
     if (data!.success) pending.resolve(data!.result);
     else pending.reject(new Error((data as { error?: string }).error || 'Worker error'));
+    this.releaseIfAsked();
   }
 
   private handleError(event: ErrorEvent | Event): void {

@@ -180,19 +180,44 @@ describe('cancelling through the facade', () => {
 });
 
 describe('giving the worker back', () => {
-  test('an idle worker is stopped and the next run starts a new one; a busy one is left alone', async () => {
+  test('an idle worker is stopped and the next run starts a new one', async () => {
     const client = new PdfWorkerClient();
     const running = client.run('split', [new Uint8Array()]);
-    const [busy] = StubWorker.instances;
-    expect(client.release()).toBe(false);
-    expect(busy.terminated).toBe(false);
-    busy.say({ id: busy.requests()[0].id, success: true, result: [] });
+    const [first] = StubWorker.instances;
+    first.say({ id: first.requests()[0].id, success: true, result: [] });
     await running;
     expect(client.release()).toBe(true);
-    expect(busy.terminated).toBe(true);
+    expect(first.terminated).toBe(true);
     expect(client.release()).toBe(false);
     void client.run('merge', [new Uint8Array()]).catch(() => {});
     expect(StubWorker.instances).toHaveLength(2);
     expect(StubWorker.instances[1].requests()).toHaveLength(1);
+  });
+
+  test('a busy worker answers what waits on it, then stops; work asked meanwhile keeps it', async () => {
+    const client = new PdfWorkerClient();
+    // Thumbnails still being drawn when Clear all asks for the memory back.
+    const thumbnails = [client.run('thumbnail', [new Uint8Array()]), client.run('pageCount', [new Uint8Array()])];
+    const [worker] = StubWorker.instances;
+    const [a, b] = worker.requests();
+    expect(client.release()).toBe(false);
+    worker.say({ id: a.id, success: true, result: 'data:' });
+    expect(worker.terminated).toBe(false);
+    worker.say({ id: b.id, success: false, error: 'damaged' });
+    expect(await thumbnails[0]).toBe('data:');
+    await expect(thumbnails[1]).rejects.toThrow('damaged');
+    expect(worker.terminated).toBe(true);
+    expect(client.worker).toBeNull();
+
+    // Asked while busy, then new work arrives: the worker stays for it and after it.
+    const pending = client.run('pageCount', [new Uint8Array()]);
+    const [, second] = StubWorker.instances;
+    expect(client.release()).toBe(false);
+    const run = client.run('merge', [new Uint8Array()]);
+    const [count, merge] = second.requests();
+    second.say({ id: count.id, success: true, result: 3 });
+    second.say({ id: merge.id, success: true, result: new Uint8Array(1) });
+    await Promise.all([pending, run]);
+    expect(second.terminated).toBe(false);
   });
 });

@@ -50,22 +50,40 @@ export function useFilePreviews(files: File[]): Record<string, FilePreview> {
   return previews;
 }
 
-/** One object URL per queued image file object, kept for the life of the page. */
-export function useImageUrls(files: File[]): WeakMap<File, string> {
-  const urls = useRef(new WeakMap<File, string>());
+/**
+ * One object URL per queued image file object, while it is queued. An object URL
+ * keeps its file's bytes alive for as long as it exists, so the URL of a file that
+ * leaves the queue (Clear all, removed) is revoked, and all of them when the view goes.
+ */
+export function useImageUrls(files: File[]): ReadonlyMap<File, string> {
+  const urls = useRef(new Map<File, string>());
   const [, redraw] = useState(0);
   useEffect(() => {
-    let added = false;
+    let changed = false;
+    const queued = new Set(files);
+    for (const [file, url] of urls.current) {
+      if (queued.has(file)) continue;
+      URL.revokeObjectURL(url);
+      urls.current.delete(file);
+      changed = true;
+    }
     for (const file of files) {
       if (!isImageFile(file) || urls.current.has(file)) continue;
       try {
         urls.current.set(file, URL.createObjectURL(file));
-        added = true;
+        changed = true;
       } catch {
         // The row shows the document icon.
       }
     }
-    if (added) redraw((n) => n + 1);
+    if (changed) redraw((n) => n + 1);
   }, [files]);
+  useEffect(() => {
+    const all = urls.current;
+    return () => {
+      for (const url of all.values()) URL.revokeObjectURL(url);
+      all.clear();
+    };
+  }, []);
   return urls.current;
 }
