@@ -35,7 +35,10 @@ test('"Clear all" after a compress run lets go of the compressed bytes', async (
   await page.keyboard.press('Escape');
   await page.getByText('Clear all').click();
   await page.getByTestId('drop-target').waitFor();
-  expect(await bufferBytes(cdp)).toBeLessThan(before + held / 2);
+  // The results are let go as the cleared queue settles, a moment after the empty page
+  // shows (once 256 KB were still held right then, and gone 3 s later): wait for it,
+  // with no click in between.
+  await expect.poll(() => bufferBytes(cdp), { timeout: PAGE_WAIT_MS, interval: 250 }).toBeLessThan(before + held / 2);
   await page.close();
 });
 
