@@ -37,7 +37,8 @@ write_script "
     return !!row && /• 1 page/.test(row.textContent);
   };
   let started = 0;
-  document.addEventListener('keydown', (e) => { if (e.ctrlKey && e.key === 'v') started = performance.now(); }, true);
+  // The shell takes Ctrl+V itself (the page sees no key): a paste starts with its announcement.
+  document.addEventListener('orvane:paste-pending', () => { started = performance.now(); }, true);
   document.addEventListener('change', (e) => { if (e.target.dataset?.testid === 'file-input') started = performance.now(); }, true);
   const clear = async () => {
     const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Clear all');
