@@ -95,6 +95,49 @@ handover-batch-reload)
         [ "$(stat -c %s "$f")" -eq $((1 << 20)) ] || fail "$f is partial"
     done
     ;;
+download-resent)
+    # A request the page sends again because its answer was lost (a navigation cancels
+    # the page's loads in flight): answered as the first time, nothing saved twice.
+    mkdir -p "$downloads"
+    use_download_dir "$downloads"
+    write_script "
+    const endpoint = 'orvane-download://localhost/';
+    const key = '__ORVANE_TEST_KEY__';
+    const send = async (op, id, headers) => {
+      const response = await fetch(endpoint + op, { method: 'POST', headers: { 'X-Orvane-Key': key, 'X-Orvane-Request': id, ...headers } });
+      return response.status + ' ' + await response.text();
+    };
+    const twice = async (op, id, headers) => [await send(op, id, headers), await send(op, id, headers)];
+    (async () => {
+      const asset = await twice('asset', 'asset-request-0001', {
+        'X-Orvane-Url': encodeURIComponent(location.origin + '/robots.txt'), 'X-Orvane-Name': 'robots-copy.txt' });
+      post('asset ' + asset.join(' | '));
+      const url = URL.createObjectURL(new Blob(['handed over']));
+      await (await fetch(url)).text();
+      const expectHeaders = { 'X-Orvane-Url': encodeURIComponent(url), 'X-Orvane-Name': 'handed.pdf', 'X-Orvane-Size': '11' };
+      const first = await send('expect', 'expect-request-0001', expectHeaders);
+      const token = first.slice(4);
+      const waited = await twice('wait', 'wait-request-00001', { 'X-Orvane-Token': token });
+      post('wait ' + waited.join(' | '));
+      // Sent again once the file is saved: the same hand-over, not a second download.
+      const again = await send('expect', 'expect-request-0001', expectHeaders);
+      post('expect again ' + (again === first ? 'same' : first + ' then ' + again));
+      // A new id is a new request.
+      const other = await send('asset', 'asset-request-0002', {
+        'X-Orvane-Url': encodeURIComponent(location.origin + '/robots.txt'), 'X-Orvane-Name': 'robots-copy.txt' });
+      post('other ' + other);
+    })().catch((error) => post('failed ' + error));"
+    start_app
+    wait_for 'grep -q "^driver \"\(other\|failed\)" "$tmp/out"'
+    sleep 1
+    grep -q '^driver "asset 200 robots-copy.txt | 200 robots-copy.txt"$' "$tmp/out" || fail "the asset sent twice: $(grep '^driver' "$tmp/out")"
+    grep -q '^driver "wait 200 handed.pdf | 200 handed.pdf"$' "$tmp/out" || fail "the wait sent twice: $(grep '^driver' "$tmp/out")"
+    grep -q '^driver "expect again same"$' "$tmp/out" || fail "the expect sent again: $(grep '^driver' "$tmp/out")"
+    grep -q '^driver "other 200 robots-copy (1).txt"$' "$tmp/out" || fail "a new request: $(grep '^driver' "$tmp/out")"
+    [ "$(ls -A "$downloads" | sort | tr '\n' '|')" = "handed.pdf|robots-copy (1).txt|robots-copy.txt|" ] ||
+        fail "unexpected files: $(ls -A "$downloads")"
+    [ "$(cat "$downloads/handed.pdf")" = "handed over" ] || fail "handed.pdf"
+    ;;
 download-token)
     # Object URLs spelled with a tab after the host (URL parsing drops it): the wait is
     # answered, and eight of them left uncollected do not hold up a later save.

@@ -59,7 +59,7 @@ void answer(WebKitURISchemeRequest* request, const std::string& origin, guint st
     soup_message_headers_append(headers, "Access-Control-Allow-Methods", "POST");
     soup_message_headers_append(headers, "Access-Control-Allow-Headers",
                                 "X-Orvane-Key, X-Orvane-Name, X-Orvane-Size, X-Orvane-Url, X-Orvane-Count, "
-                                "X-Orvane-Index, X-Orvane-Token");
+                                "X-Orvane-Index, X-Orvane-Token, X-Orvane-Request");
     webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
     webkit_uri_scheme_request_finish_with_response(request, response);
     g_object_unref(response);
@@ -82,9 +82,25 @@ bool is_page_blob(const std::string& url, const std::string& app_origin) {
     return url.starts_with("blob:") && is_app_page(url.substr(5), app_origin);
 }
 
-void answer_outcome(WebKitURISchemeRequest* request, const std::string& origin, const ExpectedDownload& download) {
+// Answers a request the page sent again as it was answered the first time; true if it was.
+bool answered_before(PageDownloads& downloads, WebKitURISchemeRequest* request) {
+    const auto before = downloads.answered.find(header(request, "X-Orvane-Request"));
+    if (!before) return false;
+    answer(request, downloads.setup.app_origin, before->status, before->text);
+    return true;
+}
+
+// Answers a request that did something, and keeps the answer for the page asking again.
+void answer_kept(PageDownloads& downloads, WebKitURISchemeRequest* request, guint status, const std::string& text) {
+    downloads.answered.remember(header(request, "X-Orvane-Request"), {status, text});
+    answer(request, downloads.setup.app_origin, status, text);
+}
+
+// The outcome of a hand-over, kept too: a "wait" sent again after its answer was lost
+// must not find the hand-over gone.
+void answer_outcome(PageDownloads& downloads, WebKitURISchemeRequest* request, const ExpectedDownload& download) {
     const bool saved = download.state == ExpectedDownload::State::Saved;
-    answer(request, origin, saved ? 200 : 500, download.result);
+    answer_kept(downloads, request, saved ? 200 : 500, download.result);
 }
 
 // The web view weakly: a download may end after its view is gone.
@@ -122,7 +138,7 @@ void settle_expected(WebKitWebView* view, const std::string& token, bool saved, 
     expected.result = result;
     release_expected(expected);
     if (expected.waiter) {
-        answer_outcome(expected.waiter, downloads->setup.app_origin, expected);
+        answer_outcome(*downloads, expected.waiter, expected);
         g_object_unref(expected.waiter);
         downloads->expected.erase(found);
     }
@@ -217,6 +233,7 @@ std::string batch_label(const std::string& first, std::size_t count) {
     return count <= 1 ? first : first + " and " + std::to_string(count - 1) + " more files";
 }
 
+
 // "expect": the shell downloads the page's object URL X-Orvane-Url, X-Orvane-Size
 // bytes: one file to be named X-Orvane-Name, or, with X-Orvane-Index, X-Orvane-Count
 // files behind an index of that many bytes. Answered with the hand-over's token. A
@@ -229,13 +246,14 @@ void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISch
     const bool batch = !header(request, "X-Orvane-Index").empty();
     const std::optional<std::uint64_t> index_size = whole_number(header(request, "X-Orvane-Index"));
     const std::optional<std::uint64_t> count = whole_number(header(request, "X-Orvane-Count"));
+    if (answered_before(downloads, request)) return;
     if (!is_page_blob(url, origin) || !size) return refuse(request, origin, 400, "not an object URL of the page");
     if (batch && (!index_size || !count || *count == 0 || *count > kMaxBatchFiles || *index_size > *size))
         return refuse(request, origin, 400, "not a valid list of files");
     // Asked again (the page's first request was cancelled on its way back): one download.
     for (const auto& [token, expected] : downloads.expected) {
         if (expected.url == url && expected.state == ExpectedDownload::State::Running)
-            return answer(request, origin, 200, token);
+            return answer_kept(downloads, request, 200, token);
     }
     if (downloads.unsettled() >= kMaxExpectedPerView) return refuse(request, origin, 429, "too many downloads at once");
     const std::size_t files = batch ? static_cast<std::size_t>(*count) : 1;
@@ -243,13 +261,13 @@ void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISch
     std::string error;
     if (!DownloadFile::open(targets().folder(), error)) {
         report_failure(view, label, error);
-        return answer(request, origin, 500, error);
+        return answer_kept(downloads, request, 500, error);
     }
     // The shell starts the download itself and follows the download it is given: a link
     // clicked in the page is a navigation, which the page's next navigation would cancel,
     // and no URL has to be recognised again.
     WebKitDownload* download = webkit_web_view_download_uri(view, url.c_str());
-    if (!download) return answer(request, origin, 500, "the download could not be started");
+    if (!download) return answer_kept(downloads, request, 500, "the download could not be started");
     gchar* token_text = g_uuid_string_random();
     const std::string token = token_text;
     g_free(token_text);
@@ -273,12 +291,13 @@ void expect_download(WebKitWebView* view, PageDownloads& downloads, WebKitURISch
         still->second.start_check = g_timeout_add_seconds_full(G_PRIORITY_DEFAULT, start_seconds(*size), check_started, check,
                                                           [](gpointer p) { delete static_cast<StartCheck*>(p); });
     }
-    answer(request, origin, 200, token);
+    answer_kept(downloads, request, 200, token);
 }
 
 // "wait": answered once the hand-over X-Orvane-Token is saved or has failed.
 void wait_for_download(PageDownloads& downloads, WebKitURISchemeRequest* request) {
     const std::string& origin = downloads.setup.app_origin;
+    if (answered_before(downloads, request)) return;
     auto found = downloads.expected.find(header(request, "X-Orvane-Token"));
     if (found == downloads.expected.end()) return refuse(request, origin, 404, "no such download");
     ExpectedDownload& download = found->second;
@@ -286,7 +305,7 @@ void wait_for_download(PageDownloads& downloads, WebKitURISchemeRequest* request
     if (download.waiter) g_object_unref(download.waiter);
     download.waiter = nullptr;
     if (download.state != ExpectedDownload::State::Running) {
-        answer_outcome(request, origin, download);
+        answer_outcome(downloads, request, download);
         release_expected(download);
         downloads.expected.erase(found);
         return;
@@ -297,6 +316,7 @@ void wait_for_download(PageDownloads& downloads, WebKitURISchemeRequest* request
 // A file of the application, saved in one step.
 void save_asset(WebKitWebView* view, PageDownloads& downloads, WebKitURISchemeRequest* request) {
     const std::string& origin = downloads.setup.app_origin;
+    if (answered_before(downloads, request)) return;
     const std::string url = percent_decode_lossy(header(request, "X-Orvane-Url"));
     std::string name = percent_decode_lossy(header(request, "X-Orvane-Name"));
     if (name.empty()) name = url.substr(url.find_last_of('/') + 1);
@@ -306,9 +326,10 @@ void save_asset(WebKitWebView* view, PageDownloads& downloads, WebKitURISchemeRe
     if (!bytes) {
         result = "the application has no such file";
         report_failure(view, safe_download_name(name), result);
-        answer(request, origin, 404, result);
+        answer_kept(downloads, request, 404, result);
     } else {
-        answer(request, origin, save_bytes(view, name, *bytes, result) ? 200 : 500, result);
+        const bool saved = save_bytes(view, name, *bytes, result);
+        answer_kept(downloads, request, saved ? 200 : 500, result);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gtk/downloads.h"
+#include "shell/downloads/request_memo.h"
 
 namespace orvane::gtk {
 
@@ -40,6 +41,7 @@ struct PageDownloads {
     std::map<std::string, ExpectedDownload> expected;  // by token
     std::vector<std::function<void()>> on_settled;
     std::uint64_t next_serial = 0;
+    RequestMemo answered;  // answers of the page's saves and hand-overs, by request id
 
     // Files of this view on their way to disk now.
     int writing() const;

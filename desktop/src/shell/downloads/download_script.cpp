@@ -48,6 +48,10 @@ constexpr std::string_view kScript = R"JS((() => {
   const Aborter = AbortController;
   const abortWith = Function.prototype.call.bind(AbortController.prototype.abort);
   const signalOf = Function.prototype.call.bind(Object.getOwnPropertyDescriptor(AbortController.prototype, 'signal').get);
+  const randomWords = Function.prototype.call.bind(Crypto.prototype.getRandomValues);
+  const pageCrypto = crypto;
+  const Words = Uint32Array;
+  const hex = Function.prototype.call.bind(Number.prototype.toString);
 
   const again = async (load) => {
     for (let attempt = 1; ; attempt++) {
@@ -59,13 +63,24 @@ constexpr std::string_view kScript = R"JS((() => {
     }
   };
 
+  // An id for one request, the same each time it is sent.
+  const requestId = () => {
+    const words = randomWords(pageCrypto, new Words(4));
+    let id = '';
+    for (let i = 0; i < 4; i++) id += hex(0x100000000 + words[i], 16);
+    return id;
+  };
+
   // One request to the endpoint. The init and headers objects have no prototype, so
   // no getter the page adds to Object.prototype is consulted while they are read.
   // A navigation the page starts (a link the web view downloads itself) cancels the
-  // loads in flight; every request may be sent again.
+  // loads in flight; every request may be sent again. A request that saves something
+  // carries an id: the shell answers it again as it did, should only its answer have
+  // been lost, instead of saving twice.
   // "Too many at once" (429) passes as the shell's downloads settle: asked again for a while.
   const request = async (op, headers, body) => {
     headers['X-Orvane-Key'] = invokeKey;
+    if (op === 'expect' || op === 'wait' || op === 'asset') headers['X-Orvane-Request'] = requestId();
     let response;
     for (let busy = 0; ; busy++) {
       response = await again(() => fetchURL(endpoint + op, { __proto__: null, method: 'POST', headers, body }));
