@@ -65,6 +65,7 @@ const MANUALS = [
   { key: 'fc-devel', path: '/usr/share/doc/libfontconfig-dev/fontconfig-devel.pdf.gz', label: 'fontconfig developer reference (DocBook; libfontconfig-doc)' },
   { key: 'gcrypt', path: '/usr/share/doc/libgcrypt20-doc/gcrypt.pdf.gz', label: 'libgcrypt manual (Texinfo; libgcrypt20-doc)' },
   { key: 'idn2', path: '/usr/share/doc/libidn2-doc/libidn2.pdf', label: 'libidn2 manual (Texinfo; libidn2-doc)' },
+  { key: 'crc-doc', path: '/usr/share/doc/zlib1g-dev/crc-doc.1.0.pdf.gz', label: 'zlib CRC paper (MiKTeX pdfTeX, figures with embedded TrueType; zlib1g-dev)' },
 ];
 
 /**

@@ -13,7 +13,7 @@ APT_PACKAGES=(
   ghostscript
   bindfs
   # Text manuals that Debian ships as PDF, compression benchmark inputs
-  fontconfig shared-mime-info libtasn1-doc libfontconfig-doc libgcrypt20-doc libidn2-doc
+  fontconfig fonts-dejavu-core shared-mime-info libtasn1-doc libfontconfig-doc libgcrypt20-doc libidn2-doc zlib1g-dev
   chromium
   nodejs npm
 )

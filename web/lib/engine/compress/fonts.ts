@@ -1,13 +1,15 @@
 // Embedded Type 1 fonts written again as CFF (FontFile3 /Type1C): the same
 // glyph outlines and hints in about a third of the bytes. A Type 1 program's
 // glyphs are encrypted, so deflate cannot shrink them; a CFF program is plain
-// and compact. A font this converter is not sure of stays as it is.
+// and compact. A font this converter is not sure of stays as it is. Embedded
+// TrueType programs lose the tables only text layout reads (trueType.ts).
 import pako from 'pako';
 import { PDFArray, PDFDict, PDFName, PDFNumber, PDFRawStream, PDFRef, PDFStream, decodePDFRawStream, type PDFContext, type PDFObject } from 'pdf-lib';
 import { concatBytes } from '../bytes';
 import { inflateInPieces } from '../zlibStates';
 import { writeCff } from './cff';
 import { readType1Font } from './type1';
+import { withoutLayoutTables } from './trueType';
 
 const N = {
   Type: PDFName.of('Type'),
@@ -15,6 +17,7 @@ const N = {
   Font: PDFName.of('Font'),
   FontDescriptor: PDFName.of('FontDescriptor'),
   FontFile: PDFName.of('FontFile'),
+  FontFile2: PDFName.of('FontFile2'),
   FontFile3: PDFName.of('FontFile3'),
   Type1: PDFName.of('Type1'),
   Type1C: PDFName.of('Type1C'),
@@ -97,6 +100,42 @@ export function convertType1Fonts(context: PDFContext): Set<PDFRef> {
     converted.add(ref);
   }
   return converted;
+}
+
+/**
+ * Writes every embedded TrueType program (FontFile2) again without its
+ * layout-only tables, when that makes it smaller. Answers the programs written
+ * anew (deflated at the best level already).
+ */
+export function pruneTrueTypeFonts(context: PDFContext): Set<PDFRef> {
+  const programs = new Map<string, PDFRef>();
+  for (const dict of everyDictionary(context)) {
+    const file = dict.get(N.FontFile2);
+    if (file instanceof PDFRef) programs.set(`${file.objectNumber} ${file.generationNumber}`, file);
+  }
+  const pruned = new Set<PDFRef>();
+  for (const ref of programs.values()) {
+    const stream = context.lookup(ref);
+    if (!(stream instanceof PDFRawStream)) continue;
+    let program: Uint8Array | null;
+    try {
+      const data = decoded(stream);
+      program = data && withoutLayoutTables(data);
+    } catch {
+      continue; // damaged data: the program stays as it came
+    }
+    if (!program) continue;
+    const deflated = pako.deflate(program, { level: 9 });
+    if (deflated.length >= stream.contents.length) continue;
+    const dict = stream.dict.clone(context);
+    dict.set(N.Filter, N.FlateDecode);
+    dict.delete(N.DecodeParms);
+    dict.set(N.Length, PDFNumber.of(deflated.length));
+    dict.set(N.Length1, PDFNumber.of(program.length));
+    context.assign(ref, PDFRawStream.of(dict, deflated));
+    pruned.add(ref);
+  }
+  return pruned;
 }
 
 /**

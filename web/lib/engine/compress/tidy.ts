@@ -1,4 +1,5 @@
-// Lossless tidying before saving: Type 1 fonts written as CFF, streams
+// Lossless tidying before saving: Type 1 fonts written as CFF, TrueType fonts
+// without their layout tables, streams
 // deflated again when that makes them smaller, identical objects written once,
 // objects nothing refers to dropped.
 import pako from 'pako';
@@ -14,7 +15,7 @@ import {
   type PDFDocument,
   type PDFObject,
 } from 'pdf-lib';
-import { convertType1Fonts } from './fonts';
+import { convertType1Fonts, pruneTrueTypeFonts } from './fonts';
 import { compactText } from './serialize';
 
 const N = {
@@ -43,6 +44,7 @@ export interface TidyReport {
 /** All the steps, in the order that lets each help the next. */
 export function tidyDocument(doc: PDFDocument): TidyReport {
   const fonts = convertType1Fonts(doc.context);
+  for (const ref of pruneTrueTypeFonts(doc.context)) fonts.add(ref);
   const redeflated = redeflateStreams(doc.context, fonts);
   const merged = mergeDuplicates(doc.context);
   const dropped = dropUnreferenced(doc.context);
