@@ -247,7 +247,17 @@ async function measure(): Promise<void> {
         return ref;
       });
       const ref = fidelity(pages, refs, dpi);
+      // The same reference from libjpeg's reduced decode (ImageMagick's jpeg:size hint picks 1/2, 1/4 or 1/8):
+      // what a reduced decode alone costs in fidelity, with a native resampler after it.
+      const scaledRefs = pages.map((page, i) => {
+        const out = join(dir, `ref-scaled-${i}.jpg`);
+        const hint = `jpeg:size=${page.w}x${page.h}`;
+        execFileSync('convert', ['-define', hint, page.file, '-filter', 'Lanczos', '-resize', `${page.w}x${page.h}!`, '-quality', String(QUALITY), out]);
+        return out;
+      });
+      const scaledRef = fidelity(pages, scaledRefs, dpi);
       const rows = [`reference (Lanczos + libjpeg): ${(ref.bytes / 1024).toFixed(1)} KiB, diff ${ref.diff.toFixed(2)}`];
+      rows.push(`reference from libjpeg's reduced decode: ${(scaledRef.bytes / 1024).toFixed(1)} KiB, diff ${scaledRef.diff.toFixed(2)}`);
       rows.push(`gs /ebook: ${gsMs.toFixed(0)} ms CPU per page`);
       for (const path of list) {
         const ms = cpu.get(path.name)!;
