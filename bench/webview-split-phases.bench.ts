@@ -1,8 +1,11 @@
 // Where a split by 1 spends its time and CPU in WebKitGTK, phase by phase, against
 // qpdf --split-pages of the same file in the same round: the engine's worker
-// splitting into parts that reach the page, the page making one blob per part
-// (each blob's bytes cross to the web view's network process), the same parts as
-// one blob, and reading every part back into page memory (which the product never
+// splitting into parts that reach the page; the streamed split as it was (one blob
+// per part) and as the product runs it (one blob per batch, each part a slice),
+// taking turns at going first; the page making one blob per part (each blob's
+// bytes cross to the web view's network process), the same parts as one blob, as
+// one blob per batch of 16 or 64 made on the page or in a worker of its own, and
+// reading every part back into page memory (which the product never
 // does; the other web view benches do it to check their outputs). Wall time is
 // the page's own clock; CPU is summed per thread over the web view's processes
 // (the X server left out) from /proc, and the busiest threads are printed. Blob
@@ -76,22 +79,7 @@ const PHASES: [string, string][] = [
     await new Promise((resolve) => setTimeout(resolve, 3000));
     return { ms, parts: blobs.length };
   }`],
-  ['streamed parts, one blob per batch made on the page, a slice per part', `async (engine, inputs) => {
-    const files = [new File([inputs.doc], 'doc.pdf', { type: 'application/pdf' })];
-    const t0 = performance.now();
-    const blobs = [];
-    await engine.pdfWorkerClient.run('split', files, { pagesPerFile: 1 }, undefined, {
-      onParts: (from, parts) => {
-        const one = new Blob(parts, { type: 'application/pdf' });
-        let at = 0;
-        parts.forEach((part, i) => (blobs[from + i] = one.slice(at, (at += part.length), 'application/pdf')));
-      },
-    });
-    const ms = performance.now() - t0;
-    await new Promise((resolve) => setTimeout(resolve, 3000));
-    return { ms, parts: blobs.length };
-  }`],
-  ['streamed batches, one blob per batch made in the worker, a slice per part (the split as the product runs it)', `async (engine, inputs) => {
+  ['streamed parts, one blob per batch made on the page, a slice per part (the split as the product runs it)', `async (engine, inputs) => {
     const files = [new File([inputs.doc], 'doc.pdf', { type: 'application/pdf' })];
     const t0 = performance.now();
     const blobs = await engine.processPdf('split', files, { pagesPerFile: 1 });
@@ -179,10 +167,9 @@ async function main(): Promise<void> {
       const qpdf = timeCommand('qpdf', ['--split-pages', file, join(dir, 'p.pdf')]);
       rmSync(dir, { recursive: true, force: true });
       log(`round ${round} (load ${loadBefore.toFixed(1)}–${loadNow().toFixed(1)}): qpdf ${(qpdf.wall / 1000).toFixed(2)} s wall, ${(qpdf.cpu / 1000).toFixed(2)} s CPU`);
-      // The three streamed splits take turns at running first.
+      // The two streamed splits swap places every other round, so neither always runs first.
       const phases = [...PHASES];
-      const streamed = phases.splice(1, 3);
-      phases.splice(1, 0, ...streamed.slice(round % 3), ...streamed.slice(0, round % 3));
+      if (round % 2 === 0) [phases[1], phases[2]] = [phases[2], phases[1]];
       for (const [label, body] of phases) {
         if (process.env.BENCH_READ_BACK === '0' && label.startsWith('reading')) continue;
         const before = threadCpu(view.pid);

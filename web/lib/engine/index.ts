@@ -4,7 +4,7 @@
 // engine function on the page's main thread (PDF to images excepted); an error
 // that the engine in the worker answered is final.
 import { releaseBytes } from './bytes';
-import { PARTS_PER_HAND_OUT, pdfBlobsOf, toPdfBlob, unpackParts, type PartsBatch } from './pdfBlobs';
+import { PARTS_PER_HAND_OUT, pdfBlobsOf, toPdfBlob } from './pdfBlobs';
 import { createLimiter } from './limiter';
 import type { PdfEngine as PdfEngineApi } from './pdfEngine';
 import {
@@ -81,11 +81,11 @@ async function runWithFallback<R, T>(
   fallback: (onProgress: ProgressCallback) => Promise<R>,
   onProgress?: ProgressCallback,
   signal?: AbortSignal,
-  parts?: Pick<RunExtras, 'onParts' | 'packParts'>,
+  onParts?: RunExtras['onParts'],
 ): Promise<T> {
   let result: R;
   try {
-    result = await pdfWorkerClient.run<R>(mode, files, options, onProgress, { signal, ...parts });
+    result = await pdfWorkerClient.run<R>(mode, files, options, onProgress, { signal, onParts });
   } catch (error) {
     if (!(error instanceof WorkerFailure)) throw error;
     console.warn(warning, error);
@@ -130,10 +130,10 @@ export function runMerge(
 
 /**
  * Splits in the worker, which streams the parts as it makes them, a batch at a
- * time packed into one blob (each part a slice of it), while it makes the next
- * ones. Blobs are kept by part index, so parts sent again by a replaced worker
- * take their own places; a run on this thread after a worker failure starts
- * afresh, its parts packed the same way.
+ * time: each batch becomes one blob here (each part a slice of it) while the
+ * worker makes the next ones. Blobs are kept by part index, so parts sent again
+ * by a replaced worker take their own places; a run on this thread after a
+ * worker failure starts afresh, its parts packed the same way.
  */
 export function runSplit(
   file: EngineInput,
@@ -154,15 +154,12 @@ export function runSplit(
     },
     onProgress,
     signal,
-    {
-      packParts: true,
-      onParts: (from: number, batch: PartsBatch) => {
-        // Parts come in order: a batch never starts past the ones already here.
-        if (from > streamed.length) throw new Error(`split part ${from + 1} came before part ${streamed.length + 1}`);
-        unpackParts(batch).forEach((part, i) => {
-          streamed[from + i] = part;
-        });
-      },
+    (from, parts) => {
+      // Parts come in order: a batch never starts past the ones already here.
+      if (from > streamed.length) throw new Error(`split part ${from + 1} came before part ${streamed.length + 1}`);
+      pdfBlobsOf(parts, parts.length).forEach((part, i) => {
+        streamed[from + i] = part;
+      });
     },
   );
 }

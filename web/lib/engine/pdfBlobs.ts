@@ -2,7 +2,9 @@
 // per batch. In a web view every blob made from bytes costs a copy and a message
 // to the process that keeps blob data; a blob per part made a split of 1,200
 // parts spend more CPU there than on the split itself. A batch's parts go into
-// one blob, and each part is a slice of it, which copies nothing.
+// one blob, and each part is a slice of it, which copies nothing. (Making the
+// batch's blob in the engine worker instead cost less CPU still, but held the
+// worker up for the web view's answer each batch and lengthened the split.)
 import { releaseBytes } from './bytes';
 
 export const PDF_TYPE = 'application/pdf';
@@ -16,9 +18,6 @@ export interface PackedParts {
   blob: Blob;
   sizes: number[];
 }
-
-/** The parts of a split as they reach the page: their bytes, or already packed into one blob. */
-export type PartsBatch = readonly Uint8Array[] | PackedParts;
 
 /** A view that is the whole of a plain (not shared) buffer: its memory may be given back once copied. */
 function ownsWholeBuffer(bytes: Uint8Array): boolean {
@@ -51,12 +50,10 @@ export function packParts(parts: readonly Uint8Array[]): PackedParts {
 
 /**
  * The parts of a batch as PDF blobs, in order: slices of the batch's one blob.
- * Bytes not yet packed are packed first. A batch whose sizes do not add up to its
- * blob is refused: its parts would come out cut in the wrong places.
+ * A batch whose sizes do not add up to its blob is refused: its parts would come
+ * out cut in the wrong places.
  */
-export function unpackParts(batch: PartsBatch): Blob[] {
-  if (isByteParts(batch)) return batch.length === 0 ? [] : unpackParts(packParts(batch));
-  const { blob, sizes } = batch;
+export function unpackParts({ blob, sizes }: PackedParts): Blob[] {
   const total = sizes.reduce((sum, size) => sum + size, 0);
   if (!sizes.every((size) => Number.isSafeInteger(size) && size >= 0) || total !== blob.size) {
     throw new Error(`a batch of ${sizes.length} parts holds ${blob.size} bytes, not ${total}`);
@@ -65,13 +62,14 @@ export function unpackParts(batch: PartsBatch): Blob[] {
   return sizes.map((size) => blob.slice(at, (at += size), PDF_TYPE));
 }
 
-function isByteParts(batch: PartsBatch): batch is readonly Uint8Array[] {
-  return Array.isArray(batch);
-}
-
-/** Parts of at most `perBlob` each per blob (the parts of a split made on the page, all at once). */
+/**
+ * Parts as PDF blobs, at most `perBlob` parts packed into each blob (a streamed
+ * batch whole, or all the parts of a split made on this thread).
+ */
 export function pdfBlobsOf(parts: readonly Uint8Array[], perBlob: number): Blob[] {
   const blobs: Blob[] = [];
-  for (let start = 0; start < parts.length; start += perBlob) blobs.push(...unpackParts(parts.slice(start, start + perBlob)));
+  for (let start = 0; start < parts.length; start += Math.max(1, perBlob)) {
+    blobs.push(...unpackParts(packParts(parts.slice(start, start + Math.max(1, perBlob)))));
+  }
   return blobs;
 }

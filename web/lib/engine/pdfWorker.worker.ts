@@ -3,7 +3,6 @@
 // imports (pdf-lib among them) are loaded before this body runs, and the
 // message handler is installed synchronously so no early request is lost.
 import { collectTransferables, dispatchWorkerRequest } from './pdfEngine';
-import { packParts } from './pdfBlobs';
 import { errorMessage } from './pdfDocument';
 import { stoppingWhen } from './progress';
 import type { EngineProgress, WorkerCancelMessage, WorkerPartsMessage, WorkerProgressMessage, WorkerRequest, WorkerResponse } from './types';
@@ -41,12 +40,6 @@ async function handleRequest(request: WorkerRequest): Promise<void> {
   try {
     const result = await dispatchWorkerRequest(request, onProgress, (from, parts) => {
       if (cancelled.has(id)) return;
-      if (request.streamParts === 'packed') {
-        // One blob for the batch, made here: the page only cuts it into slices.
-        const message: WorkerPartsMessage = { id, from, parts: packParts(parts) };
-        self.postMessage(message);
-        return;
-      }
       const message: WorkerPartsMessage = { id, from, parts };
       self.postMessage(message, parts.map((part) => part.buffer));
     });

@@ -1,6 +1,5 @@
 // Records that cross the engine's border: between the workspace and the facade,
 // and between the facade and the engine worker.
-import type { PartsBatch } from './pdfBlobs';
 
 /** The nine operations the workspace offers. */
 export type OperationMode =
@@ -211,11 +210,8 @@ export interface WorkerRequest {
   options: OperationOptions;
   /** thumbnail only: the 1-based page and the width in pixels. */
   thumbnail?: { page: number; width: number };
-  /**
-   * split only: send the parts in WorkerPartsMessages as they are made (their
-   * bytes, or with 'packed' each batch as one blob); the answer then holds none.
-   */
-  streamParts?: true | 'packed';
+  /** split only: send the parts in WorkerPartsMessages as they are made; the answer then holds none. */
+  streamParts?: boolean;
 }
 
 export type WorkerResponse =
@@ -246,14 +242,13 @@ export interface WorkerProgressMessage {
 
 /**
  * Sent by the worker for a split asked with streamParts, before its answer:
- * parts in order, the first of them the part at 0-based index `from` (their
- * bytes, or packed into one blob). A worker that starts the request again
- * sends them again from 0.
+ * parts in order, the first of them the part at 0-based index `from`. A worker
+ * that starts the request again sends them again from 0.
  */
 export interface WorkerPartsMessage {
   id: string;
   from: number;
-  parts: PartsBatch;
+  parts: Uint8Array[];
 }
 
 export type WorkerMessage = WorkerResponse | WorkerProgressMessage | WorkerPartsMessage;

@@ -2,7 +2,6 @@
 // with their answers by id. Nothing here touches Worker until the first run.
 import { PlainError } from './failures';
 import { OperationCancelled } from './progress';
-import type { PartsBatch } from './pdfBlobs';
 import type { EngineInput, OperationOptions, ProgressCallback, WorkerMessage, WorkerMode, WorkerRequest } from './types';
 
 export interface PendingRequest {
@@ -13,7 +12,7 @@ export interface PendingRequest {
   /** What was posted, to post again should the worker be replaced under it. */
   message?: WorkerRequest;
   /** Told of the parts a split streams, if the caller asked for them. */
-  onParts?: (from: number, parts: PartsBatch) => void;
+  onParts?: (from: number, parts: Uint8Array[]) => void;
 }
 
 export type WorkerFactory = () => Worker;
@@ -21,14 +20,9 @@ export type WorkerFactory = () => Worker;
 /**
  * What a run may carry besides its inputs: the thumbnail's page and width, a
  * signal that cancels it, and for a split the listener its parts are streamed
- * to (see WorkerPartsMessage; the answer then holds none), with `packParts`
- * each batch packed into one blob by the worker.
+ * to (see WorkerPartsMessage; the answer then holds none).
  */
-export type RunExtras = Pick<WorkerRequest, 'thumbnail'> & {
-  signal?: AbortSignal;
-  onParts?: (from: number, parts: PartsBatch) => void;
-  packParts?: boolean;
-};
+export type RunExtras = Pick<WorkerRequest, 'thumbnail'> & { signal?: AbortSignal; onParts?: (from: number, parts: Uint8Array[]) => void };
 
 /**
  * The worker itself failed: it could not be created or reached, or it
@@ -83,7 +77,7 @@ export class PdfWorkerClient {
     files: EngineInput[],
     options: OperationOptions = {},
     onProgress?: ProgressCallback,
-    { signal, onParts, packParts, ...extra }: RunExtras = {},
+    { signal, onParts, ...extra }: RunExtras = {},
   ): Promise<T> {
     if (signal?.aborted) return Promise.reject(new OperationCancelled());
     // New work wants the worker: a release asked for earlier is dropped.
@@ -96,7 +90,7 @@ export class PdfWorkerClient {
     }
     return new Promise<T>((resolve, reject) => {
       const id = crypto.randomUUID();
-      const message: WorkerRequest = { id, mode, files, options, ...extra, ...(onParts ? { streamParts: packParts ? 'packed' : true } : {}) };
+      const message: WorkerRequest = { id, mode, files, options, ...extra, ...(onParts ? { streamParts: true } : {}) };
       const onAbort = () => this.cancel(id);
       const settle = () => signal?.removeEventListener('abort', onAbort);
       this.pendingRequests.set(id, {

@@ -14,7 +14,6 @@ import {
 import { collectTransferables, dispatchWorkerRequest } from '@/lib/engine/pdfEngine';
 import { PARTS_PER_HAND_OUT } from '@/lib/engine/pageOperations';
 import { errorMessage } from '@/lib/engine/pdfDocument';
-import { packParts, type PackedParts } from '@/lib/engine/pdfBlobs';
 import { captureConsole, checkPdf, fixture, makePdf, pageWidths, widthsOf } from './helpers';
 
 type Behaviour = (worker: StubWorker, request: WorkerRequest) => void;
@@ -52,13 +51,8 @@ const realEngine: Behaviour = (worker, request) => {
     let response: WorkerResponse;
     try {
       const onProgress = (progress: EngineProgress) => worker.onmessage?.({ data: { id: request.id, progress } as never });
-      // As the worker entry does: a batch packed into one blob when asked, else its buffers moved.
       const onParts = (from: number, parts: Uint8Array[]) =>
-        worker.onmessage?.({
-          data: (request.streamParts === 'packed'
-            ? { id: request.id, from, parts: packParts(parts) }
-            : structuredClone({ id: request.id, from, parts }, { transfer: parts.map((p) => p.buffer as ArrayBuffer) })) as never,
-        });
+        worker.onmessage?.({ data: structuredClone({ id: request.id, from, parts }, { transfer: parts.map((p) => p.buffer as ArrayBuffer) }) as never });
       // Browsers clone file objects with their names; Node's clone drops the name, so files go as they are.
       const result = await dispatchWorkerRequest({ ...structuredClone({ ...request, files: [] }), files: request.files }, onProgress, onParts);
       response = structuredClone({ id: request.id, success: true, result } as WorkerResponse, {
@@ -244,37 +238,38 @@ describe('run wrappers through a worker that runs the engine', () => {
     expect(await Promise.all(parts.map(blobWidths))).toEqual([[101, 102], [201, 202], [203]]);
   });
 
-  test('a split streams its parts in batches while it runs, each batch one blob, and they come out as its slices in part order', async () => {
+  test('a split streams its parts in batches while it runs; each batch becomes one blob, its parts slices of it in part order', async () => {
     const widths = Array.from({ length: 2 * PARTS_PER_HAND_OUT + 3 }, (_, i) => 100 + i);
-    const batches: { from: number; packed: PackedParts }[] = [];
+    const batches: { from: number; count: number }[] = [];
     const seen = StubWorker.behaviour;
+    // Every blob made from bytes costs the web view a copy and a message: counted here.
+    let blobsMade = 0;
+    const NativeBlob = Blob;
+    vi.stubGlobal('Blob', class extends NativeBlob {
+      constructor(...args: ConstructorParameters<typeof Blob>) {
+        super(...args);
+        blobsMade += 1;
+      }
+    });
     StubWorker.behaviour = (worker, request) => {
       const deliver = worker.onmessage!;
       worker.onmessage = (event) => {
-        const data = event.data as unknown as { from?: number; parts?: PackedParts };
-        if (data.parts) batches.push({ from: data.from!, packed: data.parts });
+        const data = event.data as unknown as { from?: number; parts?: Uint8Array[] };
+        if (data.parts) batches.push({ from: data.from!, count: data.parts.length });
         deliver(event);
       };
       seen(worker, request);
     };
     const parts = await processPdf('split', [await makePdf(widths)], { pagesPerFile: 1 });
-    expect(StubWorker.instances[0].posted[0].streamParts).toBe('packed');
+    vi.stubGlobal('Blob', NativeBlob);
+    expect(StubWorker.instances[0].posted[0].streamParts).toBe(true);
     expect(parts.map((part) => part.type)).toEqual(widths.map(() => 'application/pdf'));
     expect(await Promise.all(parts.map(async (blob) => pageWidths(new Uint8Array(await blob.arrayBuffer()))))).toEqual(widths.map((w) => [w]));
-    // Contiguous batches of at most PARTS_PER_HAND_OUT, more than one, each a blob of its parts' bytes end to end.
+    // Contiguous batches of at most PARTS_PER_HAND_OUT, more than one, and one blob made per batch, not per part.
     expect(batches.length).toBeGreaterThan(1);
-    const counts = batches.map((b) => b.packed.sizes.length);
-    expect(counts.every((count) => count > 0 && count <= PARTS_PER_HAND_OUT)).toBe(true);
-    expect(batches.map((b) => b.from)).toEqual(counts.map((_, i) => counts.slice(0, i).reduce((sum, n) => sum + n, 0)));
-    for (const { from, packed } of batches) {
-      const joined = new Uint8Array(await packed.blob.arrayBuffer());
-      const ours = parts.slice(from, from + packed.sizes.length);
-      expect(ours.map((part) => part.size)).toEqual(packed.sizes);
-      let at = 0;
-      for (const part of ours) {
-        expect(new Uint8Array(await part.arrayBuffer())).toEqual(joined.subarray(at, (at += part.size)));
-      }
-    }
+    expect(batches.every((b) => b.count > 0 && b.count <= PARTS_PER_HAND_OUT)).toBe(true);
+    expect(batches.map((b) => b.from)).toEqual(batches.map((_, i) => batches.slice(0, i).reduce((sum, b) => sum + b.count, 0)));
+    expect(blobsMade).toBe(batches.length);
   });
 
   test('streamed parts sent again from the start take their own places; a run on the page after a worker failure starts afresh', async () => {

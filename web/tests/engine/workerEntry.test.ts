@@ -99,31 +99,6 @@ describe('engine worker entry', () => {
     expect(await Promise.all(batches.flatMap(([message]) => message.parts!).map(pageWidths))).toEqual(widths.map((w) => [w]));
   });
 
-  test('a split asked to stream packed sends each batch as one blob with its parts\' sizes, transferring nothing', async () => {
-    const widths = Array.from({ length: 20 }, (_, i) => 100 + i);
-    const id = crypto.randomUUID();
-    scope.postMessage.mockClear();
-    scope.onmessage!({ data: { id, mode: 'split', files: [await makePdf(widths)], options: { pagesPerFile: 1 }, streamParts: 'packed' } });
-    const isAnswer = (call: unknown[]) => 'success' in (call[0] as object);
-    await vi.waitFor(() => expect(scope.postMessage.mock.calls.some(isAnswer)).toBe(true), { timeout: 120_000 });
-    const calls = scope.postMessage.mock.calls as [{ id: string; from?: number; parts?: { blob: Blob; sizes: number[] } }, unknown][];
-    expect(calls.at(-1)![0]).toEqual({ id, success: true, result: [] });
-    const batches = calls.filter(([message]) => message.parts);
-    expect(batches.length).toBeGreaterThan(0);
-    const parts: Uint8Array[] = [];
-    for (const [message, transfer] of batches) {
-      expect(message.from).toBe(parts.length);
-      expect(transfer).toBeUndefined();
-      const { blob, sizes } = message.parts!;
-      expect(blob.type).toBe('application/pdf');
-      const bytes = new Uint8Array(await blob.arrayBuffer());
-      expect(bytes.length).toBe(sizes.reduce((sum, size) => sum + size, 0));
-      let at = 0;
-      for (const size of sizes) parts.push(bytes.subarray(at, (at += size)));
-    }
-    expect(await Promise.all(parts.map(pageWidths))).toEqual(widths.map((w) => [w]));
-  });
-
   test.each([
     { mode: 'bogus', options: {}, error: 'Unsupported mode in worker: bogus' },
     { mode: 'rotate', options: { pagesToRotate: [1], rotationDegrees: 45 }, error: 'Failed to rotate pages: Invalid rotation angle: 45' },
