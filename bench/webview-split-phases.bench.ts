@@ -1,8 +1,11 @@
 // Where a split by 1 spends its time and CPU in WebKitGTK, phase by phase, against
 // qpdf --split-pages of the same file in the same round: the engine's worker
-// splitting into parts that reach the page, the page making one blob per part
-// (each blob's bytes cross to the web view's network process), the same parts as
-// one blob, and reading every part back into page memory (which the product never
+// splitting into parts that reach the page; the streamed split as it was (one blob
+// per part) and as the product runs it (one blob per batch, each part a slice),
+// taking turns at going first; the page making one blob per part (each blob's
+// bytes cross to the web view's network process), the same parts as one blob, as
+// one blob per batch of 16 or 64 made on the page or in a worker of its own, and
+// reading every part back into page memory (which the product never
 // does; the other web view benches do it to check their outputs). Wall time is
 // the page's own clock; CPU is summed per thread over the web view's processes
 // (the X server left out) from /proc, and the busiest threads are printed. Blob
@@ -10,7 +13,7 @@
 // process's share of taking the bytes is counted.
 // Run from web/ after `npm run build:harness` and `make build`:
 //   npx vite-node ../bench/webview-split-phases.bench.ts [file.pdf]
-// BENCH_RUNS rounds (default 3); without a file, the pdfTeX book of the producer benches.
+// BENCH_RUNS rounds (default 3); BENCH_READ_BACK=0 leaves the read-back out; without a file, the pdfTeX book of the producer benches.
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -65,6 +68,25 @@ const PHASES: [string, string][] = [
     globalThis.__parts = await engine.pdfWorkerClient.run('split', files, { pagesPerFile: 1 });
     return { ms: performance.now() - t0, parts: globalThis.__parts.length };
   }`],
+  ['streamed parts, one blob per part on the page (the hand-over before batches)', `async (engine, inputs) => {
+    const files = [new File([inputs.doc], 'doc.pdf', { type: 'application/pdf' })];
+    const t0 = performance.now();
+    const blobs = [];
+    await engine.pdfWorkerClient.run('split', files, { pagesPerFile: 1 }, undefined, {
+      onParts: (from, parts) => parts.forEach((part, i) => (blobs[from + i] = engine.toPdfBlob(part))),
+    });
+    const ms = performance.now() - t0;
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    return { ms, parts: blobs.length };
+  }`],
+  ['streamed parts, one blob per batch made on the page, a slice per part (the split as the product runs it)', `async (engine, inputs) => {
+    const files = [new File([inputs.doc], 'doc.pdf', { type: 'application/pdf' })];
+    const t0 = performance.now();
+    const blobs = await engine.processPdf('split', files, { pagesPerFile: 1 });
+    const ms = performance.now() - t0;
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    return { ms, parts: blobs.length };
+  }`],
   ['one blob per part', `async (engine) => {
     const t0 = performance.now();
     globalThis.__blobs = globalThis.__parts.map((part) => engine.toPdfBlob(part));
@@ -79,6 +101,48 @@ const PHASES: [string, string][] = [
     await new Promise((resolve) => setTimeout(resolve, 3000));
     return { ms, bytes: one.size };
   }`],
+  ...[16, 64].flatMap((n): [string, string][] => [
+    [`one blob per batch of ${n} parts, a slice per part`, `async () => {
+    const t0 = performance.now();
+    const parts = globalThis.__parts;
+    const slices = [];
+    for (let i = 0; i < parts.length; i += ${n}) {
+      const batch = parts.slice(i, i + ${n});
+      const one = new Blob(batch, { type: 'application/pdf' });
+      let at = 0;
+      for (const part of batch) slices.push(one.slice(at, (at += part.length), 'application/pdf'));
+    }
+    const ms = performance.now() - t0;
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    return { ms, slices: slices.length };
+  }`],
+    [`one blob per batch of ${n} made in a worker, a slice per part on the page`, `async () => {
+    // The parts go back with the blob (moved, not copied), for the phases after this one.
+    const code = 'onmessage = (e) => postMessage({ blob: new Blob(e.data, { type: "application/pdf" }), parts: e.data }, e.data.map((p) => p.buffer));';
+    const url = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+    // Kept to the next round: a thread that has ended drops out of /proc, and its CPU with it.
+    globalThis.__blobWorker?.terminate();
+    const worker = (globalThis.__blobWorker = new Worker(url));
+    const t0 = performance.now();
+    const parts = globalThis.__parts;
+    const slices = [];
+    for (let i = 0; i < parts.length; i += ${n}) {
+      const batch = parts.slice(i, i + ${n});
+      const sizes = batch.map((part) => part.length);
+      const { blob: one, parts: back } = await new Promise((resolve) => {
+        worker.onmessage = (e) => resolve(e.data);
+        worker.postMessage(batch, batch.map((part) => part.buffer));
+      });
+      back.forEach((part, k) => (parts[i + k] = part));
+      let at = 0;
+      for (const size of sizes) slices.push(one.slice(at, (at += size), 'application/pdf'));
+    }
+    const ms = performance.now() - t0;
+    URL.revokeObjectURL(url);
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    return { ms, slices: slices.length };
+  }`],
+  ]),
   ['reading every part back', `async () => {
     const t0 = performance.now();
     let bytes = 0;
@@ -103,7 +167,11 @@ async function main(): Promise<void> {
       const qpdf = timeCommand('qpdf', ['--split-pages', file, join(dir, 'p.pdf')]);
       rmSync(dir, { recursive: true, force: true });
       log(`round ${round} (load ${loadBefore.toFixed(1)}–${loadNow().toFixed(1)}): qpdf ${(qpdf.wall / 1000).toFixed(2)} s wall, ${(qpdf.cpu / 1000).toFixed(2)} s CPU`);
-      for (const [label, body] of PHASES) {
+      // The two streamed splits swap places every other round, so neither always runs first.
+      const phases = [...PHASES];
+      if (round % 2 === 0) [phases[1], phases[2]] = [phases[2], phases[1]];
+      for (const [label, body] of phases) {
+        if (process.env.BENCH_READ_BACK === '0' && label.startsWith('reading')) continue;
         const before = threadCpu(view.pid);
         const answer = await view.run<{ ms: number }>(body, [{ key: 'doc', bytes }]);
         const cpu = spent(before, threadCpu(view.pid));

@@ -4,6 +4,7 @@
 // engine function on the page's main thread (PDF to images excepted); an error
 // that the engine in the worker answered is final.
 import { releaseBytes } from './bytes';
+import { PARTS_PER_HAND_OUT, pdfBlobsOf, toPdfBlob } from './pdfBlobs';
 import { createLimiter } from './limiter';
 import type { PdfEngine as PdfEngineApi } from './pdfEngine';
 import {
@@ -32,6 +33,7 @@ import { OperationCancelled, stoppingWhen } from './progress';
 import { WORKER_STOPPED_REASON, WorkerFailure, pdfWorkerClient, type RunExtras } from './workerClient';
 
 export * from './types';
+export { toPdfBlob } from './pdfBlobs';
 export { CANCEL_GRACE_MS, PdfWorkerClient, WorkerFailure, pdfWorkerClient } from './workerClient';
 export { OperationCancelled, isCancelled } from './progress';
 
@@ -47,14 +49,6 @@ function mainThreadEngine(): Promise<typeof PdfEngineApi> {
     engineModule = null;
   });
   return engineModule;
-}
-
-/** A blob of type application/pdf holding exactly the bytes of the given view. */
-export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
-  let view: Uint8Array = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
-  // Blobs cannot be built over shared memory: copy into a plain buffer first.
-  if (typeof SharedArrayBuffer !== 'undefined' && view.buffer instanceof SharedArrayBuffer) view = new Uint8Array(view);
-  return new Blob([view as Uint8Array<ArrayBuffer>], { type: 'application/pdf' });
 }
 
 /**
@@ -102,7 +96,6 @@ async function runWithFallback<R, T>(
 }
 
 const identity = <T>(value: T): T => value;
-const toPdfBlobs = (parts: Uint8Array[]): Blob[] => parts.map(toPdfBlob);
 
 export function runCompress(file: EngineInput, options: OperationOptions, signal?: AbortSignal): Promise<CompressionResult> {
   return runWithFallback(
@@ -136,11 +129,11 @@ export function runMerge(
 }
 
 /**
- * Splits in the worker, which streams the parts as it makes them: each is
- * wrapped in its blob as it arrives, while the worker makes the next ones (in a
- * web view a blob costs about as much as making a small part). Blobs are kept
- * by part index, so parts sent again by a replaced worker take their own
- * places; a run on this thread after a worker failure starts afresh.
+ * Splits in the worker, which streams the parts as it makes them, a batch at a
+ * time: each batch becomes one blob here (each part a slice of it) while the
+ * worker makes the next ones. Blobs are kept by part index, so parts sent again
+ * by a replaced worker take their own places; a run on this thread after a
+ * worker failure starts afresh, its parts packed the same way.
  */
 export function runSplit(
   file: EngineInput,
@@ -154,7 +147,7 @@ export function runSplit(
     [file],
     options,
     'Worker split failed, falling back to main thread',
-    (rest: Uint8Array[]) => [...streamed, ...toPdfBlobs(rest)],
+    (rest: Uint8Array[]) => [...streamed, ...pdfBlobsOf(rest, PARTS_PER_HAND_OUT)],
     async (heard) => {
       streamed.length = 0;
       return (await mainThreadEngine()).splitPdf(file, options, heard);
@@ -164,8 +157,8 @@ export function runSplit(
     (from, parts) => {
       // Parts come in order: a batch never starts past the ones already here.
       if (from > streamed.length) throw new Error(`split part ${from + 1} came before part ${streamed.length + 1}`);
-      parts.forEach((part, i) => {
-        streamed[from + i] = toPdfBlob(part);
+      pdfBlobsOf(parts, parts.length).forEach((part, i) => {
+        streamed[from + i] = part;
       });
     },
   );

@@ -18,6 +18,7 @@ import {
   yieldToEventLoop,
 } from './pdfDocument';
 import { releaseBytes } from './bytes';
+import { HAND_OUT_BYTES, PARTS_PER_HAND_OUT } from './pdfBlobs';
 import { PlainError, failureOfInput } from './failures';
 import { isBlobInput } from './input';
 import { sharedResourceTrimmer } from './pageResources';
@@ -103,9 +104,9 @@ export function normalizePagesPerFile(value: unknown): number {
   return Math.max(1, Math.floor(value));
 }
 
-/** Parts handed out together by a split that streams them, and the longest wait between hand-outs. */
-export const PARTS_PER_HAND_OUT = 16;
+/** The longest wait between two hand-outs of a split that streams its parts (see PARTS_PER_HAND_OUT). */
 export const HAND_OUT_EVERY_MS = 50;
+export { HAND_OUT_BYTES, PARTS_PER_HAND_OUT };
 
 /**
  * Longest run of a split on the page between two pauses, about one frame. Where
@@ -140,12 +141,14 @@ export async function splitPdf(
     const writer = await PartWriter.for(source);
     let handedOut = 0;
     let lastHandOut = Date.now();
+    let batchBytes = 0;
     const handOut = () => {
       if (!onParts || parts.length === 0) return;
       const batch = parts.splice(0);
       onParts(handedOut, batch);
       handedOut += batch.length;
       lastHandOut = Date.now();
+      batchBytes = 0;
     };
     for (let start = 0; start < count; start += perFile) {
       await pause();
@@ -153,8 +156,10 @@ export async function splitPdf(
       const indices: number[] = [];
       for (let i = start; i < Math.min(start + perFile, count); i++) indices.push(i);
       trimSharedResources(indices);
-      parts.push(writer.write(indices) ?? (await copiedPart(source, indices)));
-      if (parts.length >= PARTS_PER_HAND_OUT || Date.now() - lastHandOut >= HAND_OUT_EVERY_MS) handOut();
+      const part = writer.write(indices) ?? (await copiedPart(source, indices));
+      parts.push(part);
+      batchBytes += part.byteLength;
+      if (parts.length >= PARTS_PER_HAND_OUT || batchBytes >= HAND_OUT_BYTES || Date.now() - lastHandOut >= HAND_OUT_EVERY_MS) handOut();
     }
     handOut();
     return parts;

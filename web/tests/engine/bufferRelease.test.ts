@@ -8,6 +8,7 @@ import { afterEach, beforeEach, describe, expect, test } from 'vitest';
 import { processPdf } from '@/lib/engine';
 import { releaseBytes } from '@/lib/engine/bytes';
 import { inspectPdf } from '@/lib/engine/inspect';
+import { packParts } from '@/lib/engine/pdfBlobs';
 import { getPageCount, mergePdfs } from '@/lib/engine/pageOperations';
 import { captureConsole, checkPdf, makePdf, widthsOf } from './helpers';
 
@@ -69,6 +70,17 @@ describe('with a detaching transfer', () => {
     expect(await inspectPdf(mine)).toEqual({ pageCount: 3 });
     expect(detached).toHaveLength(2);
     expect(Buffer.from(mine).equals(Buffer.from(bytes))).toBe(true);
+  });
+
+  test("a batch of split parts packed into one blob gives back the parts' own buffers, not a view into a bigger one", async () => {
+    const shared = new Uint8Array([9, 8, 7, 6]);
+    const owned = new Uint8Array([1, 2]);
+    const { blob, sizes } = packParts([owned, shared.subarray(1, 3)]);
+    expect(sizes).toEqual([2, 2]);
+    expect(Array.from(new Uint8Array(await blob.arrayBuffer()))).toEqual([1, 2, 8, 7]);
+    expect(detached).toEqual([2]);
+    expect(owned.byteLength).toBe(0);
+    expect(Array.from(shared)).toEqual([9, 8, 7, 6]);
   });
 
   test('the output of a run is given back once its blob holds the bytes', async () => {

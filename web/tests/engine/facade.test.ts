@@ -238,10 +238,19 @@ describe('run wrappers through a worker that runs the engine', () => {
     expect(await Promise.all(parts.map(blobWidths))).toEqual([[101, 102], [201, 202], [203]]);
   });
 
-  test('a split streams its parts in batches while it runs, and they come out as blobs in part order', async () => {
+  test('a split streams its parts in batches while it runs; each batch becomes one blob, its parts slices of it in part order', async () => {
     const widths = Array.from({ length: 2 * PARTS_PER_HAND_OUT + 3 }, (_, i) => 100 + i);
     const batches: { from: number; count: number }[] = [];
     const seen = StubWorker.behaviour;
+    // Every blob made from bytes costs the web view a copy and a message: counted here.
+    let blobsMade = 0;
+    const NativeBlob = Blob;
+    vi.stubGlobal('Blob', class extends NativeBlob {
+      constructor(...args: ConstructorParameters<typeof Blob>) {
+        super(...args);
+        blobsMade += 1;
+      }
+    });
     StubWorker.behaviour = (worker, request) => {
       const deliver = worker.onmessage!;
       worker.onmessage = (event) => {
@@ -252,12 +261,15 @@ describe('run wrappers through a worker that runs the engine', () => {
       seen(worker, request);
     };
     const parts = await processPdf('split', [await makePdf(widths)], { pagesPerFile: 1 });
+    vi.stubGlobal('Blob', NativeBlob);
     expect(StubWorker.instances[0].posted[0].streamParts).toBe(true);
+    expect(parts.map((part) => part.type)).toEqual(widths.map(() => 'application/pdf'));
     expect(await Promise.all(parts.map(async (blob) => pageWidths(new Uint8Array(await blob.arrayBuffer()))))).toEqual(widths.map((w) => [w]));
-    // Contiguous batches of at most PARTS_PER_HAND_OUT, more than one.
+    // Contiguous batches of at most PARTS_PER_HAND_OUT, more than one, and one blob made per batch, not per part.
     expect(batches.length).toBeGreaterThan(1);
     expect(batches.every((b) => b.count > 0 && b.count <= PARTS_PER_HAND_OUT)).toBe(true);
     expect(batches.map((b) => b.from)).toEqual(batches.map((_, i) => batches.slice(0, i).reduce((sum, b) => sum + b.count, 0)));
+    expect(blobsMade).toBe(batches.length);
   });
 
   test('streamed parts sent again from the start take their own places; a run on the page after a worker failure starts afresh', async () => {

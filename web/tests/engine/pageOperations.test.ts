@@ -6,6 +6,7 @@ import {
   getPageDisplaySize,
   mergePdfs,
   normalizePagesPerFile,
+  HAND_OUT_BYTES,
   HAND_OUT_EVERY_MS,
   PARTS_PER_HAND_OUT,
   reorderPages,
@@ -135,6 +136,25 @@ describe('splitPdf', () => {
     expect(await Promise.all(heard.flatMap((b) => b.parts).map(pageWidths))).toEqual(
       Array.from({ length: Math.ceil(pages / perFile) }, (_, i) => widths.slice(i * perFile, (i + 1) * perFile)),
     );
+  });
+
+  test('with a parts listener, big parts go out once a batch holds HAND_OUT_BYTES, before it has PARTS_PER_HAND_OUT', async () => {
+    // Four pages whose content is a little over a third of the bound each: three parts pass it.
+    const doc = await PDFDocument.create();
+    const filler = new Uint8Array(Math.ceil(HAND_OUT_BYTES / 3)).fill(0x20);
+    for (let i = 0; i < 4; i++) {
+      const page = doc.addPage([100 + i, 100]);
+      page.node.set(PDFName.of('Contents'), doc.context.register(doc.context.stream(filler)));
+    }
+    const heard: Uint8Array[][] = [];
+    const now = vi.spyOn(Date, 'now').mockImplementation(() => 0);
+    try {
+      await splitPdf(await doc.save({ useObjectStreams: false }), { pagesPerFile: 1 }, undefined, (_from, parts) => heard.push(parts));
+    } finally {
+      now.mockRestore();
+    }
+    expect(heard.map((batch) => batch.length)).toEqual([3, 1]);
+    expect(await Promise.all(heard.flat().map(pageWidths))).toEqual([[100], [101], [102], [103]]);
   });
 
   test('a document without pages gives an empty list', async () => {

@@ -1,0 +1,75 @@
+// Outputs as blobs of type application/pdf, and the parts of a split as one blob
+// per batch. In a web view every blob made from bytes costs a copy and a message
+// to the process that keeps blob data; a blob per part made a split of 1,200
+// parts spend more CPU there than on the split itself. A batch's parts go into
+// one blob, and each part is a slice of it, which copies nothing. (Making the
+// batch's blob in the engine worker instead cost less CPU still, but held the
+// worker up for the web view's answer each batch and lengthened the split.)
+import { releaseBytes } from './bytes';
+
+export const PDF_TYPE = 'application/pdf';
+
+/** Parts a split hands out together at most (one blob each batch), and the bytes after which it hands out sooner. */
+export const PARTS_PER_HAND_OUT = 16;
+export const HAND_OUT_BYTES = 8 << 20;
+
+/** A batch of parts as one blob: their bytes one after another, and each part's size in order. */
+export interface PackedParts {
+  blob: Blob;
+  sizes: number[];
+}
+
+/** A view that is the whole of a plain (not shared) buffer: its memory may be given back once copied. */
+function ownsWholeBuffer(bytes: Uint8Array): boolean {
+  return bytes.buffer instanceof ArrayBuffer && bytes.byteOffset === 0 && bytes.byteLength === bytes.buffer.byteLength;
+}
+
+/** Blobs cannot be built over shared memory: such a view is copied into a plain buffer first. */
+function plain(view: Uint8Array): Uint8Array<ArrayBuffer> {
+  if (typeof SharedArrayBuffer !== 'undefined' && view.buffer instanceof SharedArrayBuffer) return new Uint8Array(view);
+  return view as Uint8Array<ArrayBuffer>;
+}
+
+/** A blob of type application/pdf holding exactly the bytes of the given view. */
+export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
+  const view: Uint8Array = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
+  return new Blob([plain(view)], { type: PDF_TYPE });
+}
+
+/**
+ * One blob holding `parts` one after another. Parts that own their whole buffer
+ * are emptied once the blob has their bytes (their memory goes back at once);
+ * the caller must not read them again.
+ */
+export function packParts(parts: readonly Uint8Array[]): PackedParts {
+  const sizes = parts.map((part) => part.byteLength);
+  const blob = new Blob(parts.map(plain), { type: PDF_TYPE });
+  for (const part of parts) if (ownsWholeBuffer(part)) releaseBytes(part);
+  return { blob, sizes };
+}
+
+/**
+ * The parts of a batch as PDF blobs, in order: slices of the batch's one blob.
+ * A batch whose sizes do not add up to its blob is refused: its parts would come
+ * out cut in the wrong places.
+ */
+export function unpackParts({ blob, sizes }: PackedParts): Blob[] {
+  const total = sizes.reduce((sum, size) => sum + size, 0);
+  if (!sizes.every((size) => Number.isSafeInteger(size) && size >= 0) || total !== blob.size) {
+    throw new Error(`a batch of ${sizes.length} parts holds ${blob.size} bytes, not ${total}`);
+  }
+  let at = 0;
+  return sizes.map((size) => blob.slice(at, (at += size), PDF_TYPE));
+}
+
+/**
+ * Parts as PDF blobs, at most `perBlob` parts packed into each blob (a streamed
+ * batch whole, or all the parts of a split made on this thread).
+ */
+export function pdfBlobsOf(parts: readonly Uint8Array[], perBlob: number): Blob[] {
+  const blobs: Blob[] = [];
+  for (let start = 0; start < parts.length; start += Math.max(1, perBlob)) {
+    blobs.push(...unpackParts(packParts(parts.slice(start, start + Math.max(1, perBlob)))));
+  }
+  return blobs;
+}
