@@ -266,6 +266,11 @@ private:
         WebKitSettings* settings = webkit_web_view_get_settings(webview);
         webkit_settings_set_enable_developer_extras(settings, v.devtools);
         if (!v.user_agent.empty()) webkit_settings_set_user_agent(settings, v.user_agent.c_str());
+        // The page is drawn without accelerated compositing. Composited, every frame of an
+        // animation (a spinner while a run computes) is drawn for the whole window, which a
+        // machine without a GPU renders in software at the cost of whole cores that the
+        // run itself needs; drawn plainly, only what changed is painted.
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         if (!v.app_origin.empty()) {
             gtk::attach_navigation_policy(webview, v.app_origin);
             gtk::attach_clipboard_paste(webview, v.app_origin);
