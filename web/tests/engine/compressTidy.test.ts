@@ -2,34 +2,15 @@
 // written once, unreferenced objects dropped, compact object writing) on files
 // from real producers, and the rule that a file is never handed back larger.
 import { describe, expect, test } from 'vitest';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { deflateSync, inflateSync } from 'node:zlib';
 import { PDFArray, PDFContext, PDFDict, PDFDocument, PDFHexString, PDFName, PDFObjectParser, PDFRawStream, PDFRef, PDFString } from 'pdf-lib';
 import { compressPdf, tidyDocument, type TidyReport } from '@/lib/engine/compress';
 import { compactText } from '@/lib/engine/compress/serialize';
-import { checkPdf, fixture } from './helpers';
+import { checkPdf, fixture, renderedPages as rendered } from './helpers';
 import { writePdf, streamObject } from './support/handMadePdf';
 import { nodeJpegCodec, solidJpeg } from './support/jpegCodec';
 
 const load = (bytes: Uint8Array) => PDFDocument.load(bytes, { updateMetadata: false });
-
-/** Every page rendered by pdftoppm at 72 dpi, as raw PPM bytes. */
-function rendered(bytes: Uint8Array): Buffer[] {
-  const dir = mkdtempSync(join(tmpdir(), 'tidy-test-'));
-  try {
-    writeFileSync(join(dir, 'in.pdf'), bytes);
-    execFileSync('pdftoppm', ['-r', '72', join(dir, 'in.pdf'), join(dir, 'p')]);
-    return readdirSync(dir)
-      .filter((f) => f.endsWith('.ppm'))
-      .sort()
-      .map((f) => readFileSync(join(dir, f)));
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 describe('lossless steps on files from real producers', () => {
   test.each<[string, string, keyof TidyReport]>([

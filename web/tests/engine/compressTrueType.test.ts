@@ -2,15 +2,12 @@
 // reads: the rest byte for byte, a valid table directory, and pages that render
 // exactly as before.
 import { describe, expect, test } from 'vitest';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import { deflateSync, inflateSync } from 'node:zlib';
 import { PDFDict, PDFDocument, PDFName, PDFNumber, PDFRawStream } from 'pdf-lib';
 import { compressPdf } from '@/lib/engine/compress';
 import { LAYOUT_ONLY_TABLES, checksum, withoutLayoutTables } from '@/lib/engine/compress/trueType';
-import { checkPdf } from './helpers';
+import { checkPdf, renderedPages as rendered } from './helpers';
 import { streamObject, writePdf } from './support/handMadePdf';
 
 interface Table {
@@ -103,21 +100,6 @@ describe('a TrueType program without its layout tables', () => {
     expect(withoutLayoutTables(font)).toBeNull();
   });
 });
-
-/** Every page rendered by pdftoppm at `dpi`, as raw PPM bytes. */
-function rendered(pdf: Uint8Array, dpi: number): Buffer[] {
-  const dir = mkdtempSync(join(tmpdir(), 'truetype-test-'));
-  try {
-    writeFileSync(join(dir, 'in.pdf'), pdf);
-    execFileSync('pdftoppm', ['-r', String(dpi), join(dir, 'in.pdf'), join(dir, 'p')]);
-    return readdirSync(dir)
-      .filter((f) => f.endsWith('.ppm'))
-      .sort()
-      .map((f) => readFileSync(join(dir, f)));
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 // A font of Debian's fonts-dejavu-core (installed with the build's dependencies); it
 // carries GDEF, GPOS and GSUB tables.

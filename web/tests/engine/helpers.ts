@@ -2,7 +2,7 @@
 // with pdf-lib (distinct page widths make order checkable), and every output
 // validated with qpdf and poppler's pdfinfo rather than with the library that wrote it.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32, deflateSync } from 'node:zlib';
@@ -204,6 +204,21 @@ export function qdfText(bytes: Uint8Array): string {
     writeFileSync(join(dir, 'in.pdf'), bytes);
     execFileSync('qpdf', ['--qdf', '--object-streams=disable', join(dir, 'in.pdf'), join(dir, 'out.pdf')]);
     return readFileSync(join(dir, 'out.pdf'), 'latin1');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+/** Every page rendered by pdftoppm at `dpi`, as raw PPM bytes. */
+export function renderedPages(bytes: Uint8Array, dpi = 72): Buffer[] {
+  const dir = mkdtempSync(join(tmpdir(), 'rendered-'));
+  try {
+    writeFileSync(join(dir, 'in.pdf'), bytes);
+    execFileSync('pdftoppm', ['-r', String(dpi), join(dir, 'in.pdf'), join(dir, 'p')]);
+    return readdirSync(dir)
+      .filter((f) => f.endsWith('.ppm'))
+      .sort()
+      .map((f) => readFileSync(join(dir, f)));
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
