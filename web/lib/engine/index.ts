@@ -3,8 +3,7 @@
 // start, cannot be reached or stops), the request runs again with the same
 // engine function on the page's main thread (PDF to images excepted); an error
 // that the engine in the worker answered is final.
-import { releaseBytes } from './bytes';
-import { PARTS_PER_HAND_OUT, pdfBlobsOf, toPdfBlob } from './pdfBlobs';
+import { PARTS_PER_HAND_OUT, ownedPdfBlob as outputBlob, pdfBlobsOf } from './pdfBlobs';
 import { createLimiter } from './limiter';
 import type { PdfEngine as PdfEngineApi } from './pdfEngine';
 import {
@@ -49,17 +48,6 @@ function mainThreadEngine(): Promise<typeof PdfEngineApi> {
     engineModule = null;
   });
   return engineModule;
-}
-
-/**
- * The blob of an output this page alone holds (handed over by the worker, or
- * written here): its buffer is let go of as soon as the blob has the bytes, so a
- * big output is not held twice until the next collection.
- */
-function outputBlob(bytes: Uint8Array): Blob {
-  const blob = toPdfBlob(bytes);
-  if (bytes.byteOffset === 0 && bytes.byteLength === bytes.buffer.byteLength) releaseBytes(bytes);
-  return blob;
 }
 
 /** Gives back the memory of finished runs: the engine's worker, when idle, stops (the next run starts another). */

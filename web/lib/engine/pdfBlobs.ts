@@ -37,6 +37,17 @@ export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
 }
 
 /**
+ * The blob of an output this page alone holds (handed over by the worker, or
+ * written here): a buffer it owns whole is let go of as soon as the blob has the
+ * bytes, so a big output is not held twice until the next collection.
+ */
+export function ownedPdfBlob(bytes: Uint8Array): Blob {
+  const blob = toPdfBlob(bytes);
+  if (ownsWholeBuffer(bytes)) releaseBytes(bytes);
+  return blob;
+}
+
+/**
  * One blob holding `parts` one after another. Parts that own their whole buffer
  * are emptied once the blob has their bytes (their memory goes back at once);
  * the caller must not read them again.
@@ -68,8 +79,7 @@ export function unpackParts({ blob, sizes }: PackedParts): Blob[] {
  */
 export function pdfBlobsOf(parts: readonly Uint8Array[], perBlob: number): Blob[] {
   const blobs: Blob[] = [];
-  for (let start = 0; start < parts.length; start += Math.max(1, perBlob)) {
-    blobs.push(...unpackParts(packParts(parts.slice(start, start + Math.max(1, perBlob)))));
-  }
+  const step = Math.max(1, perBlob);
+  for (let start = 0; start < parts.length; start += step) blobs.push(...unpackParts(packParts(parts.slice(start, start + step))));
   return blobs;
 }
