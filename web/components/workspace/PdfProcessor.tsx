@@ -1,12 +1,13 @@
 'use client';
 
-import { useCallback, useMemo, type ReactNode } from 'react';
+import { useCallback, useMemo, useState, type ReactNode } from 'react';
 import type { OperationMode } from '@/lib/engine/types';
 import type { PdfProcessorMessages } from '@/lib/i18n/catalogs/types';
 import { useMessageCatalog } from '@/lib/i18n/LocaleProvider';
 import { CompressionCards } from './compression/CompressionCards';
 import { compressionPreviewEntries } from './compression/compressionPreview';
 import { useCompressionPreviews, type CompressionPreviews } from './compression/useCompressionPreviews';
+import { PreviewsUnderWay } from './compression/previewsUnderWay';
 import { FileCanvas } from './intake/FileCanvas';
 import { executeButtonLabel } from './labels';
 import { ModeHeader } from './ModeHeader';
@@ -134,7 +135,9 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
 
   const workspace = useWorkspace(initialMode, (toast) => notifications.error(texts.errors[toast]));
   const { state } = workspace;
-  const runner = useRunner(workspace, notifications, catalog);
+  // Previews still computing, which a compress run takes over rather than compressing again.
+  const [previewsUnderWay] = useState(() => new PreviewsUnderWay());
+  const runner = useRunner(workspace, notifications, catalog, previewsUnderWay);
   const handlers = useWorkspaceHandlers(workspace);
   const { onClearFiles } = handlers;
   const { release } = runner;
@@ -143,7 +146,7 @@ export function PdfProcessor({ initialMode = 'merge' }: PdfProcessorProps) {
     onClearFiles();
     release();
   }, [onClearFiles, release]);
-  const previews = useCompressionPreviews(workspace, texts.errors.unknown);
+  const previews = useCompressionPreviews(workspace, texts.errors.unknown, undefined, previewsUnderWay);
 
   const { mode, files, options, isProcessing, dialog } = state;
   const dialogActions = useDialogActions(dialog, texts, runner, isProcessing);

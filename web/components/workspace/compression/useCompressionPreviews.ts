@@ -12,6 +12,7 @@ import {
   type StoredCompression,
 } from '../state';
 import type { Workspace } from '../useWorkspace';
+import type { PreviewsUnderWay } from './previewsUnderWay';
 
 const isPending = (status: string | undefined) => status === 'running' || status === 'waiting';
 
@@ -27,7 +28,7 @@ type Compress = (file: File, options: OperationOptions) => Promise<CompressionRe
  * its status goes from waiting to running to ready (or error), and the result
  * is stored under its key. A key is never compressed twice at once.
  */
-function usePreviewRunner(workspace: Workspace, unknownError: string, compress: Compress) {
+function usePreviewRunner(workspace: Workspace, unknownError: string, compress: Compress, underWay?: PreviewsUnderWay) {
   const { current, dispatch, alive } = workspace;
   const limiter = useMemo(() => createLimiter(PREVIEW_CONCURRENCY), []);
   // Keys handed to the engine and not yet answered: never compressed twice at once,
@@ -77,7 +78,9 @@ function usePreviewRunner(workspace: Workspace, unknownError: string, compress: 
       inFlight.current.add(key);
       // The key names these exact options; later changes of the options do not reach this preview.
       const own = cloneOptions(options);
-      void limiter(() => compressInTurn(file, key, own))
+      const preview = limiter(() => compressInTurn(file, key, own));
+      underWay?.add(key, preview);
+      void preview
         .then(
           (result) => {
             if (result && alive()) dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
@@ -93,7 +96,7 @@ function usePreviewRunner(workspace: Workspace, unknownError: string, compress: 
           started.current.delete(key);
         });
     },
-    [current, dispatch, alive, limiter, compressInTurn],
+    [current, dispatch, alive, limiter, compressInTurn, underWay],
   );
 
   return { runCompressionPreview, inFlight };
@@ -108,9 +111,10 @@ export function useCompressionPreviews(
   workspace: Workspace,
   unknownError: string,
   compress: Compress = (file, options) => processPdf('compress', [file], options),
+  underWay?: PreviewsUnderWay,
 ): CompressionPreviews {
   const { state, current, dispatch, trackProcessorEvent } = workspace;
-  const { runCompressionPreview, inFlight } = usePreviewRunner(workspace, unknownError, compress);
+  const { runCompressionPreview, inFlight } = usePreviewRunner(workspace, unknownError, compress, underWay);
 
   const ensureCompressionPreview = useCallback(
     (file: File) => {

@@ -1,3 +1,4 @@
+import type { CompressionResult } from '@/lib/engine/types';
 import {
   compressionCacheKey,
   createId,
@@ -33,7 +34,12 @@ export async function runCompress(run: RunContext): Promise<Outcome> {
     await run.attempt(file, async () => {
       const started = deps.now();
       const key = compressionCacheKey(file, options);
-      let result = known[key]?.result;
+      let result: CompressionResult | undefined = known[key]?.result;
+      // A preview of this very file and options still computing: its result, not a second compression.
+      if (!result) result = (await deps.previewResult?.(key, deps.signal)) ?? undefined;
+      if (result && !known[key]) {
+        known[key] = { result, fileSignature: fileSignature(file), optionsSignature: optionsSignature(options), generatedAt: Date.now() };
+      }
       if (!result) {
         result = await deps.engine.compress(file, options);
         const entry: StoredCompression = {

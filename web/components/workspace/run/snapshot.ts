@@ -89,6 +89,12 @@ export interface RunDeps {
   now: () => number;
   /** Where the run is; the dialog shows it while processing. */
   progress?: (progress: RunProgress) => void;
+  /**
+   * The result of a compression preview of `key` still computing, null when
+   * there is none or it fails; a compress run takes it rather than compressing
+   * the file again. Rejects with the cancel error when `signal` is cancelled.
+   */
+  previewResult?: (key: string, signal?: AbortSignal) => Promise<CompressionResult | null>;
 }
 
 /** What a run made that its retry keeps: the files done, the outputs and the failures not tried again. */

@@ -10,6 +10,7 @@ import { runOperation } from './runOperation';
 import { takeSnapshot, type EngineCalls, type RunReport } from './snapshot';
 import { activeFile, type DownloadEntry, type RunProgress, type WorkspaceAction } from '../state';
 import type { Workspace } from '../useWorkspace';
+import type { PreviewsUnderWay } from '../compression/previewsUnderWay';
 
 /** The engine calls of one run; `signal` cancels the call under way. */
 export function engineCallsFor(signal?: AbortSignal): EngineCalls {
@@ -70,7 +71,7 @@ export interface Runner {
   release: () => void;
 }
 
-export function useRunner(workspace: Workspace, notifications: NotificationsApi, catalog: MessageCatalog): Runner {
+export function useRunner(workspace: Workspace, notifications: NotificationsApi, catalog: MessageCatalog, previews?: PreviewsUnderWay): Runner {
   const { current, dispatch, trackProcessorEvent } = workspace;
   const texts = useRef(catalog.components.pdfProcessor);
   texts.current = catalog.components.pdfProcessor;
@@ -106,6 +107,7 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
         wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
         now: () => performance.now(),
         progress: progress.report,
+        previewResult: previews && ((key, signal) => previews.resultOf(key, signal)),
       })
         .then((report) => {
           lastReport.current = report;
@@ -117,7 +119,7 @@ export function useRunner(workspace: Workspace, notifications: NotificationsApi,
           if (controller.current === cancel) controller.current = null;
         });
     },
-    [current, dispatch, trackProcessorEvent, notifications],
+    [current, dispatch, trackProcessorEvent, notifications, previews],
   );
 
   const executeOperation = useCallback(() => run(), [run]);

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
-import { afterEach, expect, test, vi } from 'vitest';
+import { afterEach, expect, onTestFinished, test, vi } from 'vitest';
 import type { CompressionResult, OperationOptions } from '@/lib/engine/types';
 
 vi.mock('next/navigation', () => ({
@@ -118,4 +118,32 @@ test('previews run two at a time, each with the options of its own key, and a fa
   await waitFor(() => expect(statuses()).toEqual(['ready', 'ready', 'ready']));
   await act(async () => new Promise((resolve) => setTimeout(resolve, 20)));
   expect(calls).toHaveLength(9);
+});
+
+test('Run pressed while a file\'s preview computes hands over that preview\'s result: the file is compressed once', async () => {
+  engine.processPdf.mockImplementation(
+    (_mode: string, files: File[], options: OperationOptions) =>
+      new Promise<CompressionResult>((resolve, reject) => {
+        calls.push({
+          name: files[0].name,
+          options: { ...options },
+          finish: (outcome) => (outcome instanceof Error ? reject(outcome) : resolve(outcome)),
+        });
+      }),
+  );
+  const { createObjectURL, revokeObjectURL } = URL;
+  onTestFinished(() => void Object.assign(URL, { createObjectURL, revokeObjectURL }));
+  Object.assign(URL, { createObjectURL: vi.fn(() => 'blob:x'), revokeObjectURL: vi.fn() });
+  render(<PdfProcessor initialMode="compress" />);
+  fireEvent.change(screen.getByTestId('file-input'), { target: { files: [pdf('scan.pdf')] } });
+  await waitFor(() => expect(calls).toHaveLength(1));
+  await waitFor(() => expect((screen.getByTestId('run-button') as HTMLButtonElement).disabled).toBe(false));
+  fireEvent.click(screen.getByTestId('run-button'));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('processing'));
+  await act(async () => new Promise((resolve) => setTimeout(resolve, 20)));
+  expect(calls).toHaveLength(1);
+  await act(async () => calls[0].finish(result(400)));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
+  expect(calls).toHaveLength(1);
+  expect(screen.getByRole('dialog').textContent).toContain('60.0% smaller');
 });

@@ -4,6 +4,7 @@ import { buildDownloadName } from '@/components/workspace/run/names';
 import { runOperation } from '@/components/workspace/run/runOperation';
 import { compressionCacheKey, fileSignature, type RunProgress } from '@/components/workspace/state';
 import { blob, compression, harness, pdf, png, snapshot, texts } from './runSupport';
+import { PreviewsUnderWay } from '@/components/workspace/compression/previewsUnderWay';
 
 const naming = (options: OperationOptions = {}) => ({ options, downloadNames: texts.downloadNames });
 
@@ -143,6 +144,51 @@ describe('runs', () => {
     // Larger than the input: said plainly, never a negative reduction.
     expect(h.dialog()?.highlights[0]).toEqual({ label: 'Latest result', value: 'Not smaller than the original' });
     expect(h.events[1]).toEqual(['operation_success', { file_count: 2, saved_bytes: 0, reduction_percent: -20, duration_seconds: 0 }]);
+  });
+
+  describe('compress while the file\'s preview is still computing', () => {
+    const file = pdf('scan.pdf');
+    const key = compressionCacheKey(file, {});
+
+    test('the run takes the preview\'s result: no second compression, also for the file queued twice', async () => {
+      const compress = vi.fn();
+      const h = harness({ compress });
+      const previewResult = vi.fn(async (asked: string) => (asked === key ? compression(1000, 400) : null));
+      await runOperation(snapshot('compress', [file, file]), { ...h.deps, previewResult });
+      expect(compress).not.toHaveBeenCalled();
+      expect(previewResult).toHaveBeenCalledTimes(1);
+      expect(h.downloads.map((d) => d.name)).toEqual(['scan_compressed_Orvane.pdf', 'scan_compressed_Orvane.pdf']);
+      expect(h.dialog()?.status).toBe('success');
+      expect(h.actions).toContainEqual({ type: 'compressionStatus', key, status: { status: 'ready' } });
+    });
+
+    test('a preview that failed or was dropped leaves the run to compress the file itself', async () => {
+      const compress = vi.fn(async () => compression(1000, 500));
+      const h = harness({ compress });
+      await runOperation(snapshot('compress', [file]), { ...h.deps, previewResult: async () => null });
+      expect(compress).toHaveBeenCalledTimes(1);
+      expect(h.downloads).toHaveLength(1);
+      expect(h.actions.some((a) => a.type === 'compressionResult' && a.key === key)).toBe(true);
+    });
+
+    test('Cancel while waiting for the preview ends the run as cancelled, with nothing compressed or saved', async () => {
+      const compress = vi.fn();
+      const h = harness({ compress });
+      const controller = new AbortController();
+      const previews = new PreviewsUnderWay();
+      previews.add(key, new Promise(() => {}));
+      const run = runOperation(snapshot('compress', [file]), {
+        ...h.deps,
+        signal: controller.signal,
+        previewResult: (asked, signal) => previews.resultOf(asked, signal),
+      });
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      controller.abort();
+      await run;
+      expect(h.dialog()?.status).toBe('cancelled');
+      expect(compress).not.toHaveBeenCalled();
+      expect(h.downloads).toEqual([]);
+    });
   });
 
   test('compress with every file failing keeps each file\'s cause, naming each file once', async () => {
