@@ -11,13 +11,17 @@
 // scan handed over alone, default 200, about 300 MB),
 // BENCH_BIG_MANUAL_PAGES (default 2053), BENCH_SPLIT_PAGES (default 1115),
 // BENCH_INPUTS (a folder that keeps the inputs for the next run), BENCH_MERGES (small,big:
-// which of the two merges run).
+// which of the two merges run), BENCH_COMPRESS_PAGES (pages of the long mixed scan the
+// compress group also runs, default 300; 0 leaves it out), BENCH_LOAD (busy loops of the
+// bench's own for a second, loaded round of the compress group; default 16, 0: none).
 import { execFileSync, spawn } from 'node:child_process';
 import { createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { firstPages, groffManual, jpegScan, pageCount } from './realInputs';
+import { colourScan, longMixedScan } from './compressInputs';
+import { startLoad } from './support/scanMeasures';
 import { median } from './fixtures';
 import { failingOutputs } from './support/checkOutputs';
 import { descendants, executableName, rollup } from './support/processMemory';
@@ -30,10 +34,12 @@ const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
 // The memory group measures 5 s after Clear all and again this long after it.
 const LATE_SETTLE_MS = Math.max(5000, Number(process.env.BENCH_LATE_SETTLE_MS ?? 30_000));
-// BENCH_ONLY: the groups to run, any of merge,split,handover,memory (default all);
-// BENCH_ONLY=handover alone needs fewer inputs.
-const GROUPS = (process.env.BENCH_ONLY ?? 'merge,split,handover,memory').split(',').map((g) => g.trim());
-const ONLY = GROUPS.length === 1 && GROUPS[0] === 'handover';
+const COMPRESS_PAGES = Number(process.env.BENCH_COMPRESS_PAGES ?? 300);
+const LOAD = Number(process.env.BENCH_LOAD ?? 16);
+// BENCH_ONLY: the groups to run, any of merge,split,handover,memory,compress (default all);
+// BENCH_ONLY=handover or compress alone needs fewer inputs.
+const GROUPS = (process.env.BENCH_ONLY ?? 'merge,split,handover,memory,compress').split(',').map((g) => g.trim());
+const ONLY = GROUPS.every((g) => g === 'handover' || g === 'compress');
 const wants = (group: string) => GROUPS.includes(group);
 const build = resolve(process.env.BUILD_DIR ?? '../desktop/build');  // run from web/, as every bench
 const log = (text: string) => console.log(`[window-delivery] ${text}`);
@@ -54,7 +60,8 @@ function bigScan(text: string, dir: string, pages: number): string {
 interface Job {
   id: number;
   route: string;
-  action: 'run' | 'save' | 'clear';
+  /** 'add-run': timed from the files added (previews included), Run pressed as soon as it can be. */
+  action: 'run' | 'add-run' | 'save' | 'clear';
   files: string[];
 }
 
@@ -103,11 +110,14 @@ function pageScript(origin: string): string {
     const list = new DataTransfer();
     for (const f of files) list.items.add(f);
     input.files = list.files;
+    if (job.action === 'add-run') await tell({ id: job.id, event: 'clicking' });
     input.dispatchEvent(new Event('change', { bubbles: true }));
     const run = () => document.querySelector('[data-testid=run-button]');
     await until(() => run() && !run().disabled && document.querySelectorAll('[data-testid=file-queue] li').length === files.length);
-    await new Promise((resolve) => setTimeout(resolve, 1500));  // thumbnails and page counts settle
-    await tell({ id: job.id, event: 'clicking' });
+    if (job.action === 'run') {
+      await new Promise((resolve) => setTimeout(resolve, 1500));  // thumbnails and page counts settle
+      await tell({ id: job.id, event: 'clicking' });
+    }
     run().click();
     await until(() => status() === 'success' || status() === 'error' || status() === 'partial');
     const outcome = status();
@@ -264,11 +274,24 @@ async function main(): Promise<void> {
     const manual = ONLY ? manualFile : join(made, `split-${SPLIT_PAGES}.pdf`);
     if (!existsSync(manual)) firstPages(manualFile, Math.min(SPLIT_PAGES, manualPages), manual);
     const splitPages = pageCount(manual);
+    // The scans of the compression rows of the engine bench, made the same way.
+    const grayDir = join(made, 'scan-gray');
+    mkdirSync(grayDir, { recursive: true });
+    const compressDocs = !wants('compress')
+      ? []
+      : [
+          { file: await colourScan(manualFile, made, 10), label: 'JPEG scan, 10 A4 colour pages at 300 dpi (img2pdf)' },
+          { file: jpegScan(manualFile, grayDir, 10, 0), label: 'JPEG scan, 10 A4 gray pages at 300 dpi (img2pdf)' },
+          ...(COMPRESS_PAGES > 0
+            ? [{ file: await longMixedScan(manualFile, made, COMPRESS_PAGES), label: `JPEG scan, ${COMPRESS_PAGES} A4 pages at 300 dpi (gray, every third colour; img2pdf)` }]
+            : []),
+        ];
     const sizeMb = (f: string) => (statSync(f).size / 1e6).toFixed(0);
     log(`scan ${pageCount(scan)} pages ${sizeMb(scan)} MB; split input ${splitPages} pages; hand-over ${sizeMb(handoverFile)} MB`);
 
     // Every input under its own name (the big merge asks for the hand-over's scan by name).
     const files = new Map([[basename(scan), scan], [basename(handoverFile), handoverFile], [basename(big), big], [basename(manual), manual], ['handover.pdf', handoverFile]]);
+    for (const { file } of compressDocs) files.set(basename(file), file);
     const bench = benchServer(files);
     await new Promise<void>((r) => bench.server.listen(0, '127.0.0.1', r));
     const port = (bench.server.address() as { port: number }).port;
@@ -291,11 +314,11 @@ async function main(): Promise<void> {
     const cpu = { ours: [] as number[], theirs: [] as number[] };
     let webPeak = 0;
     // Run pressed to the dialog's "ready"; CPU of the product's processes over the same span.
-    const windowRun = async (route: string, names: string[], expected: number) => {
+    const windowRun = async (route: string, names: string[], expected: number, action: 'run' | 'add-run' = 'run') => {
       emptyFolder(downloads);
       let cpuAtClick = 0;
       const stop = memorySampler(root);
-      const events = await bench.run(route, 'run', names, 'success', (event) => {
+      const events = await bench.run(route, action, names, 'success', (event) => {
         if (event === 'clicking') cpuAtClick = productCpu(root);
       });
       cpu.ours.push(productCpu(root) - cpuAtClick);
@@ -404,6 +427,43 @@ async function main(): Promise<void> {
           theirs: samples[key],
           checked: `the saved file has the output's size in every run; ${cpuText(cpus.ours, cpus[key])}`,
         });
+      }
+    }
+
+    // Compression of scans with the workspace's default options (medium, images at
+    // 150 dpi) against Ghostscript's /ebook, quiet and then beside busy loops of our own.
+    // Timed from the file added: the workspace compresses it as a preview from then on,
+    // and the run hands over that result.
+    if (wants('compress')) {
+      const gsOut = join(work, 'gs-out.pdf');
+      for (const doc of compressDocs) {
+        const pages = pageCount(doc.file);
+        for (const loaded of LOAD > 0 ? [false, true] : [false]) {
+          const load = loaded ? startLoad(LOAD, 3600) : null;
+          try {
+            const before = loadNow();
+            const run = await measured(
+              () => windowRun('/en/compress/', [basename(doc.file)], 1, 'add-run'),
+              () => peer(`gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook -sOutputFile=${q(gsOut)} ${q(doc.file)}`),
+            );
+            const [saved] = readdirSync(downloads).filter((f) => f.endsWith('.pdf'));
+            const out = join(downloads, saved);
+            const failed = await failingOutputs(downloads, pages);
+            if (failed.length) throw new Error(`${saved} fails qpdf --check or lacks pages`);
+            const size = statSync(out).size;
+            const gsSize = statSync(gsOut).size;
+            report({
+              benchmark: `compress (medium, 150 dpi), end to end in the window (file added, Run pressed at once, to the file saved)${loaded ? `, ${LOAD} busy loops` : ''}`,
+              input: `${doc.label}, ${(statSync(doc.file).size / 1024).toFixed(0)} KiB; load ${before} → ${loadNow()}`,
+              runtime: 'WebKitGTK',
+              peer: 'gs -dPDFSETTINGS=/ebook',
+              ...run.samples,
+              checked: `1 file, ${pages} pages, qpdf --check ok; size ${(size / 1024).toFixed(0)} KiB = ${(size / gsSize).toFixed(2)}× gs (${(gsSize / 1024).toFixed(0)} KiB); web process peak ${run.webPeak.toFixed(0)} MB PSS; ${run.cpu}`,
+            });
+          } finally {
+            load?.stop();
+          }
+        }
       }
     }
 
