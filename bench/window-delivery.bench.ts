@@ -60,7 +60,7 @@ function bigScan(text: string, dir: string, pages: number): string {
 interface Job {
   id: number;
   route: string;
-  /** 'add-run': timed from the files added (previews included), Run pressed as soon as it can be. */
+  /** 'add-run': timed from the files added (previews included), Run pressed once the preview computes. */
   action: 'run' | 'add-run' | 'save' | 'clear';
   files: string[];
 }
@@ -117,6 +117,9 @@ function pageScript(origin: string): string {
     if (job.action === 'run') {
       await new Promise((resolve) => setTimeout(resolve, 1500));  // thumbnails and page counts settle
       await tell({ id: job.id, event: 'clicking' });
+    } else {
+      // Run pressed once the compression preview is under way, as a user who sees it computing.
+      await until(() => document.querySelector('[data-testid=compression-preview][data-status=running], [data-testid=compression-preview][data-status=ready]'));
     }
     run().click();
     await until(() => status() === 'success' || status() === 'error' || status() === 'partial');
@@ -432,8 +435,8 @@ async function main(): Promise<void> {
 
     // Compression of scans with the workspace's default options (medium, images at
     // 150 dpi) against Ghostscript's /ebook, quiet and then beside busy loops of our own.
-    // Timed from the file added: the workspace compresses it as a preview from then on,
-    // and the run hands over that result.
+    // Timed from the file added: the workspace compresses it as a preview from then on;
+    // Run is pressed while that preview computes, and the run hands over its result.
     if (wants('compress')) {
       const gsOut = join(work, 'gs-out.pdf');
       for (const doc of compressDocs) {
@@ -453,7 +456,7 @@ async function main(): Promise<void> {
             const size = statSync(out).size;
             const gsSize = statSync(gsOut).size;
             report({
-              benchmark: `compress (medium, 150 dpi), end to end in the window (file added, Run pressed at once, to the file saved)${loaded ? `, ${LOAD} busy loops` : ''}`,
+              benchmark: `compress (medium, 150 dpi), end to end in the window (file added, Run pressed while its preview computes, to the file saved)${loaded ? `, ${LOAD} busy loops` : ''}`,
               input: `${doc.label}, ${(statSync(doc.file).size / 1024).toFixed(0)} KiB; load ${before} → ${loadNow()}`,
               runtime: 'WebKitGTK',
               peer: 'gs -dPDFSETTINGS=/ebook',
