@@ -32,6 +32,20 @@ const result = (processedSize: number): CompressionResult => ({
   universalOptimizedCount: 0,
 });
 
+/** Every compression the engine is asked for waits in `calls` until the test finishes it. */
+function compressionsWaitForTheTest() {
+  engine.processPdf.mockImplementation(
+    (_mode: string, files: File[], options: OperationOptions) =>
+      new Promise<CompressionResult>((resolve, reject) => {
+        calls.push({
+          name: files[0].name,
+          options: { ...options },
+          finish: (outcome) => (outcome instanceof Error ? reject(outcome) : resolve(outcome)),
+        });
+      }),
+  );
+}
+
 afterEach(() => {
   cleanup();
   calls.length = 0;
@@ -56,16 +70,7 @@ test('a file marked password-protected is never compressed for a preview and sho
 });
 
 test('previews run two at a time, each with the options of its own key, and a failure can be retried', async () => {
-  engine.processPdf.mockImplementation(
-    (_mode: string, files: File[], options: OperationOptions) =>
-      new Promise<CompressionResult>((resolve, reject) => {
-        calls.push({
-          name: files[0].name,
-          options: { ...options },
-          finish: (outcome) => (outcome instanceof Error ? reject(outcome) : resolve(outcome)),
-        });
-      }),
-  );
+  compressionsWaitForTheTest();
   render(<PdfProcessor initialMode="compress" />);
   fireEvent.change(screen.getByTestId('file-input'), { target: { files: [pdf('a.pdf'), pdf('b.pdf'), pdf('c.pdf')] } });
 
@@ -121,16 +126,7 @@ test('previews run two at a time, each with the options of its own key, and a fa
 });
 
 test('Run pressed while a file\'s preview computes hands over that preview\'s result: the file is compressed once', async () => {
-  engine.processPdf.mockImplementation(
-    (_mode: string, files: File[], options: OperationOptions) =>
-      new Promise<CompressionResult>((resolve, reject) => {
-        calls.push({
-          name: files[0].name,
-          options: { ...options },
-          finish: (outcome) => (outcome instanceof Error ? reject(outcome) : resolve(outcome)),
-        });
-      }),
-  );
+  compressionsWaitForTheTest();
   const { createObjectURL, revokeObjectURL } = URL;
   onTestFinished(() => void Object.assign(URL, { createObjectURL, revokeObjectURL }));
   Object.assign(URL, { createObjectURL: vi.fn(() => 'blob:x'), revokeObjectURL: vi.fn() });
