@@ -1,4 +1,3 @@
-import type { CompressionResult } from '@/lib/engine/types';
 import {
   compressionCacheKey,
   createId,
@@ -34,14 +33,11 @@ export async function runCompress(run: RunContext): Promise<Outcome> {
     await run.attempt(file, async () => {
       const started = deps.now();
       const key = compressionCacheKey(file, options);
-      let result: CompressionResult | undefined = known[key]?.result;
-      // A preview of this very file and options still computing: its result, not a second compression.
-      if (!result) result = (await deps.previewResult?.(key, deps.signal)) ?? undefined;
-      if (result && !known[key]) {
-        known[key] = { result, fileSignature: fileSignature(file), optionsSignature: optionsSignature(options), generatedAt: Date.now() };
-      }
+      let result = known[key]?.result;
       if (!result) {
-        result = await deps.engine.compress(file, options);
+        // A preview of this very file and options still computing (it stores its result itself): not a second compression.
+        const previewed = await deps.previewResult?.(key, deps.signal);
+        result = previewed ?? (await deps.engine.compress(file, options));
         const entry: StoredCompression = {
           result,
           fileSignature: fileSignature(file),
@@ -49,7 +45,7 @@ export async function runCompress(run: RunContext): Promise<Outcome> {
           generatedAt: Date.now(),
         };
         known[key] = entry;
-        dispatch({ type: 'compressionResult', key, entry });
+        if (!previewed) dispatch({ type: 'compressionResult', key, entry });
       }
       dispatch({ type: 'compressionStatus', key, status: { status: 'ready' } });
       const blob = deps.engine.toPdfBlob(result.data);
