@@ -131,6 +131,45 @@ TEST_F(DownloadBatchTest, AFileThatFailsIsNamedAloneAndLeavesNothingBehind) {
     EXPECT_EQ(batch_answer(results).substr(0, 8), "+a.pdf\n-");
 }
 
+TEST_F(DownloadBatchTest, FilesAreNamedOnlyOnceTheirGroupIsWrittenAndKeepTheirOrderAcrossGroups) {
+    // Two full groups and a short one; each file's bytes are its own number.
+    const std::size_t count = 2 * kBatchFlushGroup + 3;
+    std::string data;
+    std::vector<BatchEntry> files;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string bytes = "file " + std::to_string(i) + ";";
+        data += bytes;
+        files.push_back({"part.pdf", bytes.size()});
+    }
+    hand_over(data);
+    DownloadTargets targets(dir_ / "out");
+    std::vector<std::size_t> visible_after_step;
+    BatchWriter writer(source_, 5, files, targets.folder(), [&](DownloadFile& file, const std::string& name, std::string& saved) {
+        return name_download(targets, file, name, saved);
+    });
+    while (writer.step()) visible_after_step.push_back(entries().size());
+    visible_after_step.push_back(entries().size());
+
+    // Each group: its files written (nothing named yet), one flush, then named one by one.
+    std::vector<std::size_t> expected;
+    std::size_t named = 0;
+    for (std::size_t start = 0; start < count; start += kBatchFlushGroup) {
+        const std::size_t size = std::min(kBatchFlushGroup, count - start);
+        for (std::size_t k = 0; k < size + 1; ++k) expected.push_back(named);
+        for (std::size_t k = 0; k < size; ++k) expected.push_back(++named);
+    }
+    EXPECT_EQ(visible_after_step, expected);
+    ASSERT_EQ(writer.results().size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const BatchResult& r = writer.results()[i];
+        ASSERT_TRUE(r.saved) << i << ": " << r.text;
+        const std::string saved = i == 0 ? "part.pdf" : "part (" + std::to_string(i) + ").pdf";
+        EXPECT_EQ(r.text, saved);
+        EXPECT_EQ(content(saved), "file " + std::to_string(i) + ";");
+    }
+    EXPECT_FALSE(writer.step());
+}
+
 TEST_F(DownloadBatchTest, AFolderThatCannotBeMadeFailsEveryFileWithItsReason) {
     hand_over("xy");
     std::ofstream(dir_ / "blocker") << "a file";

@@ -176,32 +176,25 @@ guint start_seconds(std::uint64_t size) {
     return static_cast<guint>(std::min<std::uint64_t>(kMaxStartSeconds, kStartSeconds + size / kStartBytesPerSecond));
 }
 
-// A batch being written out: one file per turn of the main loop, so that the
-// window stays responsive while each file is written and flushed to disk.
+// A batch being written out a piece per turn of the main loop (one file written,
+// a group flushed to disk, or one file named), so that the window stays responsive.
 struct BatchWrite {
-    std::shared_ptr<DownloadFile> file;
+    std::shared_ptr<DownloadFile> file;  // the handed-over download, open while its files are copied out
     std::shared_ptr<WeakView> view;
-    std::vector<BatchEntry> entries;
-    std::vector<BatchResult> results;
-    std::uint64_t offset = 0;
+    BatchWriter writer;
     DownloadTakenDone done;
 };
 
 gboolean write_next(gpointer data) {
     auto* job = static_cast<BatchWrite*>(data);
-    const std::size_t i = job->results.size();
-    if (i < job->entries.size()) {
-        const BatchEntry& entry = job->entries[i];
-        job->results.push_back(write_batch(job->file->descriptor(), job->offset, {entry}, targets().folder(), name_file).front());
-        job->offset += entry.size;
-        return G_SOURCE_CONTINUE;
-    }
+    if (job->writer.step()) return G_SOURCE_CONTINUE;
     auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&job->view->ref));
-    for (std::size_t k = 0; k < job->results.size(); ++k) {
-        if (!job->results[k].saved) report_failure(view, job->entries[k].name, job->results[k].text);
+    const auto& results = job->writer.results();
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        if (!results[k].saved) report_failure(view, job->writer.entries()[k].name, results[k].text);
     }
     if (view) g_object_unref(view);
-    job->done(std::nullopt, batch_answer(job->results));
+    job->done(std::nullopt, batch_answer(results));
     delete job;
     return G_SOURCE_REMOVE;
 }
@@ -222,8 +215,10 @@ DownloadTaken take_batch(std::shared_ptr<WeakView> weak, std::uint64_t index_siz
         std::string error;
         auto entries = parse_batch_index(index, count, file->size() - index_size, error);
         if (!entries) return done(error, "");
-        auto* job = new BatchWrite{std::move(file), weak, std::move(*entries), {}, index_size, std::move(done)};
-        job->results.reserve(job->entries.size());
+        const int source = file->descriptor();
+        auto* job = new BatchWrite{std::move(file), weak,
+                                   BatchWriter(source, index_size, std::move(*entries), targets().folder(), name_file),
+                                   std::move(done)};
         g_idle_add(write_next, job);
     };
 }

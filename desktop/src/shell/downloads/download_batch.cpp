@@ -1,5 +1,6 @@
 #include "shell/downloads/download_batch.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "shell/assets/url_path.h"
@@ -79,23 +80,70 @@ std::optional<std::string> name_download(DownloadTargets& targets, DownloadFile&
     return std::string("no free file name is left for it");
 }
 
-std::vector<BatchResult> write_batch(int source, std::uint64_t offset, const std::vector<BatchEntry>& entries,
-                                     const std::filesystem::path& folder, const NameWrittenFile& name_file) {
-    std::vector<BatchResult> results;
-    results.reserve(entries.size());
-    for (const BatchEntry& entry : entries) {
-        BatchResult& result = results.emplace_back();
+BatchWriter::BatchWriter(int source, std::uint64_t offset, std::vector<BatchEntry> entries, std::filesystem::path folder,
+                         NameWrittenFile name_file)
+    : source_(source),
+      offset_(offset),
+      entries_(std::move(entries)),
+      folder_(std::move(folder)),
+      name_file_(std::move(name_file)),
+      results_(entries_.size()) {
+    written_.reserve(std::min(entries_.size(), kBatchFlushGroup));
+}
+
+bool BatchWriter::step() {
+    const std::size_t group_end = std::min(entries_.size(), group_start_ + kBatchFlushGroup);
+    if (group_start_ >= entries_.size()) return false;
+    const std::size_t writing = group_start_ + written_.size();
+    if (writing < group_end) {
+        // Writing the group: one file.
+        const BatchEntry& entry = entries_[writing];
         std::string error;
-        std::optional<DownloadFile> file = DownloadFile::open(folder, error);
+        std::optional<DownloadFile>& file = written_.emplace_back(DownloadFile::open(folder_, error));
         std::optional<std::string> failed;
         if (!file) failed = error;
-        else failed = file->copy_from(source, offset, entry.size);
-        if (!failed) failed = name_file(*file, entry.name, result.text);
-        offset += entry.size;
-        result.saved = !failed;
-        if (failed) result.text = *failed;  // the unnamed file goes with `file`
+        else failed = file->copy_from(source_, offset_, entry.size);
+        offset_ += entry.size;
+        if (failed) {
+            results_[writing].text = *failed;
+            file.reset();  // the unnamed file goes with it
+        }
+        return true;
     }
-    return results;
+    if (!flushed_) {
+        // The whole group to disk at once; each file's commit then has nothing left to flush.
+        for (const auto& file : written_) {
+            if (file) {
+                file->flush_file_system();
+                break;
+            }
+        }
+        flushed_ = true;
+        return true;
+    }
+    const std::size_t i = group_start_ + named_;
+    if (std::optional<DownloadFile>& file = written_[named_]; file) {
+        BatchResult& result = results_[i];
+        std::optional<std::string> failed = name_file_(*file, entries_[i].name, result.text);
+        result.saved = !failed;
+        if (failed) result.text = *failed;
+        file.reset();
+    }
+    if (++named_ == written_.size()) {
+        written_.clear();
+        named_ = 0;
+        flushed_ = false;
+        group_start_ = group_end;
+    }
+    return group_start_ < entries_.size();
+}
+
+std::vector<BatchResult> write_batch(int source, std::uint64_t offset, const std::vector<BatchEntry>& entries,
+                                     const std::filesystem::path& folder, const NameWrittenFile& name_file) {
+    BatchWriter writer(source, offset, entries, folder, name_file);
+    while (writer.step()) {
+    }
+    return writer.results();
 }
 
 std::string batch_answer(const std::vector<BatchResult>& results) {

@@ -48,9 +48,39 @@ std::optional<std::string> name_download(DownloadTargets& targets, DownloadFile&
 using NameWrittenFile =
     std::function<std::optional<std::string>(DownloadFile& file, const std::string& name, std::string& saved)>;
 
+// Files written out together before one flush of the file system, then named.
+inline constexpr std::size_t kBatchFlushGroup = 64;
+
 // Copies each file out of `source` (its bytes begin at `offset`) into a file of its
-// own in `folder` and names it with `name_file`. A file that cannot be written or
-// named leaves nothing behind and does not stop the others.
+// own in `folder` and names it with `name_file`, a little at a time: each step()
+// writes one file, flushes a group of up to kBatchFlushGroup written files to disk at
+// once, or names one file. No file is named before its bytes are on disk. A file that
+// cannot be written or named leaves nothing behind and does not stop the others.
+class BatchWriter {
+public:
+    BatchWriter(int source, std::uint64_t offset, std::vector<BatchEntry> entries, std::filesystem::path folder,
+                NameWrittenFile name_file);
+
+    // Does the next piece of work; false once every file has its outcome.
+    bool step();
+    const std::vector<BatchEntry>& entries() const { return entries_; }
+    // One per file, in the index's order, once step() answered false.
+    const std::vector<BatchResult>& results() const { return results_; }
+
+private:
+    int source_;
+    std::uint64_t offset_;
+    std::vector<BatchEntry> entries_;
+    std::filesystem::path folder_;
+    NameWrittenFile name_file_;
+    std::vector<BatchResult> results_;
+    std::vector<std::optional<DownloadFile>> written_;  // the group being written, then named
+    std::size_t group_start_ = 0;                       // index of the group's first file
+    std::size_t named_ = 0;                             // files of the group named (or failed) so far
+    bool flushed_ = false;
+};
+
+// The same, all at once.
 std::vector<BatchResult> write_batch(int source, std::uint64_t offset, const std::vector<BatchEntry>& entries,
                                      const std::filesystem::path& folder, const NameWrittenFile& name_file);
 

@@ -222,6 +222,10 @@ std::optional<std::string> DownloadFile::copy_from(int source, std::uint64_t off
     return std::nullopt;
 }
 
+void DownloadFile::flush_file_system() const {
+    if (fd_ >= 0) ::syncfs(fd_);  // a failure shows again in commit()'s own fsync
+}
+
 std::optional<std::string> DownloadFile::commit(const fs::path& target, bool& target_taken) {
     target_taken = false;
     if (fd_ < 0) return std::string("the file is already closed");

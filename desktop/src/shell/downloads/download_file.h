@@ -44,6 +44,11 @@ public:
     std::optional<std::string> copy_from(int source, std::uint64_t offset, std::uint64_t length);
     // The open file, for reading what was written (-1 once closed).
     int descriptor() const { return fd_; }
+    // Writes out everything waiting for the file's file system in one go, so that the
+    // flush in commit() finds nothing left to write: many files written and then
+    // committed cost one journal commit instead of one each. commit() still reports
+    // this file's own write failure.
+    void flush_file_system() const;
 
     // Gives the file the name `target` (in the same folder). Never replaces an
     // existing entry: `target_taken` is set and nothing is named when one appeared
