@@ -8,7 +8,8 @@
 // Inputs made at bench time: a JPEG scan (img2pdf) and groff manuals.
 // Settings: BENCH_RUNS (pairs, default 3), BENCH_SCAN_PAGES (default 100, about
 // 150 MB: a 300 MB merge takes the web process past 3 GB), BENCH_HANDOVER_PAGES (the
-// scan handed over alone, default 200, about 300 MB),
+// scan handed over alone, default 200, about 300 MB; BENCH_HANDOVER_PIECE_MB, the
+// pieces its blob is made of, default 8 as the workspace makes them, 0 for one piece),
 // BENCH_BIG_MANUAL_PAGES (default 2053), BENCH_SPLIT_PAGES (default 1115),
 // BENCH_INPUTS (a folder that keeps the inputs for the next run), BENCH_MERGES (small,big:
 // which of the two merges run), BENCH_COMPRESS_PAGES (pages of the long mixed scan the
@@ -30,6 +31,7 @@ import { interleave, report } from './table';
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const SCAN_PAGES = Number(process.env.BENCH_SCAN_PAGES ?? 100);
 const HANDOVER_PAGES = Number(process.env.BENCH_HANDOVER_PAGES ?? 200);
+const HANDOVER_PIECE_MB = Number(process.env.BENCH_HANDOVER_PIECE_MB ?? 8);
 const BIG_MANUAL_PAGES = Number(process.env.BENCH_BIG_MANUAL_PAGES ?? 2053);
 const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
 // The memory group measures 5 s after Clear all and again this long after it.
@@ -92,7 +94,17 @@ function pageScript(origin: string): string {
       let bytes = new Uint8Array(await (await fetch(server + '/file/' + job.files[0])).arrayBuffer());
       await tell({ id: job.id, event: 'fetched' });
       const t0 = performance.now();
-      const blob = new Blob([bytes], { type: 'application/pdf' });
+      // Made as the workspace makes an output's blob: of blobs of at most 8 MB
+      // (BENCH_HANDOVER_PIECE_MB; 0: one blob of all the bytes, as before).
+      const chunk = ${HANDOVER_PIECE_MB} * 1048576;
+      let blob;
+      if (chunk > 0 && bytes.length > chunk) {
+        const parts = [];
+        for (let at = 0; at < bytes.length; at += chunk) parts.push(new Blob([bytes.subarray(at, at + chunk)]));
+        blob = new Blob(parts, { type: 'application/pdf' });
+      } else {
+        blob = new Blob([bytes], { type: 'application/pdf' });
+      }
       bytes = null;
       await window.orvaneDownloads.save(blob, 'handover.pdf');
       return tell({ id: job.id, event: 'saved', ms: performance.now() - t0 });

@@ -30,10 +30,47 @@ function plain(view: Uint8Array): Uint8Array<ArrayBuffer> {
   return view as Uint8Array<ArrayBuffer>;
 }
 
+/** Bytes that go into one blob made from memory at most; bigger ones are made of several. */
+export const BLOB_PIECE_BYTES = 8 << 20;
+
+/**
+ * A blob of the given views' bytes one after another. More bytes than `pieceBytes`
+ * go in as blobs of at most that size, which the blob returned refers to: the
+ * web view sends each blob's bytes to the process that keeps blob data in one
+ * message, copied on the way through fresh memory each time, and a 297 MB output
+ * made whole took 2.9 s to reach its file against 1.5 s made of 8 MB pieces.
+ */
+export function piecewiseBlob(views: readonly Uint8Array[], type: string, pieceBytes = BLOB_PIECE_BYTES): Blob {
+  const limit = Math.max(1, pieceBytes);
+  const pieces: Blob[] = [];
+  let group: Uint8Array<ArrayBuffer>[] = [];
+  let grouped = 0;
+  const close = () => {
+    if (group.length > 0) pieces.push(new Blob(group));
+    group = [];
+    grouped = 0;
+  };
+  let total = 0;
+  for (const view of views) total += view.byteLength;
+  if (total <= limit) return new Blob(views.map(plain), { type });
+  for (const view of views) {
+    const bytes = plain(view);
+    for (let at = 0; at < bytes.byteLength; ) {
+      const take = Math.min(bytes.byteLength - at, limit - grouped);
+      group.push(at === 0 && take === bytes.byteLength ? bytes : bytes.subarray(at, at + take));
+      grouped += take;
+      at += take;
+      if (grouped === limit) close();
+    }
+  }
+  close();
+  return new Blob(pieces, { type });
+}
+
 /** A blob of type application/pdf holding exactly the bytes of the given view. */
 export function toPdfBlob(bytes: Uint8Array | ArrayBuffer): Blob {
   const view: Uint8Array = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
-  return new Blob([plain(view)], { type: PDF_TYPE });
+  return piecewiseBlob([view], PDF_TYPE);
 }
 
 /**
@@ -54,7 +91,7 @@ export function ownedPdfBlob(bytes: Uint8Array): Blob {
  */
 export function packParts(parts: readonly Uint8Array[]): PackedParts {
   const sizes = parts.map((part) => part.byteLength);
-  const blob = new Blob(parts.map(plain), { type: PDF_TYPE });
+  const blob = piecewiseBlob(parts, PDF_TYPE);
   for (const part of parts) if (ownsWholeBuffer(part)) releaseBytes(part);
   return { blob, sizes };
 }
