@@ -14,8 +14,12 @@
 // BENCH_INPUTS (a folder that keeps the inputs for the next run), BENCH_MERGES (small,big:
 // which of the two merges run), BENCH_COMPRESS_PAGES (pages of the long mixed scan the
 // compress group also runs, default 300; 0 leaves it out), BENCH_LOAD (busy loops of the
-// bench's own for a second, loaded round of the compress group; default 16, 0: none).
-import { execFileSync, spawn } from 'node:child_process';
+// bench's own for a second, loaded round of the compress group; default 16, 0: none),
+// BENCH_MEMORY_INPUT (chooser: the memory group's files are added through Add Files'
+// own file chooser, typed in, so the page holds them as files on disk, as a user's;
+// fetch: read from the bench server into page memory, as the other groups do; default
+// chooser).
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { createReadStream, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -38,6 +42,7 @@ const SPLIT_PAGES = Number(process.env.BENCH_SPLIT_PAGES ?? 1115);
 const LATE_SETTLE_MS = Math.max(5000, Number(process.env.BENCH_LATE_SETTLE_MS ?? 30_000));
 const COMPRESS_PAGES = Number(process.env.BENCH_COMPRESS_PAGES ?? 300);
 const LOAD = Number(process.env.BENCH_LOAD ?? 16);
+const MEMORY_INPUT = process.env.BENCH_MEMORY_INPUT ?? 'chooser';
 // BENCH_ONLY: the groups to run, any of merge,split,handover,memory,compress (default all);
 // BENCH_ONLY=handover or compress alone needs fewer inputs.
 const GROUPS = (process.env.BENCH_ONLY ?? 'merge,split,handover,memory,compress').split(',').map((g) => g.trim());
@@ -62,8 +67,10 @@ function bigScan(text: string, dir: string, pages: number): string {
 interface Job {
   id: number;
   route: string;
-  /** 'add-run': timed from the files added (previews included), Run pressed once the preview computes. */
-  action: 'run' | 'add-run' | 'save' | 'clear';
+  /** 'add-run': timed from the files added (previews included), Run pressed once the preview computes.
+   * 'choose-run': the page asks for each file in turn (event 'choose'), which the bench picks in
+   * the file chooser F6 opens, and runs the files added. */
+  action: 'run' | 'add-run' | 'choose-run' | 'save' | 'clear';
   files: string[];
 }
 
@@ -114,19 +121,29 @@ function pageScript(origin: string): string {
       if (button) button.click();
       return tell({ id: job.id, event: 'cleared' });
     }
-    const files = await Promise.all(job.files.map(fetchFile));
+    const chosen = job.action === 'choose-run';
+    const files = chosen ? job.files : await Promise.all(job.files.map(fetchFile));
     const clear = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Clear all');
     if (clear) clear.click();
     await until(() => !document.querySelector('[data-testid=file-queue] li'));
-    const input = document.querySelector('[data-testid=file-input]');
-    const list = new DataTransfer();
-    for (const f of files) list.items.add(f);
-    input.files = list.files;
-    if (job.action === 'add-run') await tell({ id: job.id, event: 'clicking' });
-    input.dispatchEvent(new Event('change', { bubbles: true }));
+    const rows = () => document.querySelectorAll('[data-testid=file-queue] li:not([data-testid=pending-row])').length;
+    if (chosen) {
+      // One file at a time: the bench presses F6 (a key, so the page may open the chooser) and types its path.
+      for (let i = 0; i < files.length; i++) {
+        await tell({ id: job.id, event: 'choose' });
+        await until(() => rows() === i + 1);
+      }
+    } else {
+      const input = document.querySelector('[data-testid=file-input]');
+      const list = new DataTransfer();
+      for (const f of files) list.items.add(f);
+      input.files = list.files;
+      if (job.action === 'add-run') await tell({ id: job.id, event: 'clicking' });
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+    }
     const run = () => document.querySelector('[data-testid=run-button]');
-    await until(() => run() && !run().disabled && document.querySelectorAll('[data-testid=file-queue] li').length === files.length);
-    if (job.action === 'run') {
+    await until(() => run() && !run().disabled && rows() === files.length);
+    if (job.action === 'run' || chosen) {
       await new Promise((resolve) => setTimeout(resolve, 1500));  // thumbnails and page counts settle
       await tell({ id: job.id, event: 'clicking' });
     } else {
@@ -140,6 +157,7 @@ function pageScript(origin: string): string {
     await tell({ id: job.id, event: outcome, message: outcome === 'success' ? undefined : outcome + ': ' + (dialog?.innerText ?? '').replace(/\\s+/g, ' ').slice(0, 600) });
     document.querySelector('[data-testid=status-dialog-backdrop]')?.click();
   };
+  window.addEventListener('keyup', (e) => { if (e.key === 'F6') document.querySelector('[data-testid=file-input]').click(); });
   const loop = async () => {
     await until(() => document.documentElement.dataset.ready === 'true');
     for (;;) {
@@ -319,7 +337,9 @@ async function main(): Promise<void> {
     execFileSync('sh', ['-c', `cat > "${script}"`], { input: pageScript(`http://127.0.0.1:${port}`) });
     const runtime = join(work, 'run');
     mkdirSync(runtime, { mode: 0o700 });
-    app = spawn('xvfb-run', ['-a', '-s', '-screen 0 1600x1000x24', join(build, 'orvane-pdf-driver')], {
+    // The display xvfb-run picked is written down: the memory group types into the window.
+    const displayFile = join(work, 'display');
+    app = spawn('xvfb-run', ['-a', '-s', '-screen 0 1600x1000x24', 'sh', '-c', 'printf "%s\\n%s\\n" "$DISPLAY" "$XAUTHORITY" > "$0"; exec "$1"', displayFile, join(build, 'orvane-pdf-driver')], {
       env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, '.config'), XDG_DATA_HOME: join(home, '.local/share'), XDG_CACHE_HOME: join(home, '.cache'), XDG_RUNTIME_DIR: runtime, ORVANE_TEST_SCRIPT: script },
       stdio: ['ignore', process.env.BENCH_VERBOSE ? 'inherit' : 'ignore', process.env.BENCH_VERBOSE ? 'inherit' : 'ignore'],
       detached: true,
@@ -328,13 +348,43 @@ async function main(): Promise<void> {
     const root = app.pid!;
     const cpu = { ours: [] as number[], theirs: [] as number[] };
     let webPeak = 0;
+    // Picks the file `name` in the web view's own chooser: F6 in the window opens it (see the
+    // page script), its path typed in. (A paste would refuse files this big.)
+    const choose = async (name: string) => {
+      const [display, xauthority] = readFileSync(displayFile, 'utf8').split('\n');
+      const env = { ...process.env, DISPLAY: display, XAUTHORITY: xauthority };
+      const sendKeys = (...args: string[]) => execFileSync(join(build, 'orvane-send-keys'), args, { env, stdio: ['ignore', 'ignore', 'inherit'] });
+      const path = files.get(name) ?? name;
+      const named: Record<string, string> = { '/': 'slash', '.': 'period', '-': 'minus', '_': 'underscore' };
+      const typed = [...path].map((c) => named[c] ?? c);
+      if (typed.some((k) => !/^([a-z0-9]|slash|period|minus|underscore)$/.test(k))) throw new Error(`cannot type the path ${path}`);
+      sendKeys('Orvane PDF', 'F6');
+      const chooser = ['Select Files', 'Select File'];
+      let title = '';
+      for (let waited = 0; !title; waited += 100) {
+        if (waited > 60_000) throw new Error('the file chooser did not open');
+        await new Promise((r) => setTimeout(r, 100));
+        title = chooser.find((t) => spawnSync(join(build, 'orvane-send-keys'), ['--exists', t], { env }).status === 0) ?? '';
+      }
+      sendKeys(title, 'ctrl+l', ...typed);
+      sendKeys(title, 'Return');
+    };
     // Run pressed to the dialog's "ready"; CPU of the product's processes over the same span.
-    const windowRun = async (route: string, names: string[], expected: number, action: 'run' | 'add-run' = 'run') => {
+    const windowRun = async (route: string, names: string[], expected: number, action: 'run' | 'add-run' | 'choose-run' = 'run') => {
       emptyFolder(downloads);
       let cpuAtClick = 0;
+      let chosenSoFar = 0;
       const stop = memorySampler(root);
       const events = await bench.run(route, action, names, 'success', (event) => {
         if (event === 'clicking') cpuAtClick = productCpu(root);
+        if (event === 'choose') {
+          // The page would wait for the file for ever: a failed pick ends the bench.
+          choose(names[chosenSoFar++]).catch((error) => {
+            log(`choosing a file failed: ${error}`);
+            if (app?.pid) process.kill(-app.pid, 'SIGTERM');
+            process.exit(1);
+          });
+        }
       });
       cpu.ours.push(productCpu(root) - cpuAtClick);
       webPeak = Math.max(webPeak, stop().web);
@@ -492,7 +542,7 @@ async function main(): Promise<void> {
     const after: string[] = [];
     for (let i = 0; i < 4; i++) {
       const stop = memorySampler(root);
-      await windowRun('/en/', [basename(scan), basename(big)], 1);
+      await windowRun('/en/', [basename(scan), basename(big)], 1, MEMORY_INPUT === 'chooser' ? 'choose-run' : 'run');
       const peak = stop();
       await bench.run('/en/', 'clear', [], 'cleared');
       await settle();
@@ -507,7 +557,7 @@ async function main(): Promise<void> {
           `5 s after Clear all ${held(now)}, ${LATE_SETTLE_MS / 1000} s after ${held(later)}, load ${loadNow()}`,
       );
     }
-    log(`memory, four merges with Clear all between (PSS of shell, web and network processes; idle ${idle.all.toFixed(0)} MB: web ${idle.web.toFixed(0)}, network ${idle.network.toFixed(0)}; load ${memoryLoad} → ${loadNow()}): ${after.join('; ')}`);
+    log(`memory, four merges with Clear all between (inputs ${MEMORY_INPUT === 'chooser' ? 'added through the file chooser: files on disk' : 'fetched into page memory'}; PSS of shell, web and network processes; idle ${idle.all.toFixed(0)} MB: web ${idle.web.toFixed(0)}, network ${idle.network.toFixed(0)}; load ${memoryLoad} → ${loadNow()}): ${after.join('; ')}`);
   } finally {
     if (app?.pid) {
       try {
