@@ -66,6 +66,33 @@ handover-batch-failure)
         fail "expected each file failed by name: $(grep '^driver' "$tmp/out")"
     wait_for '"$build/orvane-send-keys" --exists "Download failed"'
     ;;
+handover-batch-stopped)
+    # SIGTERM twice while a batch's files are written out of its finished download: the
+    # program ends at once with 143, every file on disk is whole and no temporary stays.
+    mkdir -p "$downloads"
+    use_download_dir "$downloads"
+    write_script "
+    const files = [];
+    for (let i = 1; i <= 4000; i++) files.push({ blob: new Blob([new Uint8Array(128 << 10).fill(i % 256)]), name: 'part_' + i + '.pdf' });
+    window.orvaneDownloads.saveMany(files);
+    post('handed');"
+    start_app
+    wait_for 'grep -q "^driver \"handed\"" "$tmp/out"'
+    wait_for '[ -n "$(ls "$downloads" | grep "^part_")" ]'
+    kill -TERM "$app_pid"
+    sleep 0.05
+    kill -TERM "$app_pid"
+    status=0
+    wait_for_exit 60 || status=$?
+    [ "$status" -eq 143 ] || fail "exit status $status, expected 143: $(tail -5 "$tmp/err")"
+    no_temporaries
+    count=0
+    for f in "$downloads"/part_*; do
+        [ "$(stat -c %s "$f")" -eq $((128 << 10)) ] || fail "$f is partial"
+        count=$((count + 1))
+    done
+    echo "files of the batch on disk when the program ended: $count of 4000"
+    ;;
 handover-batch-reload)
     # The page reloads while its hand-over is on its way: the files still arrive whole
     # or not at all, nothing partial is left, and the new page saves as before.

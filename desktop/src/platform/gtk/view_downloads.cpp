@@ -2,6 +2,7 @@
 // another address): written under a hidden temporary name, named once finished,
 // reported when they fail or stop arriving.
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,8 @@ struct DownloadRecord {
     bool followed = false;
     bool abandoned = false;            // ended by the program: neither saved nor reported
     std::optional<DownloadFile> file;  // the hidden temporary the web view writes
+    bool finished = false;             // the web view is done with it: it can no longer be cancelled
+    std::filesystem::path taken_path;  // the temporary a taker is reading, while it does
     std::string error;                 // set when the download failed
     bool reported = false;
     guint watch = 0;  // the stall check's source
@@ -152,6 +155,7 @@ void hand_to_taker(WebKitDownload* download, DownloadRecord* record) {
     // No more data comes: the stall check has nothing left to watch.
     if (record->watch) g_source_remove(record->watch);
     record->watch = 0;
+    record->taken_path = record->file->temp_path();
     auto file = std::make_shared<DownloadFile>(std::move(*record->file));
     record->file.reset();
     g_object_ref(download);
@@ -169,6 +173,7 @@ void hand_to_taker(WebKitDownload* download, DownloadRecord* record) {
 
 void on_finished(WebKitDownload* download, gpointer) {
     DownloadRecord* record = ensure_record(download);
+    record->finished = true;
     if (record->error.empty() && record->file) {
         std::optional<std::string> error = record->file->reopen();
         if (!error && record->take) return hand_to_taker(download, record);
@@ -208,7 +213,7 @@ void give_up_download(WebKitDownload* download, const std::string& reason) {
     DownloadRecord* record = ensure_record(download);
     if (record->error.empty()) record->error = reason;
     g_signal_handlers_disconnect_matched(download, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, nullptr);
-    webkit_download_cancel(download);
+    if (!record->finished) webkit_download_cancel(download);
     settle(download, record);
 }
 
@@ -229,7 +234,11 @@ std::vector<std::string> abandon_view_downloads() {
         DownloadRecord* record = ensure_record(download);
         names.push_back(record->name.empty() ? source_url(download).substr(0, 120) : record->name);
         g_signal_handlers_disconnect_matched(download, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, nullptr);
-        webkit_download_cancel(download);
+        // A finished download still being taken apart (a batch's files written out of it)
+        // has nothing left to cancel: the web view crashes if asked. Its temporary goes now,
+        // as the program will not stay to see the taker finish.
+        if (!record->finished) webkit_download_cancel(download);
+        else if (!record->taken_path.empty()) ::unlink(record->taken_path.c_str());
         record->abandoned = true;  // ended by the program, not failed
         settle(download, record);
     }
