@@ -35,6 +35,8 @@ export function useWorkspace(initialMode: OperationMode, onToast: (toast: Worksp
   const [state, setState] = useState(() => createInitialState(initialMode));
   const latest = useRef(state);
   const mounted = useRef(true);
+  // Documents were dropped: one more render is to come.
+  const redrawPending = useRef(false);
   const toastRef = useRef(onToast);
   toastRef.current = onToast;
 
@@ -48,10 +50,17 @@ export function useWorkspace(initialMode: OperationMode, onToast: (toast: Worksp
   const dispatch = useCallback((action: WorkspaceAction) => {
     const step = transition(latest.current, action);
     if (step.state !== latest.current) {
-      const dropped = droppedCompressions(latest.current, step.state);
+      const dropped = droppedDocuments(latest.current, step.state);
       latest.current = step.state;
       if (mounted.current) setState(step.state);
-      if (dropped) setTimeout(() => redrawOnce(latest, mounted, setState), 0);
+      // Clear all drops several kinds in a row: one more render for all of them.
+      if (dropped && !redrawPending.current) {
+        redrawPending.current = true;
+        setTimeout(() => {
+          redrawPending.current = false;
+          redrawOnce(latest, mounted, setState);
+        }, 0);
+      }
     }
     for (const event of step.events) {
       trackEvent({ action: event.action, category: 'processor', label: event.label, params: event.params });
@@ -71,15 +80,26 @@ export function useWorkspace(initialMode: OperationMode, onToast: (toast: Worksp
   return { state, current, dispatch, trackProcessorEvent, alive };
 }
 
-/** True when a change let go of every stored compression (Clear all, a mode switch). */
-function droppedCompressions(before: WorkspaceState, after: WorkspaceState): boolean {
-  return Object.keys(before.compressionResults).length > 0 && Object.keys(after.compressionResults).length === 0;
+/**
+ * True when a change let go of every document the state held of one kind: the
+ * stored compressions or their summaries (Clear all, a mode switch), or the
+ * finished run's outputs kept for "Download again" (Clear all).
+ */
+export function droppedDocuments(before: WorkspaceState, after: WorkspaceState): boolean {
+  const emptied = (was: number, now: number) => was > 0 && now === 0;
+  return (
+    emptied(Object.keys(before.compressionResults).length, Object.keys(after.compressionResults).length) ||
+    emptied(before.compressionSummaries.length, after.compressionSummaries.length) ||
+    emptied(before.dialog.downloads.length, after.dialog.downloads.length)
+  );
 }
 
 /**
  * React keeps the previous render's state, and the closures made from it, until
- * the next render: one more render lets the dropped compressions' bytes go now
- * rather than at the next click.
+ * the next render: one more render lets the next collection take the dropped
+ * documents' bytes, rather than the first one after the next click. (In the
+ * desktop window an output's bytes sit in the web view's network process until
+ * the page's blob is collected.)
  */
 function redrawOnce(
   latest: React.MutableRefObject<WorkspaceState>,

@@ -1,5 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import v8 from 'node:v8';
+import { runInNewContext } from 'node:vm';
 import { afterEach, beforeEach, expect, test, vi } from 'vitest';
 
 vi.mock('next/navigation', () => ({
@@ -129,6 +131,43 @@ test('"Download again" pressed twice quickly hands each output over once; Clear 
   fireEvent.click(screen.getByRole('button', { name: 'Clear all' }));
   expect(engine.releaseEngine).toHaveBeenCalledTimes(1);
   click.mockRestore();
+});
+
+test('after Clear all nothing on the page holds the last run\'s output: a collection takes it at once', async () => {
+  // A handle that does not keep the output alive, and a full collection on demand.
+  v8.setFlagsFromString('--expose_gc');
+  const collect = runInNewContext('gc') as () => void;
+  const tick = () => act(() => new Promise<void>((resolve) => setTimeout(resolve, 0)));
+  let output: WeakRef<Blob> | undefined;
+  engine.processPdf.mockImplementation(async () => {
+    const blob = new Blob(['merged'], { type: 'application/pdf' });
+    output = new WeakRef(blob);
+    return blob;
+  });
+  const click = vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => {});
+  render(<PdfProcessor initialMode="merge" />);
+  addFiles([pdf('a.pdf'), pdf('b.pdf')]);
+  fireEvent.click(screen.getByTestId('run-button'));
+  await waitFor(() => expect(screen.getByRole('dialog').getAttribute('data-status')).toBe('success'));
+  await waitFor(() => expect(downloadQueue().pending()).toBe(0));
+  fireEvent.click(screen.getAllByRole('button', { name: 'Close' })[0]);
+  await tick();
+  // The test's own records of the output go first: the mocks keep their calls' arguments and results.
+  engine.processPdf.mockReset();
+  vi.mocked(URL.createObjectURL).mockClear();
+  click.mockRestore();
+  collect();
+  await tick();
+  expect(output?.deref()).toBeInstanceOf(Blob); // "Download again" still has it
+
+  fireEvent.click(screen.getByRole('button', { name: 'Clear all' }));
+  // Nothing else happens on the page: no click, no new file, no render of its own.
+  await tick();
+  await tick();
+  collect();
+  await tick();
+  collect();
+  expect(output?.deref()).toBeUndefined();
 });
 
 test.each([
