@@ -175,13 +175,22 @@ function pageScript(origin: string): string {
 /** The bench server: input files, one job at a time, and the page's events as they arrive. */
 function benchServer(files: Map<string, string>) {
   let job: Job | null = null;
+  const parked = new Set<ServerResponse>();
   const waiters: ((event: { id: number; event: string; at: bigint; ms?: number; message?: string }) => void)[] = [];
   const server = createServer((req: IncomingMessage, res: ServerResponse) => {
     res.setHeader('Access-Control-Allow-Origin', '*');
     const url = req.url ?? '/';
     if (url === '/job') {
       res.setHeader('Content-Type', 'application/json');
-      res.end(JSON.stringify(job));
+      if (job) return void res.end(JSON.stringify(job));
+      // Held until there is a job: a page that asked every few milliseconds would keep
+      // allocating, and an idle page's collector would never run (the memory group measures it).
+      parked.add(res);
+      const giveUp = setTimeout(() => parked.delete(res) && res.end('null'), 20_000);
+      res.on('close', () => {
+        clearTimeout(giveUp);
+        parked.delete(res);
+      });
     } else if (url.startsWith('/file/')) {
       const path = files.get(decodeURIComponent(url.slice(6)));
       if (!path) return void res.writeHead(404).end();
@@ -209,6 +218,10 @@ function benchServer(files: Map<string, string>) {
     /** Hands the page a job and waits for the event named `until` (or a failure). */
     async run(route: string, action: Job['action'], names: string[], until: string, heard?: (event: string) => void) {
       job = { id: ++ids, route, action, files: names };
+      for (const res of [...parked]) {
+        parked.delete(res);
+        res.end(JSON.stringify(job));
+      }
       const events: Record<string, { at: bigint; ms?: number }> = {};
       for (;;) {
         const event = await next();
